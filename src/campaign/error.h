@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QByteArray>
+#include <exception>
+
+namespace vz {
+
+// The one error type of the program: it carries the French text the user sees.
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message);
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// The messages that the user already knows from the game's own tools.
+namespace msg {
+QString cannotOpen(const QString &path);   // Ne peut ouvrir le fichier %s
+QString cannotCreate(const QString &path); // Ne peut créer le fichier %s
+QString cannotWrite(const QString &path);  // Ne peut écrire dans %s
+QString listIndex(qint64 index);           // Index de liste hors limites (%d)
+QString notInteger(const QString &text);   // '%s' n'est pas une valeur entière correcte
+QString notFloat(const QString &text);     // '%s' n'est pas une valeur flottante correcte
+QString notDate(const QString &text);      // '%s' n'est pas une date et heure correcte
+QString invalidBitmap();                   // Image bitmap incorrecte
+QString invalidInput();                    // Valeur d'entrée incorrecte. Utiliser Echap ...
+} // namespace msg
+
+} // namespace vz

@@ -1,0 +1,130 @@
+#include "gamedate.h"
+
+#include "error.h"
+#include "layout.h"
+
+#include <QStringList>
+
+#include <array>
+
+#include <cstdlib>
+
+namespace vz {
+
+namespace {
+const QDate &epoch()
+{
+    static const QDate date(1899, 12, 30);
+    return date;
+}
+
+// Splits a typed date into its three numbers, in day, month, year order. Each number may have
+// blanks before it (an entry shows an empty optional digit as a blank) and after it.
+std::optional<std::array<QString, 3>> splitTypedDate(const QString &text, const RegionalFormat &format)
+{
+    const QStringList parts = text.split(format.dateSeparator());
+    if (parts.size() != 3)
+        return std::nullopt;
+    std::array<QString, 3> numbers;
+    for (int i = 0; i < 3; ++i) {
+        const QString digits = parts.at(i).trimmed();
+        if (digits.isEmpty() || digits.size() > 4)
+            return std::nullopt;
+        for (const QChar c : digits)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        numbers[i] = digits;
+    }
+    switch (format.dateOrder()) {
+    case RegionalFormat::DateOrder::DayMonthYear:
+        return numbers;
+    case RegionalFormat::DateOrder::MonthDayYear:
+        return std::array<QString, 3>{numbers[1], numbers[0], numbers[2]};
+    case RegionalFormat::DateOrder::YearMonthDay:
+        return std::array<QString, 3>{numbers[2], numbers[1], numbers[0]};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+QDate dateFromDayNumber(qint64 dayNumber)
+{
+    return epoch().addDays(dayNumber - layout::DayNumberEpoch);
+}
+
+qint64 dayNumberFromDate(const QDate &date)
+{
+    return epoch().daysTo(date) + layout::DayNumberEpoch;
+}
+
+bool isDisplayableDate(const QDate &date)
+{
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
+
+QString shownDayNumber(qint64 dayNumber, const RegionalFormat &format)
+{
+    const QDate date = dateFromDayNumber(dayNumber);
+    if (!isDisplayableDate(date))
+        return QStringLiteral("?");
+    return format.shortDate(date);
+}
+
+QString ReadGameDate(qint32 month, qint32 day, qint32 year)
+{
+    auto twoDigits = [](qint32 v) {
+        return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
+    };
+    return twoDigits(day) + QLatin1Char('/') + twoDigits(month) + QLatin1Char('/') + QString::number(year)
+        + QStringLiteral("  ");
+}
+
+int completeTwoDigitYear(int twoDigits, int referenceYear)
+{
+    const int century = referenceYear - ((referenceYear % 100) + 100) % 100;
+    int best = 0;
+    for (const int candidate : {century - 100 + twoDigits, century + twoDigits, century + 100 + twoDigits}) {
+        if (candidate < 1 || candidate > 9999) // no calendar year there
+            continue;
+        const int d = std::abs(candidate - referenceYear);
+        if (best == 0 || d < std::abs(best - referenceYear) || (d == std::abs(best - referenceYear) && candidate > best))
+            best = candidate;
+    }
+    return best == 0 ? century + twoDigits : best;
+}
+
+std::optional<QDate> parseTypedDate(const QString &text, int referenceYear, const RegionalFormat &format)
+{
+    const auto numbers = splitTypedDate(text, format);
+    if (!numbers)
+        return std::nullopt;
+    const int day = (*numbers)[0].toInt();
+    const int month = (*numbers)[1].toInt();
+    int year = (*numbers)[2].toInt();
+    if ((*numbers)[2].size() <= 2)
+        year = completeTwoDigitYear(year, referenceYear);
+    if (year < 1 || year > 9999 || (*numbers)[0].size() > 2 || (*numbers)[1].size() > 2)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+int referenceYearOf(const QString &shownDate, const RegionalFormat &format)
+{
+    const auto numbers = splitTypedDate(shownDate, format);
+    if (!numbers || (*numbers)[2].size() < 3)
+        return DefaultReferenceYear;
+    return (*numbers)[2].toInt();
+}
+
+qint64 typedDateToDayNumber(const QString &text, int referenceYear, const RegionalFormat &format)
+{
+    const auto date = parseTypedDate(text, referenceYear, format);
+    if (!date)
+        throw Error(msg::notDate(text));
+    return dayNumberFromDate(*date);
+}
+
+} // namespace vz

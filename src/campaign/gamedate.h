@@ -1,0 +1,42 @@
+#pragma once
+
+#include "regionalformat.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace vz {
+
+// Day numbers: 2415018 is 30 December 1899, each later day one more.
+QDate dateFromDayNumber(qint64 dayNumber);
+qint64 dayNumberFromDate(const QDate &date);
+
+// A day number as the windows show it: the short date, or "?" outside the years 1 to 9999.
+QString shownDayNumber(qint64 dayNumber, const RegionalFormat &format);
+bool isDisplayableDate(const QDate &date);
+
+// Date triple text: day/month/year, day and month with a "0" in front when below 10
+// (signed: -1 gives 0-1), the year unpadded, then two blanks.
+QString ReadGameDate(qint32 month, qint32 day, qint32 year);
+
+// The year with the given last two digits that lies nearest the reference year; a tie goes to the later year.
+int completeTwoDigitYear(int twoDigits, int referenceYear);
+
+// Year used when an entry starts from no date (the date converter).
+constexpr int DefaultReferenceYear = 1918;
+
+// A typed date: three numbers in the order and with the separator of the short date format,
+// blanks before a number skipped. One or two year digits are completed by completeTwoDigitYear;
+// three or four are taken as they stand. Nothing when the text is no existing date.
+std::optional<QDate> parseTypedDate(const QString &text, int referenceYear, const RegionalFormat &format);
+
+// The year of a shown date text, to use as the reference of an entry filled from it;
+// DefaultReferenceYear when the text holds no readable year.
+int referenceYearOf(const QString &shownDate, const RegionalFormat &format);
+
+// Throws vz::Error("'%s' n'est pas une date et heure correcte") when the text is no date.
+qint64 typedDateToDayNumber(const QString &text, int referenceYear, const RegionalFormat &format);
+
+} // namespace vz

@@ -1,0 +1,116 @@
+#include "pilotsheet.h"
+
+#include "error.h"
+#include "gamedate.h"
+#include "layout.h"
+#include "tables.h"
+
+namespace vz {
+
+namespace L = vz::layout;
+
+std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
+{
+    const auto damaged = [&](const QString &what) {
+        return Error(QStringLiteral("Fiche du pilote endommagée à la position %1 : %2").arg(p).arg(what));
+    };
+    if (!bytes.has(p, L::RecordFixedSize))
+        throw damaged(QStringLiteral("le fichier se termine avant la fin de la fiche."));
+    const qint32 k = bytes.int32At(p + L::VictoryCount);
+    if (k < 0)
+        throw damaged(QStringLiteral("nombre de victoires négatif (%1).").arg(k));
+    if (!bytes.has(L::medalCountOffset(p, k), 4))
+        throw damaged(QStringLiteral("le fichier se termine avant la fin de la fiche."));
+    const qint32 m = bytes.int32At(L::medalCountOffset(p, k));
+    if (m < 0)
+        throw damaged(QStringLiteral("nombre de médailles négatif (%1).").arg(m));
+    if (!bytes.has(p, L::recordSize(k, m)))
+        throw damaged(QStringLiteral("le fichier se termine avant la fin de la fiche."));
+    return {k, m};
+}
+
+static QString entryDate(const Bytes &bytes, qint64 at)
+{
+    return ReadGameDate(bytes.int32At(at), bytes.int32At(at + 4), bytes.int32At(at + 8));
+}
+
+PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
+                           const RegionalFormat &format)
+{
+    const auto [k, m] = recordCounts(bytes, p);
+
+    PilotSheet sheet;
+    sheet.offset = p;
+    sheet.nationality = bytes.int32At(p + L::Nationality);
+    sheet.nationalityName = nationalityName(sheet.nationality);
+    sheet.rank = bytes.byteAt(p + L::Rank);
+    sheet.rankName = ranks.LookupCode(rankKey(sheet.nationality, sheet.rank));
+    for (int i = 0; i < L::TraitCount; ++i)
+        sheet.traits[i] = bytes.int32At(p + L::Traits + 4 * i);
+    sheet.lastName = ReadString(bytes, p + L::LastName, L::LastNameWidth);
+    sheet.firstName = ReadString(bytes, p + L::FirstName, L::FirstNameWidth);
+    sheet.enlistment = makeDayDate(bytes.int32At(p + L::EnlistmentDate), format);
+    sheet.portrait = ReadString(bytes, p + L::Portrait, L::PortraitWidth);
+    sheet.flyingTime = bytes.float32At(p + L::FlyingTime);
+    sheet.flyingTimeLabel = QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
+
+    sheet.victoryCount = k;
+    for (qint32 i = 0; i < k; ++i) {
+        const qint64 at = L::victoryOffset(p, i);
+        VictoryLine line;
+        line.planeType = bytes.int32At(at + L::EntryTypeField);
+        line.text = entryDate(bytes, at);
+        if (const auto name = tables::planeTypeName(line.planeType)) {
+            line.text += *name;
+        } else {
+            line.planeTypeKnown = false;
+            sheet.problems << msg::listIndex(line.planeType);
+        }
+        sheet.victories.append(line);
+    }
+
+    sheet.medalCount = m;
+    std::array<int, MedalTallyCodes> tally{};
+    for (qint32 i = 0; i < m; ++i) {
+        const qint64 at = L::medalOffset(p, k, i);
+        MedalLine line;
+        line.code = bytes.int32At(at + L::EntryTypeField);
+        line.text = entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(line.code);
+        sheet.medals.append(line);
+        // Codes outside the tally are listed but have no place in the strip.
+        if (line.code >= 0 && line.code < MedalTallyCodes)
+            ++tally[line.code];
+    }
+    int x = 1;
+    for (int code = 0; code < MedalTallyCodes; ++code) {
+        if (tally[code] == 0)
+            continue;
+        sheet.medalStrip.append({code, tally[code], x});
+        x += MedalSlotWidth;
+    }
+
+    sheet.score = bytes.float32At(L::scoreOffset(p, k, m));
+    sheet.scoreShown = format.fixed(double(sheet.score) * 100.0, 0);
+
+    sheet.isPlayer = p == L::PlayerPilot;
+    if (sheet.isPlayer) {
+        int n = 0;
+        const auto promotionLine = [&](qint32 rank) {
+            return shownDayNumber(bytes.int32At(L::PromotionDates + 4 * n), format) + QLatin1Char(' ')
+                + ranks.LookupCode(rankKey(sheet.nationality, rank));
+        };
+        for (int slot = 0; slot < L::PromotionSlots; ++slot) {
+            const qint32 rank = bytes.int32At(L::PromotionRanks + 4 * slot);
+            if (rank != 0) {
+                sheet.promotions << promotionLine(rank);
+                ++n;
+            }
+        }
+        sheet.promotions << promotionLine(qMax(0, bytes.int32At(L::CurrentRank)));
+        const qint64 statusOffset = L::statusOffset(p, k, m);
+        sheet.status = PilotStatus{bytes.byteAt(statusOffset), statusOffset};
+    }
+    return sheet;
+}
+
+} // namespace vz

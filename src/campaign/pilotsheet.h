@@ -1,0 +1,83 @@
+#pragma once
+
+#include "bytes.h"
+#include "regionalformat.h"
+#include "squadronpanel.h"
+#include "texttable.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace vz {
+
+struct VictoryLine
+{
+    qint32 planeType = 0;
+    bool planeTypeKnown = true; // false: the line holds the date alone
+    QString text;               // date text, then the plane name
+};
+
+struct MedalLine
+{
+    qint32 code = 0;
+    QString text; // date text, a blank, the medal name
+};
+
+// One slot of the medal strip: medal image `code` with count image `count` over it, at (x, 1).
+// Slots past the 240-pixel strip are kept; the window simply cannot show them.
+struct MedalSlot
+{
+    int code = 0;
+    int count = 0;
+    int x = 1;
+};
+
+struct PilotStatus
+{
+    quint8 code = 0;
+    qint64 offset = 0;
+};
+
+struct PilotSheet
+{
+    qint64 offset = 0;
+    QString lastName;
+    QString firstName;
+    qint32 nationality = 0;
+    QString nationalityName;
+    quint8 rank = 0;
+    QString rankName;
+    std::array<qint32, 5> traits{};
+    DayDate enlistment;
+    QString portrait;
+    float flyingTime = 0;
+    QString flyingTimeLabel; // "Temps de vol : 3,25 h"
+    float score = 0;
+    QString scoreShown;      // score × 100, no decimals
+    qint32 victoryCount = 0;
+    qint32 medalCount = 0;
+    QVector<VictoryLine> victories;
+    QVector<MedalLine> medals;
+    QVector<MedalSlot> medalStrip;
+    bool isPlayer = false;
+    QStringList promotions;             // the player's pilot only
+    std::optional<PilotStatus> status;  // the player's pilot only
+    QStringList problems;               // French texts, e.g. a plane type out of the list
+};
+
+constexpr int MedalSlotWidth = 40;
+constexpr int MedalTallyCodes = 16;
+
+// Everything the sheet shows of the pilot record at offset. Throws vz::Error when the record
+// cannot be read as a whole (cut by the end of the file, a negative count).
+PilotSheet buildPilotSheet(const Bytes &bytes, qint64 offset, const TTextData &medals, const TTextData &ranks,
+                           const RegionalFormat &format);
+
+// The victory and medal counts of a record, checked: throws when they are negative or when the
+// record they describe runs past the end of the file.
+std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 offset);
+
+} // namespace vz

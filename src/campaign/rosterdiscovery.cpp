@@ -1,0 +1,98 @@
+#include "rosterdiscovery.h"
+
+#include "layout.h"
+
+namespace vz {
+
+namespace L = vz::layout;
+
+Roster discoverRoster(const Bytes &bytes)
+{
+    Roster roster;
+    const QByteArray &data = bytes.data();
+    const qint64 size = bytes.size();
+
+    // The first marker is counted and passed over; the second one lies after the first
+    // squadron record's names.
+    qint64 marker = -1;
+    int matches = 0;
+    for (qint64 o = L::PlayerPilot; o + 4 <= size; ++o) {
+        if (bytes.int32At(o) == L::RecordMarker && ++matches == 2) {
+            marker = o;
+            break;
+        }
+    }
+    if (marker < 0) {
+        roster.problems << QStringLiteral(
+            "Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) : seul votre pilote est affiché.");
+        return roster;
+    }
+
+    qint64 terminator = -1;
+    for (qint64 s = marker - 1; s - L::TerminatorGap >= 0; --s) {
+        if (data.at(s) == '*' && data.at(s - L::TerminatorGap) == '*') {
+            terminator = s;
+            break;
+        }
+    }
+    if (terminator < 0 || !bytes.has(terminator - L::PilotCountBeforeTerminator, 4)) {
+        roster.problems << QStringLiteral(
+            "Les fiches des pilotes de l'escadrille sont introuvables (fin des noms absente) : seul votre pilote est "
+            "affiché.");
+        return roster;
+    }
+
+    roster.pilotCountOffset = terminator - L::PilotCountBeforeTerminator;
+    const qint32 count = bytes.int32At(roster.pilotCountOffset);
+    if (count < 0)
+        roster.problems << QStringLiteral("Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché.")
+                               .arg(count);
+
+    qint64 record = terminator - L::FirstRecordBeforeTerminator;
+    for (qint32 n = 0; n < count; ++n) {
+        const auto pastEnd = [&] {
+            roster.problems << QStringLiteral(
+                                   "Le fichier se termine avant la fin des fiches de l'escadrille : %1 fiche(s) lue(s) "
+                                   "sur %2.")
+                                   .arg(n)
+                                   .arg(count);
+        };
+        if (!bytes.has(record, L::RecordFixedSize)) {
+            pastEnd();
+            break;
+        }
+        const qint32 tag = bytes.int32At(record + L::RecordTag);
+        const qint64 k = bytes.int32At(record + L::VictoryCount);
+        qint64 m = 0;
+        if (k >= 0) {
+            const qint64 medalCount = L::medalCountOffset(record, k);
+            if (!bytes.has(medalCount, 4)) {
+                pastEnd();
+                break;
+            }
+            m = bytes.int32At(medalCount);
+        }
+        if (k < 0 || m < 0) {
+            // The record's start is sound, so the pilot is listed; nothing after it can be placed.
+            if (tag > L::ShownTagAbove)
+                roster.offsets.append(record);
+            roster.problems << QStringLiteral(
+                                   "Fiche d'escadrille endommagée à la position %1 (nombre de %2 négatif) : les fiches "
+                                   "suivantes ne sont pas lues.")
+                                   .arg(record)
+                                   .arg(k < 0 ? QStringLiteral("victoires") : QStringLiteral("médailles"));
+            break;
+        }
+        const qint64 length = L::recordSize(k, m);
+        if (!bytes.has(record, length)) {
+            pastEnd();
+            break;
+        }
+        if (tag > L::ShownTagAbove)
+            roster.offsets.append(record);
+        record += length;
+    }
+    return roster;
+}
+
+} // namespace vz

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bytes.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace vz {
+
+struct Roster
+{
+    QVector<qint64> offsets{3208}; // pilot offsets, the player's first
+    qint64 pilotCountOffset = -1;  // where the pilot count was found, -1 when not
+    QStringList problems;          // French texts: what looks damaged
+};
+
+// Finds the squadron's pilot records: the second record marker from the player's record on,
+// the pair of name terminators before it, the pilot count, then a walk over the records.
+// Every search and the walk stay inside the file; damage is reported in problems.
+Roster discoverRoster(const Bytes &bytes);
+
+} // namespace vz

@@ -1,0 +1,88 @@
+#include "squadronpanel.h"
+
+#include "error.h"
+#include "gamedate.h"
+#include "layout.h"
+#include "rosterdiscovery.h"
+#include "tables.h"
+
+namespace vz {
+
+namespace L = vz::layout;
+
+DayDate makeDayDate(qint32 dayNumber, const RegionalFormat &format)
+{
+    DayDate d;
+    d.dayNumber = dayNumber;
+    d.shown = shownDayNumber(dayNumber, format);
+    const QDate date = dateFromDayNumber(dayNumber);
+    if (isDisplayableDate(date))
+        d.date = date;
+    return d;
+}
+
+QString hexCode(qint32 value, int minimumDigits)
+{
+    return QString::number(static_cast<quint32>(value), 16).toUpper().rightJustified(minimumDigits, QLatin1Char('0'));
+}
+
+QString serviceName(qint32 service)
+{
+    const int index = service & 0xFF;
+    const QStringList &names = tables::serviceNames();
+    if (index < names.size())
+        return names.at(index);
+    return QStringLiteral("Service inconnu (%1)").arg(index);
+}
+
+QString nationalityName(qint32 nationality)
+{
+    const int index = nationality & 0xFF;
+    const QStringList &names = tables::nationalityNames();
+    if (index < names.size())
+        return names.at(index);
+    return QStringLiteral("Nationalité inconnue (%1)").arg(index);
+}
+
+// Rank keys carry the nationality or service in their high digits; the game's values are small,
+// and a damaged one wraps as the 32-bit key it would make.
+qint32 rankKey(qint32 high, qint32 rank)
+{
+    return static_cast<qint32>(static_cast<quint32>(high) * 256u + static_cast<quint32>(rank));
+}
+
+CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format)
+{
+    if (bytes.size() < L::MinimumFileSize)
+        throw Error(QStringLiteral("Fichier de campagne trop court : %1 (%2 octets, il en faut au moins %3)")
+                        .arg(bytes.path())
+                        .arg(bytes.size())
+                        .arg(L::MinimumFileSize));
+
+    CampaignModel model;
+    SquadronPanel &panel = model.squadron;
+    panel.airfieldCode = bytes.int32At(L::AirfieldCode);
+    if (panel.airfieldCode == -1)
+        panel.airfieldCode = bytes.int32At(L::FallbackAirfieldCode);
+    panel.airfieldLabel = QStringLiteral("Terrain (Code ") + hexCode(panel.airfieldCode, 4) + QStringLiteral(" )");
+    panel.airfield = tables::airfieldName(panel.airfieldCode);
+    panel.name = ReadString(bytes, L::SquadronName, L::SquadronNameLimit);
+    panel.insigniaNumber = bytes.int32At(L::SquadronInsignia);
+    panel.insigniaFile = QStringLiteral("Insig") + hexCode(panel.insigniaNumber, 2) + QStringLiteral(".BMP");
+    panel.currentDate = makeDayDate(bytes.int32At(L::CurrentDate), format);
+    panel.service = bytes.int32At(L::Service);
+    panel.serviceName = serviceName(panel.service);
+    panel.serviceImage = panel.service >= 0 && panel.service <= 3 ? panel.service : -1;
+
+    const Roster roster = discoverRoster(bytes);
+    model.pilotCountOffset = roster.pilotCountOffset;
+    model.problems = roster.problems;
+    for (const qint64 offset : roster.offsets) {
+        const QString shortRank = shortRanks.LookupCode(rankKey(panel.service, bytes.byteAt(offset + L::Rank)));
+        const QString lastName = ReadString(bytes, offset + L::LastName, L::LastNameWidth);
+        model.roster.append({offset, shortRank + QLatin1Char(' ') + lastName});
+    }
+    return model;
+}
+
+} // namespace vz

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+namespace vz::cli {
+
+struct Streams
+{
+    QTextStream *out;
+    QTextStream *err;
+    static Streams standard();
+};
+
+// Runs one command; returns the process exit code (0 done, 1 a French error on err, 2 usage).
+int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder = {});
+
+} // namespace vz::cli

@@ -1,0 +1,199 @@
+#include "gamedate.h"
+#include "error.h"
+#include "regionalformat.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+using namespace vz;
+
+class TestGameDate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::pinFrenchLocale(); }
+
+    void dayNumbers_data()
+    {
+        QTest::addColumn<qint64>("dayNumber");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("epoch") << qint64(2415018) << QDate(1899, 12, 30) << "30/12/1899";
+        QTest::newRow("1900") << qint64(2415020) << QDate(1900, 1, 1) << "01/01/1900";
+        QTest::newRow("1917") << qint64(2421229) << QDate(1917, 1, 1) << "01/01/1917";
+        QTest::newRow("armistice") << qint64(2421908) << QDate(1918, 11, 11) << "11/11/1918";
+        QTest::newRow("first year") << qint64(1721425) << QDate(1, 1, 1) << "01/01/0001";
+        QTest::newRow("before year 1") << qint64(1721424) << QDate(0, 12, 31) << "?";
+        QTest::newRow("last year") << qint64(5373483) << QDate(9999, 12, 31) << "31/12/9999";
+        QTest::newRow("after 9999") << qint64(5373484) << QDate(10000, 1, 1) << "?";
+        QTest::newRow("zero") << qint64(0) << QDate() << "?";
+    }
+
+    void dayNumbers()
+    {
+        QFETCH(qint64, dayNumber);
+        QFETCH(QDate, date);
+        QFETCH(QString, shown);
+        const RegionalFormat format;
+        QCOMPARE(shownDayNumber(dayNumber, format), shown);
+        if (date.isValid()) {
+            QCOMPARE(dateFromDayNumber(dayNumber), date);
+            QCOMPARE(dayNumberFromDate(date), dayNumber);
+        }
+    }
+
+    void readGameDate_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("padded") << 3 << 5 << 1917 << "05/03/1917  ";
+        QTest::newRow("two digits") << 12 << 31 << 1917 << "31/12/1917  ";
+        QTest::newRow("zeros") << 0 << 0 << 0 << "00/00/0  ";
+        QTest::newRow("negative gets the zero too") << -1 << -1 << -5 << "0-1/0-1/-5  ";
+        QTest::newRow("ten is not padded") << 10 << 10 << 918 << "10/10/918  ";
+    }
+
+    void readGameDate()
+    {
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, year);
+        QFETCH(QString, text);
+        QCOMPARE(ReadGameDate(month, day, year), text);
+    }
+
+    void twoDigitYear_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<int>("reference");
+        QTest::addColumn<int>("year");
+        QTest::newRow("same year") << 17 << 1917 << 1917;
+        QTest::newRow("converter default") << 18 << 1918 << 1918;
+        QTest::newRow("nearest is next century") << 5 << 1990 << 2005;
+        QTest::newRow("nearest is previous century") << 95 << 2010 << 1995;
+        QTest::newRow("tie goes to the later year") << 68 << 1918 << 1968;
+        QTest::newRow("just under the tie") << 69 << 1918 << 1869;
+        QTest::newRow("century boundary") << 0 << 1999 << 2000;
+        QTest::newRow("small reference") << 99 << 1 << 99;
+    }
+
+    void twoDigitYear()
+    {
+        QFETCH(int, digits);
+        QFETCH(int, reference);
+        QFETCH(int, year);
+        QCOMPARE(completeTwoDigitYear(digits, reference), year);
+    }
+
+    void typedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reference");
+        QTest::addColumn<QDate>("date"); // invalid: the text must be refused
+        QTest::newRow("plain") << "15/07/17" << 1917 << QDate(1917, 7, 15);
+        QTest::newRow("blank first digit") << " 1/01/17" << 1917 << QDate(1917, 1, 1);
+        QTest::newRow("blank month digit") << "05/ 3/17" << 1917 << QDate(1917, 3, 5);
+        QTest::newRow("armistice from default") << "11/11/18" << 1918 << QDate(1918, 11, 11);
+        QTest::newRow("four-digit year as it stands") << "11/11/1918" << 2000 << QDate(1918, 11, 11);
+        QTest::newRow("leap day") << "29/02/16" << 1917 << QDate(1916, 2, 29);
+        QTest::newRow("no leap day") << "29/02/17" << 1917 << QDate();
+        QTest::newRow("no 31 February") << "31/02/17" << 1917 << QDate();
+        QTest::newRow("zeros") << "00/00/00" << 1918 << QDate();
+        QTest::newRow("month 13") << "01/13/17" << 1917 << QDate();
+        QTest::newRow("empty day") << "  /01/17" << 1917 << QDate();
+        QTest::newRow("letters") << "1a/01/17" << 1917 << QDate();
+        QTest::newRow("two fields") << "01/01" << 1917 << QDate();
+        QTest::newRow("wrong separator") << "01-01-17" << 1917 << QDate();
+        QTest::newRow("empty") << "" << 1917 << QDate();
+        QTest::newRow("sign") << "-1/01/17" << 1917 << QDate();
+    }
+
+    void typedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, reference);
+        QFETCH(QDate, date);
+        const RegionalFormat format;
+        const auto parsed = parseTypedDate(text, reference, format);
+        if (!date.isValid()) {
+            QVERIFY(!parsed);
+            try {
+                typedDateToDayNumber(text, reference, format);
+                QFAIL("no error");
+            } catch (const Error &e) {
+                QCOMPARE(e.message(), QStringLiteral("'%1' n'est pas une date et heure correcte").arg(text));
+            }
+            return;
+        }
+        QVERIFY(parsed);
+        QCOMPARE(*parsed, date);
+    }
+
+    // A shown date confirmed unchanged in an entry gives back the same day number.
+    void shownDateRoundTrip_data()
+    {
+        QTest::addColumn<qint64>("dayNumber");
+        for (const qint64 n : {2415018ll, 2421229ll, 2421908ll, 2420000ll, 2450000ll, 2460000ll, 1800000ll})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+
+    void shownDateRoundTrip()
+    {
+        QFETCH(qint64, dayNumber);
+        const RegionalFormat format;
+        const QString shown = shownDayNumber(dayNumber, format);
+        const QStringList parts = shown.split(QLatin1Char('/'));
+        // The entry holds only the last two digits of the year.
+        const QString typed = parts[0] + QLatin1Char('/') + parts[1] + QLatin1Char('/') + parts[2].right(2);
+        QCOMPARE(typedDateToDayNumber(typed, referenceYearOf(shown, format), format), dayNumber);
+    }
+
+    void referenceYear()
+    {
+        const RegionalFormat format;
+        QCOMPARE(referenceYearOf(QStringLiteral("15/07/1917"), format), 1917);
+        QCOMPARE(referenceYearOf(QStringLiteral("Date"), format), DefaultReferenceYear);
+        QCOMPARE(referenceYearOf(QStringLiteral("?"), format), DefaultReferenceYear);
+    }
+
+    void regionalFormat()
+    {
+        const RegionalFormat format;
+        QCOMPARE(format.dateSeparator(), QLatin1Char('/'));
+        QCOMPARE(format.decimalSeparator(), QLatin1Char(','));
+        QVERIFY(format.dateOrder() == RegionalFormat::DateOrder::DayMonthYear);
+    }
+
+    void fixedNotation_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("score 12.5") << 1250.0 << 0 << "1250";
+        QTest::newRow("no grouping") << 1234567.0 << 0 << "1234567";
+        QTest::newRow("flying time") << 3.25 << 2 << "3,25";
+        QTest::newRow("rounded") << 3.256 << 2 << "3,26";
+        QTest::newRow("padded decimals") << 7.0 << 2 << "7,00";
+        QTest::newRow("negative") << -500.0 << 0 << "-500";
+        QTest::newRow("negative zero") << -0.0 << 0 << "0";
+        QTest::newRow("tiny negative") << -0.001 << 2 << "0,00";
+        QTest::newRow("seven significant digits") << 12345.678 << 2 << "12345,68";
+        QTest::newRow("precision caps decimals") << 123456.789 << 2 << "123456,80";
+        QTest::newRow("float score 12.34") << double(12.34f) * 100.0 << 0 << "1234";
+        QTest::newRow("too many digits") << 123456789.0 << 0 << "1,234568E+08";
+    }
+
+    void fixedNotation()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(RegionalFormat().fixed(value, decimals), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameDate)
+#include "tst_gamedate.moc"
