@@ -1,0 +1,143 @@
+#include "campaignbuilder.h"
+#include "cli.h"
+#include "testsupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace vz;
+
+namespace {
+struct Result
+{
+    int code = 0;
+    QString out;
+    QString err;
+    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+};
+
+Result runCli(const QStringList &args, const QString &editorFolder)
+{
+    Result r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.code = cli::run(args, {&out, &err}, editorFolder);
+    out.flush();
+    err.flush();
+    return r;
+}
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_editor;
+
+private slots:
+    void initTestCase()
+    {
+        test::pinFrenchLocale();
+        m_editor = m_dir.filePath("editor/");
+        test::writeFile(m_dir, "editor/Medals.txt", "0003\tCroix de guerre\r\n");
+        test::writeFile(m_dir, "editor/Ranks.txt", "0104\tSous-lieutenant\r\n");
+        test::writeFile(m_dir, "editor/Short Ranks.txt", "0104\tS/Lt\r\n0103\tAdj\r\n0102\tSgt\r\n");
+    }
+
+    void showSample()
+    {
+        const QString path = test::writeFile(m_dir, "SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        const Result r = runCli({"show", path}, m_editor);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        const QJsonObject o = r.json();
+        QCOMPARE(o["file"].toString(), path);
+        const QJsonObject squadron = o["squadron"].toObject();
+        QCOMPARE(squadron["name"].toString(), QStringLiteral("Escadrille SPA 124"));
+        QCOMPARE(squadron["insignia_file"].toString(), QStringLiteral("Insig0A.BMP"));
+        QCOMPARE(squadron["current_date"].toObject()["iso"].toString(), QStringLiteral("1917-09-29"));
+        QCOMPARE(squadron["current_date"].toObject()["shown"].toString(), QStringLiteral("29/09/1917"));
+        const QJsonArray roster = o["roster"].toArray();
+        QCOMPARE(roster.size(), 3);
+        QCOMPARE(roster[0].toObject()["caption"].toString(), QStringLiteral("S/Lt Lefèvre"));
+        const QJsonArray pilots = o["pilots"].toArray();
+        QCOMPARE(pilots.size(), 3);
+        const QJsonObject player = pilots[0].toObject();
+        QCOMPARE(player["score_shown"].toString(), QStringLiteral("1250"));
+        QCOMPARE(player["medal_strip"].toArray().size(), 2);
+        QVERIFY(player.contains("promotions"));
+        QCOMPARE(player["status"].toObject()["offset"].toInteger(), qint64(3208 + 171 + 16 * 5));
+        QVERIFY(!pilots[1].toObject().contains("status"));
+        QVERIFY(o["problems"].toArray().isEmpty());
+    }
+
+    void damagedPilotIsAnError()
+    {
+        build::Campaign c = build::sampleCampaign();
+        c.squadron[0].victories[0].type = 99;
+        c.squadron[2].storedMedalCount = -2;
+        const QString path = test::writeFile(m_dir, "SAVES/campgn02.dat", build::buildCampaign(c).bytes);
+        const Result r = runCli({"show", path}, m_editor);
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = r.json();
+        const QJsonArray pilots = o["pilots"].toArray();
+        QCOMPARE(pilots.size(), 3);
+        QVERIFY(pilots[2].toObject().contains("error"));
+        QVERIFY(pilots[2].toObject()["offset"].toInteger() > 3208);
+        const QStringList problems = o["problems"].toVariant().toStringList();
+        QVERIFY(problems.contains(QStringLiteral("Index de liste hors limites (99)")));
+        QVERIFY(problems.size() >= 2);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QStringList{"show", "/nonexistent/campgn01.dat"} << 1
+                                      << "Ne peut ouvrir le fichier /nonexistent/campgn01.dat";
+        QTest::newRow("no command") << QStringList{} << 2 << "Utilisation";
+        QTest::newRow("unknown command") << QStringList{"explode"} << 2 << "Commande inconnue : explode";
+        QTest::newRow("no campaign") << QStringList{"show"} << 2 << "Nombre d'arguments incorrect.";
+        QTest::newRow("unknown option") << QStringList{"show", "--fast", "x"} << 2 << "Option inconnue : --fast";
+    }
+
+    void failures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const Result r = runCli(args, m_editor);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void tooShort()
+    {
+        const QString path = test::writeFile(m_dir, "short.dat", QByteArray(100, 'x'));
+        const Result r = runCli({"show", path}, m_editor);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("Fichier de campagne trop court : ") + path), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void editorFolderOption()
+    {
+        const QString path = test::writeFile(m_dir, "SAVES/campgn03.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        // Without a final separator, and a folder without tables: names stay empty, the user is told.
+        const Result r = runCli({"show", "--editor-folder", m_dir.filePath("empty"), path}, m_editor);
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.err.startsWith(QStringLiteral("Ne peut ouvrir le fichier ")));
+        QCOMPARE(r.json()["roster"].toArray()[0].toObject()["caption"].toString(), QStringLiteral(" Lefèvre"));
+        const Result withTables = runCli({"show", "--editor-folder", m_dir.filePath("editor"), path}, QString());
+        QCOMPARE(withTables.code, 0);
+        QVERIFY(withTables.err.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
