@@ -1,0 +1,113 @@
+#include "texttable.h"
+
+#include "bytes.h"
+#include "error.h"
+
+#include <QFile>
+
+namespace vz {
+
+namespace {
+
+// Drops every character with a code of 32 or less, blanks and control characters alike.
+QStringView trimControls(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// Splits on CR LF, lone CR or lone LF; a line end at the very end makes no extra empty line.
+QList<QStringView> splitLines(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines.append(text.sliced(start, i - start));
+            if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < size)
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+QString folded(const QString &key)
+{
+    return key.toCaseFolded();
+}
+
+} // namespace
+
+QString TTextData::keyFor(qint32 code)
+{
+    return QStringLiteral("%1").arg(static_cast<quint32>(code), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+void TTextData::LoadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(msg::cannotOpen(path));
+    QByteArray raw = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed)
+        throw Error(msg::cannotOpen(path));
+
+    const qsizetype nul = raw.indexOf('\0');
+    if (nul >= 0)
+        raw.truncate(nul);
+    // One byte is one character in Windows-1252, so line ends and TABs stay where they were.
+    const QString content = decodeText(raw);
+    raw.clear();
+
+    // Built aside, so that a failure above leaves the table as it was. A removed entry is
+    // only marked (empty text) while loading, and dropped at the end.
+    QList<Entry> entries;
+    QHash<QString, qsizetype> index;
+    for (QStringView line : splitLines(content)) {
+        const qsizetype tab = line.indexOf(u'\t');
+        const QString key = tab >= 0 ? line.left(tab).toString() : QString();
+        const QStringView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
+
+        const QString foldedKey = folded(key);
+        const auto existing = index.constFind(foldedKey);
+        if (text.isEmpty()) {
+            if (existing != index.constEnd()) {
+                entries[*existing].text.clear();
+                index.erase(existing);
+            }
+        } else if (existing != index.constEnd()) {
+            entries[*existing] = Entry{key, text.toString()};
+        } else {
+            index.insert(foldedKey, entries.size());
+            entries.append(Entry{key, text.toString()});
+        }
+    }
+
+    entries.removeIf([](const Entry &entry) { return entry.text.isEmpty(); });
+    index.clear();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        index.insert(folded(entries.at(i).key), i);
+
+    m_entries = std::move(entries);
+    m_index = std::move(index);
+}
+
+QString TTextData::LookupCode(qint32 code) const
+{
+    const qsizetype at = m_index.value(folded(keyFor(code)), -1);
+    return at >= 0 ? m_entries.at(at).text : QString();
+}
+
+} // namespace vz

@@ -1,0 +1,476 @@
+#include "error.h"
+#include "inifile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <limits>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using vz::test::readFile;
+using vz::test::writeFile;
+
+namespace {
+
+// Caps the size of any file this process writes, as a full disk would; binds root too.
+class FileSizeCap
+{
+public:
+    explicit FileSizeCap(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeCap()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const vz::Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A file of the editor's own kind, with the oddities that hand editing leaves behind.
+const QByteArray Awkward("; Vazavod\r\n"
+                         "\r\n"
+                         "[Directories]\r\n"
+                         "Campaigns = C:\\JEU\\ABCDEFGH\\\r\n"
+                         "# hand-written note\r\n"
+                         "RA3D\t=\tC:\\JEU\\   \r\n"
+                         "\r\n"
+                         "\r\n"
+                         "[Last Files]\r\n"
+                         "Campaign=campgn02.dat\r\n"
+                         "Pilote=Fran\xe7ois\r\n");
+
+} // namespace
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void parseInteger_data();
+    void parseInteger();
+
+    void readString_data();
+    void readString();
+    void readMissingFile();
+    void readInteger_data();
+    void readInteger();
+
+    void writeString_data();
+    void writeString();
+    void writeCreatesMissingFile();
+    void writeThenReadSeesEachValue();
+    void unwritableValueIsRefused_data();
+    void unwritableValueIsRefused();
+    void writeToUnreachableFolder_data();
+    void writeToUnreachableFolder();
+    void failedWriteKeepsFile();
+    void writeInReadOnlyFolder();
+};
+
+void TestIniFile::initTestCase()
+{
+    vz::test::pinFrenchLocale();
+}
+
+void TestIniFile::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint32>("value");
+
+    const qint32 min = std::numeric_limits<qint32>::min();
+    const qint32 max = std::numeric_limits<qint32>::max();
+
+    QTest::newRow("zero") << "0" << true << 0;
+    QTest::newRow("decimal") << "180" << true << 180;
+    QTest::newRow("plus sign") << "+250" << true << 250;
+    QTest::newRow("minus sign") << "-42" << true << -42;
+    QTest::newRow("minus zero") << "-0" << true << 0;
+    QTest::newRow("leading zeros") << "0800" << true << 800;
+    QTest::newRow("blanks around") << " \t 160 \t" << true << 160;
+    QTest::newRow("largest") << "2147483647" << true << max;
+    QTest::newRow("smallest") << "-2147483648" << true << min;
+    QTest::newRow("one past largest") << "2147483648" << false << 0;
+    QTest::newRow("one past smallest") << "-2147483649" << false << 0;
+    QTest::newRow("far too large") << "99999999999999999999999" << false << 0;
+    QTest::newRow("0x hex") << "0x1F4" << true << 500;
+    QTest::newRow("0X hex, lower-case digits") << "0X1f4" << true << 500;
+    QTest::newRow("dollar hex") << "$1F4" << true << 500;
+    QTest::newRow("hex with blanks around") << "  $ff " << true << 255;
+    QTest::newRow("hex with leading zeros") << "0x00000000FF" << true << 255;
+    QTest::newRow("hex FFFFFFFF is minus one") << "0xFFFFFFFF" << true << -1;
+    QTest::newRow("hex 80000000 is the smallest") << "$80000000" << true << min;
+    QTest::newRow("hex 7FFFFFFF is the largest") << "$7FFFFFFF" << true << max;
+    QTest::newRow("hex past 32 bits") << "0x100000000" << false << 0;
+    QTest::newRow("signed hex") << "-0x10" << false << 0;
+    QTest::newRow("signed dollar hex") << "-$10" << false << 0;
+    QTest::newRow("plus dollar hex") << "+$10" << false << 0;
+    QTest::newRow("prefix without digits") << "0x" << false << 0;
+    QTest::newRow("dollar without digits") << "$" << false << 0;
+    QTest::newRow("hex digit past F") << "0x1G" << false << 0;
+    QTest::newRow("hex digits without prefix") << "1F4" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blanks only") << "   " << false << 0;
+    QTest::newRow("sign only") << "-" << false << 0;
+    QTest::newRow("two signs") << "--1" << false << 0;
+    QTest::newRow("word") << "abc" << false << 0;
+    QTest::newRow("trailing letters") << "12abc" << false << 0;
+    QTest::newRow("blank inside") << "1 2" << false << 0;
+    QTest::newRow("blank after sign") << "- 1" << false << 0;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("decimal comma") << "1,5" << false << 0;
+    QTest::newRow("exponent") << "1e3" << false << 0;
+    QTest::newRow("full-width digits") << QString::fromUtf8("１２") << false << 0;
+    QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("٣") << false << 0;
+}
+
+void TestIniFile::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(qint32, value);
+
+    const std::optional<qint32> parsed = vz::parseIniInteger(text);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
+void TestIniFile::readString_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << Awkward << "Last Files" << "Campaign" << "campgn02.dat";
+    QTest::newRow("blanks around '=' dropped") << Awkward << "Directories" << "Campaigns" << "C:\\JEU\\ABCDEFGH\\";
+    QTest::newRow("TABs and trailing blanks dropped") << Awkward << "Directories" << "RA3D" << "C:\\JEU\\";
+    QTest::newRow("names in other case") << Awkward << "DIRECTORIES" << "ra3d" << "C:\\JEU\\";
+    QTest::newRow("Windows-1252 value") << Awkward << "Last Files" << "Pilote" << "François";
+    QTest::newRow("missing section") << Awkward << "Vornel" << "Campaign" << "DEFAULT";
+    QTest::newRow("missing key") << Awkward << "Directories" << "Campaign" << "DEFAULT";
+    QTest::newRow("key of another section") << Awkward << "Last Files" << "RA3D" << "DEFAULT";
+    QTest::newRow("section name is not a key") << Awkward << "Directories" << "Directories" << "DEFAULT";
+    QTest::newRow("empty file") << QByteArray() << "A" << "k" << "DEFAULT";
+    QTest::newRow("empty value is not missing") << QByteArray("[A]\r\nk=\r\n") << "A" << "k" << "";
+    QTest::newRow("'=' inside the value") << QByteArray("[A]\r\nk=a=b\r\n") << "A" << "k" << "a=b";
+    QTest::newRow("';' inside the value stays") << QByteArray("[A]\r\nk=1 ; note\r\n") << "A" << "k" << "1 ; note";
+    QTest::newRow("blank inside the key name")
+        << QByteArray("[Last Files]\r\nTail Gunner = 5\r\n") << "last files" << "tail gunner" << "5";
+    QTest::newRow("blanks inside the brackets") << QByteArray("  [ A ]  \r\nk=1\r\n") << "A" << "k" << "1";
+    QTest::newRow("text after the bracket") << QByteArray("[A] ; main\r\nk=1\r\n") << "A" << "k" << "1";
+    QTest::newRow("first duplicate section counts")
+        << QByteArray("[A]\r\nk=first\r\n[a]\r\nk=second\r\n") << "A" << "k" << "first";
+    QTest::newRow("only the first duplicate section is searched")
+        << QByteArray("[A]\r\nj=1\r\n[A]\r\nk=second\r\n") << "A" << "k" << "DEFAULT";
+    QTest::newRow("first duplicate key counts") << QByteArray("[A]\r\nk=first\r\nK=second\r\n") << "A" << "k" << "first";
+    QTest::newRow("key before any section") << QByteArray("k=0\r\n[A]\r\n") << "A" << "k" << "DEFAULT";
+    QTest::newRow("';' comment is no key") << QByteArray("[A]\r\n;k=1\r\n") << "A" << ";k" << "DEFAULT";
+    QTest::newRow("'#' comment is no key") << QByteArray("[A]\r\n  # k=1\r\n") << "A" << "# k" << "DEFAULT";
+    QTest::newRow("line without '=' is no key") << QByteArray("[A]\r\nk\r\nk=2\r\n") << "A" << "k" << "2";
+    QTest::newRow("missing final line end") << QByteArray("[A]\r\nk=last") << "A" << "k" << "last";
+    QTest::newRow("LF line ends") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << "B" << "k" << "2";
+    QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[B]\rk=2\r") << "B" << "k" << "2";
+    QTest::newRow("accented section name")
+        << QByteArray("[Pr\xe9" "f\xe9rences]\r\nk=1\r\n") << QString::fromUtf8("PRÉFÉRENCES") << "k" << "1";
+}
+
+void TestIniFile::readString()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const vz::IniFile ini(writeFile(dir, "VEVoduro.ini", file));
+    QCOMPARE(ini.readString(section, key, "DEFAULT"), expected);
+}
+
+void TestIniFile::readMissingFile()
+{
+    QTemporaryDir dir;
+    const vz::IniFile ini(dir.filePath("VEVoduro.ini"));
+    QCOMPARE(ini.path(), dir.filePath("VEVoduro.ini"));
+    QCOMPARE(ini.readString("Directories", "RA3D"), QString());
+    QCOMPARE(ini.readString("Directories", "RA3D", "x"), "x");
+    QCOMPARE(ini.readInteger("Vornel", "Bunny", 7), 7);
+    QVERIFY(!QFileInfo::exists(ini.path()));
+}
+
+void TestIniFile::readInteger_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<qint32>("expected");
+
+    QTest::newRow("decimal") << "TailGunnerNoise" << 5000;
+    QTest::newRow("hex") << "TailGunnerBase" << 500;
+    QTest::newRow("negative") << "BulletMassFactor" << -3;
+    QTest::newRow("not a number gives the fallback") << "Bunny" << 180;
+    QTest::newRow("empty gives the fallback") << "GroundGunnerBase" << 180;
+    QTest::newRow("missing gives the fallback") << "GroundGunnerNoise" << 180;
+}
+
+void TestIniFile::readInteger()
+{
+    QFETCH(QString, key);
+    QFETCH(qint32, expected);
+
+    QTemporaryDir dir;
+    const vz::IniFile ini(writeFile(dir, "Da2Sim.ini",
+                                    "[Vornel]\r\nTailGunnerNoise=5000\r\nTailGunnerBase = 0x1F4\r\n"
+                                    "BulletMassFactor=-3\r\nBunny=oui\r\nGroundGunnerBase=\r\n"));
+    QCOMPARE(ini.readInteger("Vornel", key, 180), expected);
+}
+
+void TestIniFile::writeString_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    QByteArray awkward = Awkward;
+    QTest::newRow("value replaced, every other byte kept")
+        << Awkward << "Directories" << "Campaigns" << "D:\\Jeux\\KV3D\\Saves\\"
+        << awkward.replace("Campaigns = C:\\JEU\\ABCDEFGH\\\r\n", "Campaigns = D:\\Jeux\\KV3D\\Saves\\\r\n");
+    awkward = Awkward;
+    QTest::newRow("TABs around '=' kept, old trailing blanks go")
+        << Awkward << "directories" << "ra3d" << "D:\\" << awkward.replace("RA3D\t=\tC:\\JEU\\   \r\n", "RA3D\t=\tD:\\\r\n");
+    awkward = Awkward;
+    QTest::newRow("Windows-1252 value written as one byte")
+        << Awkward << "Last Files" << "Pilote" << "Frédéric"
+        << awkward.replace("Pilote=Fran\xe7ois", "Pilote=Fr\xe9" "d\xe9ric");
+    awkward = Awkward;
+    QTest::newRow("new key after the section's last key, before its blank lines")
+        << Awkward << "Directories" << "Extra" << "1"
+        << awkward.replace("RA3D\t=\tC:\\JEU\\   \r\n", "RA3D\t=\tC:\\JEU\\   \r\nExtra=1\r\n");
+    QTest::newRow("new section at the end after a blank line")
+        << Awkward << "Vornel" << "Bunny" << "0" << Awkward + "\r\n[Vornel]\r\nBunny=0\r\n";
+
+    QTest::newRow("names matched in other case keep their spelling")
+        << QByteArray("[directories]\r\nra3d=C:\\\r\n") << "Directories" << "RA3D" << "D:\\"
+        << QByteArray("[directories]\r\nra3d=D:\\\r\n");
+    QTest::newRow("first of duplicate keys replaced")
+        << QByteArray("[A]\r\nk=1\r\nk=2\r\n") << "A" << "k" << "9" << QByteArray("[A]\r\nk=9\r\nk=2\r\n");
+    QTest::newRow("key of the first duplicate section replaced")
+        << QByteArray("[A]\r\nk=1\r\n[A]\r\nk=2\r\n") << "A" << "k" << "9"
+        << QByteArray("[A]\r\nk=9\r\n[A]\r\nk=2\r\n");
+    QTest::newRow("new key goes to the first duplicate section")
+        << QByteArray("[A]\r\nj=1\r\n[A]\r\nk=2\r\n") << "A" << "k" << "9"
+        << QByteArray("[A]\r\nj=1\r\nk=9\r\n[A]\r\nk=2\r\n");
+    QTest::newRow("key before any section left alone")
+        << QByteArray("k=0\r\n[A]\r\nk=1\r\n") << "A" << "k" << "2" << QByteArray("k=0\r\n[A]\r\nk=2\r\n");
+    QTest::newRow("blank after '=' kept") << QByteArray("[A]\r\nk= 1\r\n") << "A" << "k" << "2"
+                                          << QByteArray("[A]\r\nk= 2\r\n");
+    QTest::newRow("empty value written") << QByteArray("[A]\r\nk=1\r\n") << "A" << "k" << ""
+                                         << QByteArray("[A]\r\nk=\r\n");
+    QTest::newRow("same value leaves the file as it was")
+        << QByteArray("[A]\r\nk = 1\r\n") << "A" << "k" << "1" << QByteArray("[A]\r\nk = 1\r\n");
+    QTest::newRow("replaced in the last line without line end")
+        << QByteArray("[A]\r\nk=1") << "A" << "k" << "22" << QByteArray("[A]\r\nk=22");
+    QTest::newRow("new key after the last line without line end")
+        << QByteArray("[A]\r\nk=1") << "A" << "j" << "2" << QByteArray("[A]\r\nk=1\r\nj=2");
+    QTest::newRow("new section after the last line without line end")
+        << QByteArray("[A]\r\nk=1") << "B" << "j" << "2" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\nj=2");
+    QTest::newRow("new section after a final blank line adds no second one")
+        << QByteArray("[A]\r\nk=1\r\n\r\n") << "B" << "j" << "2" << QByteArray("[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n");
+    QTest::newRow("new key in a section with no key goes after the header")
+        << QByteArray("[A]\r\n; nothing yet\r\n\r\n[B]\r\nk=1\r\n") << "A" << "k" << "2"
+        << QByteArray("[A]\r\nk=2\r\n; nothing yet\r\n\r\n[B]\r\nk=1\r\n");
+    QTest::newRow("new key goes before a comment that follows the keys")
+        << QByteArray("[A]\r\nk=1\r\n; about B\r\n[B]\r\n") << "A" << "j" << "2"
+        << QByteArray("[A]\r\nk=1\r\nj=2\r\n; about B\r\n[B]\r\n");
+    QTest::newRow("commented key is not replaced")
+        << QByteArray("[A]\r\n;k=1\r\n") << "A" << "k" << "2" << QByteArray("[A]\r\nk=2\r\n;k=1\r\n");
+    QTest::newRow("new key in an LF file uses LF")
+        << QByteArray("[A]\nk=1\n") << "A" << "j" << "2" << QByteArray("[A]\nk=1\nj=2\n");
+    QTest::newRow("new section in an LF file uses LF")
+        << QByteArray("[A]\nk=1\n") << "B" << "j" << "2" << QByteArray("[A]\nk=1\n\n[B]\nj=2\n");
+    QTest::newRow("a CR LF anywhere makes new lines CR LF")
+        << QByteArray("[A]\nk=1\r\n") << "A" << "j" << "2" << QByteArray("[A]\nk=1\r\nj=2\r\n");
+    QTest::newRow("empty file gets CR LF") << QByteArray() << "Directories" << "RA3D" << "C:\\JEU\\"
+                                           << QByteArray("[Directories]\r\nRA3D=C:\\JEU\\\r\n");
+    QTest::newRow("Windows-1252 bytes elsewhere untouched")
+        << QByteArray("[A]\r\nname=Fran\xe7ois \x80\x9c\r\nk=1\r\n") << "A" << "k" << "2"
+        << QByteArray("[A]\r\nname=Fran\xe7ois \x80\x9c\r\nk=2\r\n");
+}
+
+void TestIniFile::writeString()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    vz::IniFile ini(writeFile(dir, "VEVoduro.ini", before));
+    ini.writeString(section, key, value);
+
+    QCOMPARE(readFile(ini.path()), after);
+    QCOMPARE(ini.readString(section, key, "DEFAULT"), value);
+    QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
+}
+
+void TestIniFile::writeCreatesMissingFile()
+{
+    QTemporaryDir dir;
+    vz::IniFile ini(dir.filePath("VEVoduro.ini"));
+    ini.writeString("Directories", "Campaigns", "C:\\JEU\\ABCDEFGH\\");
+    ini.writeString("Last Files", "Campaign", "campgn02.dat");
+    ini.writeString("Directories", "RA3D", "C:\\JEU\\");
+
+    QCOMPARE(readFile(ini.path()), QByteArray("[Directories]\r\n"
+                                              "Campaigns=C:\\JEU\\ABCDEFGH\\\r\n"
+                                              "RA3D=C:\\JEU\\\r\n"
+                                              "\r\n"
+                                              "[Last Files]\r\n"
+                                              "Campaign=campgn02.dat\r\n"));
+}
+
+void TestIniFile::writeThenReadSeesEachValue()
+{
+    // No cache: a second object, and the file changed behind the first one's back, are both seen.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Campaign.ini");
+    vz::IniFile writer(path);
+    const vz::IniFile reader(path);
+
+    writer.writeString("Campaign", "Missions", "250");
+    QCOMPARE(reader.readInteger("Campaign", "Missions", 0), 250);
+    writeFile(dir, "Campaign.ini", "[Campaign]\r\nMissions=$10\r\n");
+    QCOMPARE(reader.readInteger("Campaign", "Missions", 0), 16);
+    writer.writeString("Campaign", "Missions", "12");
+    QCOMPARE(reader.readString("Campaign", "Missions"), "12");
+}
+
+void TestIniFile::unwritableValueIsRefused_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("line break in the value") << "A" << "k" << "1\r\n[B]";
+    QTest::newRow("LF in the key") << "A" << "k\nj" << "1";
+    QTest::newRow("CR in the section") << "A\rB" << "k" << "1";
+    QTest::newRow("character outside Windows-1252") << "A" << "k" << QString::fromUtf8("東京");
+}
+
+void TestIniFile::unwritableValueIsRefused()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    const QByteArray before("[A]\r\nk=1\r\n");
+    vz::IniFile ini(writeFile(dir, "VEVoduro.ini", before));
+
+    QCOMPARE(errorOf([&] { ini.writeString(section, key, value); }), "Ne peut écrire dans " + ini.path());
+    QCOMPARE(readFile(ini.path()), before);
+}
+
+void TestIniFile::writeToUnreachableFolder_data()
+{
+    QTest::addColumn<QString>("relative");
+
+    QTest::newRow("missing folder") << "missing/VEVoduro.ini";
+    // Root cannot create a file under a regular file either.
+    QTest::newRow("parent is a regular file") << "plain.txt/VEVoduro.ini";
+    QTest::newRow("path is a folder") << "folder";
+}
+
+void TestIniFile::writeToUnreachableFolder()
+{
+    QFETCH(QString, relative);
+
+    QTemporaryDir dir;
+    writeFile(dir, "plain.txt", "[A]\r\nk=1\r\n");
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+    vz::IniFile ini(dir.filePath(relative));
+
+    QCOMPARE(errorOf([&] { ini.writeString("Directories", "RA3D", "C:\\"); }), "Ne peut écrire dans " + ini.path());
+    QCOMPARE(entriesOf(dir.path()), (QStringList{"folder", "plain.txt"}));
+    QCOMPARE(readFile(dir.filePath("plain.txt")), QByteArray("[A]\r\nk=1\r\n"));
+    QVERIFY(entriesOf(dir.filePath("folder")).isEmpty());
+}
+
+void TestIniFile::failedWriteKeepsFile()
+{
+    // The disk fills up while the new file is written: the old one must stay whole.
+    QTemporaryDir dir;
+    const QByteArray before = Awkward;
+    vz::IniFile ini(writeFile(dir, "VEVoduro.ini", before));
+
+    QString error;
+    {
+        FileSizeCap cap(before.size() + 8);
+        if (!cap.active())
+            QSKIP("cannot cap the file size here");
+        error = errorOf([&] { ini.writeString("Directories", "Campaigns", QString(4000, u'x')); });
+    }
+
+    QCOMPARE(error, "Ne peut écrire dans " + ini.path());
+    QCOMPARE(readFile(ini.path()), before);
+    QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
+}
+
+void TestIniFile::writeInReadOnlyFolder()
+{
+    // Root writes in a read-only folder all the same; failedWriteKeepsFile covers the failure then.
+    if (geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    QTemporaryDir dir;
+    const QByteArray before = Awkward;
+    vz::IniFile ini(writeFile(dir, "VEVoduro.ini", before));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const QString error = errorOf([&] { ini.writeString("Directories", "RA3D", "D:\\"); });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(error, "Ne peut écrire dans " + ini.path());
+    QCOMPARE(readFile(ini.path()), before);
+    QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"

@@ -1,0 +1,333 @@
+#include "bytes.h"
+#include "error.h"
+#include "safefile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using vz::test::readFile;
+using vz::test::writeFile;
+
+namespace {
+
+// Caps the size of any file this process writes, as a full disk would: writing past the cap
+// fails with EFBIG, even for root.
+class FileSizeCap
+{
+public:
+    explicit FileSizeCap(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+    }
+    ~FileSizeCap()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const vz::Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestSafeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void writeReplacesContent_data();
+    void writeReplacesContent();
+    void writeKeepsPermissions();
+    void writeToUnreachableFolder_data();
+    void writeToUnreachableFolder();
+    void writeOverFolderIsRefused();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void writeInReadOnlyFolder();
+    void writeOverReadOnlyFile();
+
+    void patchWritesInPlace_data();
+    void patchWritesInPlace();
+    void patchPastEndIsRefused_data();
+    void patchPastEndIsRefused();
+    void patchMissingFile();
+    void patchFolder();
+    void patchReadOnlyFile();
+};
+
+void TestSafeFile::initTestCase()
+{
+    vz::test::pinFrenchLocale();
+}
+
+void TestSafeFile::writeReplacesContent_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("new file is created") << false << QByteArray() << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("shorter content leaves no old tail")
+        << true << QByteArray("a long old content with many bytes") << QByteArray("short");
+    QTest::newRow("longer content") << true << QByteArray("old") << QByteArray(70000, 'x');
+    QTest::newRow("empty content empties the file") << true << QByteArray("old") << QByteArray();
+    QTest::newRow("binary bytes kept as they are")
+        << true << QByteArray("old") << QByteArray("\0\r\n\xe9\xff\r", 6);
+}
+
+void TestSafeFile::writeReplacesContent()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("settings.ini");
+    if (exists)
+        writeFile(dir, "settings.ini", before);
+
+    vz::writeFileAtomically(path, content);
+
+    QCOMPARE(readFile(path), content);
+    QCOMPARE(QFileInfo(path).size(), content.size());
+    // No temporary file left behind.
+    QCOMPARE(entriesOf(dir.path()), QStringList{"settings.ini"});
+}
+
+void TestSafeFile::writeKeepsPermissions()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "settings.ini", "old");
+    const QFile::Permissions odd = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser
+                                   | QFile::WriteUser;
+    QVERIFY(QFile::setPermissions(path, odd));
+
+    vz::writeFileAtomically(path, "new");
+
+    QCOMPARE(readFile(path), QByteArray("new"));
+    QCOMPARE(QFile::permissions(path), odd);
+}
+
+void TestSafeFile::writeToUnreachableFolder_data()
+{
+    QTest::addColumn<QString>("relative");
+
+    QTest::newRow("missing folder") << "missing/settings.ini";
+    // Works as root too: no one can create a file under a regular file.
+    QTest::newRow("parent is a regular file") << "plain.txt/settings.ini";
+}
+
+void TestSafeFile::writeToUnreachableFolder()
+{
+    QFETCH(QString, relative);
+
+    QTemporaryDir dir;
+    writeFile(dir, "plain.txt", "not a folder");
+    const QString path = dir.filePath(relative);
+
+    QCOMPARE(errorOf([&] { vz::writeFileAtomically(path, "x"); }), "Ne peut créer le fichier " + path);
+    QCOMPARE(entriesOf(dir.path()), QStringList{"plain.txt"});
+    QCOMPARE(readFile(dir.filePath("plain.txt")), QByteArray("not a folder"));
+}
+
+void TestSafeFile::writeOverFolderIsRefused()
+{
+    QTemporaryDir dir;
+    writeFile(dir, "campaign.ini/inside.txt", "kept");
+    const QString path = dir.filePath("campaign.ini");
+
+    QCOMPARE(errorOf([&] { vz::writeFileAtomically(path, "x"); }), "Ne peut écrire dans " + path);
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(readFile(dir.filePath("campaign.ini/inside.txt")), QByteArray("kept"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"campaign.ini"});
+}
+
+void TestSafeFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("size");
+
+    // The cap is 4096 bytes.
+    QTest::newRow("one byte too many") << 4097;
+    QTest::newRow("less than a write buffer") << 10000;
+    QTest::newRow("far too many") << 200000;
+}
+
+void TestSafeFile::failedWriteKeepsOldFile()
+{
+    QFETCH(int, size);
+
+    // A disk that fills up half-way: the temporary file is made, its writing fails.
+    QTemporaryDir dir;
+    const QByteArray old("[Vornel]\r\nBunny=1\r\n");
+    const QString path = writeFile(dir, "Da2Sim.ini", old);
+
+    QString error;
+    {
+        FileSizeCap cap(4096);
+        if (!cap.active())
+            QSKIP("cannot cap the file size here");
+        error = errorOf([&] { vz::writeFileAtomically(path, QByteArray(size, 'x')); });
+    }
+
+    QCOMPARE(error, "Ne peut écrire dans " + path);
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(entriesOf(dir.path()), QStringList{"Da2Sim.ini"});
+}
+
+void TestSafeFile::writeInReadOnlyFolder()
+{
+    // Root writes anywhere regardless of permissions; failedWriteKeepsOldFile covers the failure path then.
+    if (geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "VEVoduro.ini", "old");
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const QString error = errorOf([&] { vz::writeFileAtomically(path, "new"); });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(error, "Ne peut créer le fichier " + path);
+    QCOMPARE(readFile(path), QByteArray("old"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
+}
+
+void TestSafeFile::writeOverReadOnlyFile()
+{
+    // Root may replace a read-only file.
+    if (geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "Campaign.ini", "old");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+
+    QCOMPARE(errorOf([&] { vz::writeFileAtomically(path, "new"); }), "Ne peut écrire dans " + path);
+    QCOMPARE(readFile(path), QByteArray("old"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"Campaign.ini"});
+}
+
+void TestSafeFile::patchWritesInPlace_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray before("0123456789");
+    QTest::newRow("at the start") << qint64(0) << QByteArray("ab") << QByteArray("ab23456789");
+    QTest::newRow("in the middle") << qint64(4) << QByteArray("\0\xff", 2) << QByteArray("0123\0\xff" "6789", 10);
+    QTest::newRow("ending exactly at the end") << qint64(7) << QByteArray("xyz") << QByteArray("0123456xyz");
+    QTest::newRow("whole file") << qint64(0) << QByteArray("abcdefghij") << QByteArray("abcdefghij");
+    QTest::newRow("nothing at the end") << qint64(10) << QByteArray() << before;
+}
+
+void TestSafeFile::patchWritesInPlace()
+{
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "0123456789");
+
+    vz::patchFile(path, offset, bytes);
+
+    QCOMPARE(readFile(path), expected);
+    QCOMPARE(QFileInfo(path).size(), qint64(10));
+}
+
+void TestSafeFile::patchPastEndIsRefused_data()
+{
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("straddling the end") << qint64(8) << QByteArray("xyz");
+    QTest::newRow("starting at the end") << qint64(10) << QByteArray("x");
+    QTest::newRow("far past the end") << qint64(1000) << QByteArray("x");
+    QTest::newRow("negative offset") << qint64(-1) << QByteArray("x");
+    QTest::newRow("offset near the 64-bit limit") << qint64(0x7fffffffffffffffll) << QByteArray("x");
+}
+
+void TestSafeFile::patchPastEndIsRefused()
+{
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "0123456789");
+
+    const QString error = errorOf([&] { vz::patchFile(path, offset, bytes); });
+
+    QVERIFY2(error.startsWith("Le fichier " + path + " est plus court que prévu"), qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("0123456789"));
+}
+
+void TestSafeFile::patchMissingFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("campgn09.dat");
+
+    QCOMPARE(errorOf([&] { vz::patchFile(path, 0, "x"); }), "Ne peut ouvrir le fichier " + path);
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestSafeFile::patchFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("campgn01.dat"));
+    const QString path = dir.filePath("campgn01.dat");
+
+    QCOMPARE(errorOf([&] { vz::patchFile(path, 0, "x"); }), "Ne peut ouvrir le fichier " + path);
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestSafeFile::patchReadOnlyFile()
+{
+    // Root opens a read-only file for writing all the same.
+    if (geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "0123456789");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+
+    QCOMPARE(errorOf([&] { vz::patchFile(path, 2, "xy"); }), "Ne peut ouvrir le fichier " + path);
+    QCOMPARE(readFile(path), QByteArray("0123456789"));
+}
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "tst_safefile.moc"
