@@ -1,0 +1,29 @@
+#pragma once
+
+#include "campaignbuilder.h"
+
+#include <QString>
+#include <QVector>
+
+namespace vz::demo {
+
+struct DemoCampaign
+{
+    QString fileName; // inside SAVES/
+    build::Campaign campaign;
+};
+
+// The three campaigns of the demo folder, in file order: a French, a British and a German squadron.
+QVector<DemoCampaign> demoCampaigns();
+
+// The portrait that a shown wingman names but the folder leaves out, so the editor's fallback shows.
+QString missingPortrait();
+// The portrait that the records name in upper case and the folder holds in lower case.
+QString lowerCasePortrait();
+
+// Writes a complete game folder of invented data: SAVES/campgn0N.dat, the portraits and squadron
+// insignias in Data/Shellpat/, Da2Sim.ini, Campaign.ini and LISEZMOI.txt. Every run writes the same
+// bytes; files of an earlier run are replaced. Throws vz::Error when a folder or a file cannot be written.
+void makeDemoGameFolder(const QString &folder);
+
+} // namespace vz::demo

@@ -1,0 +1,561 @@
+#include "mainwindow.h"
+
+#include "bytes.h"
+#include "error.h"
+#include "layout.h"
+#include "pictures.h"
+#include "pilottabcontrol.h"
+#include "seams.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vz::ui {
+
+namespace {
+const QString InitialCaption = QStringLiteral("Vazavod KV 3D");
+const QString SettingsFileName = QStringLiteral("VEVoduro.ini");
+const QString Directories = QStringLiteral("Directories");
+
+template<typename W>
+W *make(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *l = make<QLabel>(parent, name, geometry);
+    l->setText(text);
+    return l;
+}
+
+// The sheet's edits show values; what a user could type there is never stored, so they only
+// take clicks (which open the edit dialogs) and keep the arrow pointer.
+QLineEdit *shownValue(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                      const QString &hint = QString())
+{
+    auto *e = make<QLineEdit>(parent, name, geometry);
+    e->setText(text);
+    e->setReadOnly(true);
+    e->setCursor(Qt::ArrowCursor);
+    e->setToolTip(hint);
+    return e;
+}
+
+QListWidget *list(QWidget *parent, const char *name, const QRect &geometry, const QString &hint, bool silver)
+{
+    auto *l = make<QListWidget>(parent, name, geometry);
+    l->setCursor(Qt::ArrowCursor);
+    l->viewport()->setCursor(Qt::ArrowCursor);
+    l->setToolTip(hint);
+    if (silver)
+        l->setStyleSheet(QStringLiteral("QListWidget { background: #C0C0C0; }"));
+    return l;
+}
+
+QString escapeMnemonic(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+} // namespace
+
+TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
+    : QMainWindow(parent)
+    , m_editorFolder(withSeparator(editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder))
+    , m_settings(m_editorFolder + SettingsFileName)
+{
+    setObjectName(QStringLiteral("TVEVoduroAppForm"));
+    setWindowTitle(InitialCaption);
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon(64))));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(central);
+    buildMenus();
+    buildToolbar();
+    createPanelControls();
+    createSheetControls();
+
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    setStatusBar(bar);
+
+    FormCreate();
+    // The windows are made once, in a fixed order, right after the main window's own set-up.
+    m_aboutBox = new TAboutBox(this);
+}
+
+TVEVoduroAppForm::~TVEVoduroAppForm() = default;
+
+void TVEVoduroAppForm::FormCreate()
+{
+    m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
+    // A fixed window at the top left of the screen.
+    move(0, 0);
+    setFixedSize(800, 600 - (frameGeometry().height() - geometry().height()));
+    for (const QString &problem : loadEditorTables(m_editorFolder, &m_tables))
+        seams().showError(this, problem);
+}
+
+void TVEVoduroAppForm::buildMenus()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, auto handler) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>)
+            connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    addItem(file, "OpenItem", QStringLiteral("&Ouvrir..."), &TVEVoduroAppForm::OpenItemClick);
+    file->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *exit = addItem(file, "ExitItem", QStringLiteral("&Quitter"), &TVEVoduroAppForm::ExitItemClick);
+    exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    exit->setShortcutContext(Qt::WindowShortcut);
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Préférences"));
+    options->setObjectName(QStringLiteral("OptionsRA3D1"));
+    addItem(options, "Prfrences1", QStringLiteral("&RA3D"), nullptr)->setEnabled(false);
+
+    QMenu *tools = menuBar()->addMenu(QStringLiteral("&Outils"));
+    tools->setObjectName(QStringLiteral("Outils1"));
+    addItem(tools, "Convertisseurdedate1", QStringLiteral("&Convertisseur de date"), nullptr)->setEnabled(false);
+    addItem(tools, "Vazavoddescadrillle1", QStringLiteral("Visionneur d'escadrillle"), nullptr)->setEnabled(false);
+    addItem(tools, "EdteurdeFilelistdat1", QStringLiteral("Visionneur de Filelist.dat"), nullptr)->setEnabled(false);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
+    help->setObjectName(QStringLiteral("Help1"));
+    addItem(help, "About1", QStringLiteral("&A propos..."), &TVEVoduroAppForm::About1Click);
+}
+
+void TVEVoduroAppForm::buildToolbar()
+{
+    QWidget *client = centralWidget();
+    m_speedPanel = make<QFrame>(client, "SpeedPanel", QRect(0, 0, 800, 30));
+    static_cast<QFrame *>(m_speedPanel)->setFrameShape(QFrame::StyledPanel);
+    auto button = [this](const char *name, const QImage &image, const QString &tip, int x) {
+        auto *b = make<QToolButton>(m_speedPanel, name, QRect(x, 2, 26, 26));
+        b->setIcon(QIcon(QPixmap::fromImage(image)));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoRaise(true);
+        b->setToolTip(tip);
+        return b;
+    };
+    m_openBtn = button("OpenBtn", pictures::toolbarOpen(), QStringLiteral("Ouvrir une campagne"), 4);
+    m_exitBtn = button("ExitBtn", pictures::toolbarExit(), QStringLiteral("Quitter"), 30);
+    m_preferencesBtn
+        = button("PreferencesSpeedButton1", pictures::toolbarPreferences(), QStringLiteral("Propriétés de RA3D"), 70);
+    m_preferencesBtn->setEnabled(false);
+    connect(m_openBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::OpenItemClick);
+    connect(m_exitBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::ExitItemClick);
+
+    m_campaignFileLabel = label(client, "CampaignFileLabel", QStringLiteral("Fichier de campagne"), QRect(6, 32, 788, 18));
+    m_campaignFileLabel->setWordWrap(true);
+}
+
+void TVEVoduroAppForm::createPanelControls()
+{
+    QWidget *client = centralWidget();
+    m_squadronGroupBox = make<QGroupBox>(client, "SquadronGroupBox", QRect(4, 52, 196, 380));
+    m_squadronGroupBox->setTitle(QStringLiteral("Escadrille"));
+    QGroupBox *g = m_squadronGroupBox;
+
+    m_insignaImage = make<QLabel>(g, "InsignaImage", QRect(50, 22, 95, 105));
+    m_insignaImage->setPixmap(QPixmap::fromImage(pictures::insigniaPlaceholder()));
+    m_insignaImage->setToolTip(QStringLiteral("Insigne de l'escadrille (non modifiable)"));
+
+    m_airfieldLabel = label(g, "AirfieldLabel", QStringLiteral("Terrain"), QRect(8, 134, 180, 16));
+    m_airfieldEdit = shownValue(g, "AirfieldEdit", QStringLiteral("Nom du terrain"), QRect(8, 151, 180, 22),
+                                QStringLiteral("Terrain et Région de l'escadrille (non modifiable)"));
+    label(g, "NationalityLabel", QStringLiteral("Service"), QRect(8, 180, 180, 16));
+    m_squadronNationalityEdit = shownValue(g, "SquadronNationalityEdit", QStringLiteral("Service"),
+                                           QRect(8, 197, 180, 22),
+                                           QStringLiteral("Nationalité de l'escadrille (non modifiable)"));
+    m_serviceInsignaImage = make<QLabel>(g, "ServiceInsignaImage", QRect(28, 228, 140, 105));
+    m_serviceInsignaImage->setToolTip(QStringLiteral("Insigne du service (non modifiable)"));
+    m_serviceInsignaImage->setAttribute(Qt::WA_TranslucentBackground);
+
+    label(client, "Label2", QStringLiteral("Date courante"), QRect(8, 440, 190, 18));
+    m_dateEdit = shownValue(client, "DateEdit", QStringLiteral("Date"), QRect(8, 460, 190, 34),
+                            QStringLiteral("Cliquer pour modifier la date courante"));
+    QFont big = m_dateEdit->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    m_dateEdit->setFont(big);
+    m_dateEdit->setAlignment(Qt::AlignCenter);
+    m_dateEdit->setEnabled(false);
+
+    m_pilotsTabControl = make<PilotTabControl>(client, "PilotsTabControl", QRect(204, 52, 592, 500));
+    m_pilotsTabControl->setToolTip(QStringLiteral(
+        "Les pilotes sont rangés, à part celui du joueur, par ordre d'ancienneté dans l'escadrille."));
+    QStringList designTabs{QStringLiteral("Mon pilote")};
+    for (int i = 1; i <= 11; ++i)
+        designTabs << QStringLiteral("Equipier %1").arg(i);
+    m_pilotsTabControl->setTabs(designTabs);
+    m_pilotsTabControl->setEnabled(false);
+    connect(m_pilotsTabControl, &PilotTabControl::tabChanged, this, &TVEVoduroAppForm::PilotsTabControlChange);
+}
+
+void TVEVoduroAppForm::createSheetControls()
+{
+    QWidget *page = m_pilotsTabControl->page();
+    page->setGeometry(2, 48, 588, 448);
+
+    auto *etatCivil = make<QGroupBox>(page, "EtatCivilGroupBox", QRect(4, 2, 250, 132));
+    etatCivil->setTitle(QStringLiteral("Etat-civil"));
+    const QString nameHint = QStringLiteral("Cliquer pour modifier le nom ou le prénom du pilote");
+    m_lastNameEdit = shownValue(etatCivil, "LastNameEdit", QStringLiteral("Nom"), QRect(8, 20, 234, 22), nameHint);
+    m_lastNameEdit->setMaxLength(25);
+    QFont bold = m_lastNameEdit->font();
+    bold.setBold(true);
+    m_lastNameEdit->setFont(bold);
+    m_firstNameEdit = shownValue(etatCivil, "FirstNameEdit", QStringLiteral("Prénom"), QRect(8, 46, 234, 22), nameHint);
+    m_firstNameEdit->setMaxLength(20);
+    label(etatCivil, "Label5", QStringLiteral("Nationalité du pilote"), QRect(8, 76, 234, 16));
+    m_pilotNationalityEdit = shownValue(etatCivil, "PilotNationalityEdit", QStringLiteral("PilotNationalityEdit"),
+                                        QRect(8, 94, 234, 22), QStringLiteral("Nationalité du pilote (non modifiable)"));
+
+    auto *rank = make<QGroupBox>(page, "rankGroupBox", QRect(258, 2, 210, 132));
+    rank->setTitle(QStringLiteral("Grade"));
+    rank->setToolTip(QStringLiteral("Grades et dates des promotions (non modifiables)"));
+    m_currentRankEdit = shownValue(rank, "CurrentRankEdit", QStringLiteral("Grade courant"), QRect(8, 20, 194, 22),
+                                   QStringLiteral("Grade courant (non modifiable)"));
+    m_promotionsLabel = label(rank, "PromotionsLabel", QStringLiteral("Promotions"), QRect(8, 46, 194, 14));
+    m_promotionsListBox = list(rank, "PromotionsListBox", QRect(8, 62, 194, 64),
+                               QStringLiteral("Promotions et dates (non modifiable)"), false);
+
+    m_portraitGroupBox = make<QGroupBox>(page, "PortraitGroupBox", QRect(474, 2, 108, 132));
+    m_portraitGroupBox->setTitle(QStringLiteral("&Portrait"));
+    m_portraitGroupBox->setToolTip(QStringLiteral("Cliquer pour modifier le portrait"));
+    m_portrait = make<QLabel>(m_portraitGroupBox, "Portrait", QRect(6, 20, 95, 105));
+    m_portrait->setPixmap(QPixmap::fromImage(pictures::portraitPlaceholder()));
+    m_statusImage = make<QLabel>(m_portraitGroupBox, "StatusImage", QRect(6, 20, 95, 105));
+    m_statusImage->setAttribute(Qt::WA_TranslucentBackground);
+    m_statusImage->setToolTip(QStringLiteral("Cliquer pour modifier le portrait"));
+
+    auto *traits = make<QGroupBox>(page, "GroupBox1", QRect(4, 138, 250, 54));
+    traits->setTitle(QStringLiteral("Caractéristiques"));
+    traits->setToolTip(QStringLiteral("Caractéristiques des pilotes (non modifiables)"));
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "Trait" + QByteArray::number(i + 1) + "Edit";
+        m_traitEdits[i] = shownValue(traits, name.constData(), QString::fromLatin1(name), QRect(8 + 47 * i, 22, 44, 22));
+        m_traitEdits[i]->setAlignment(Qt::AlignRight);
+    }
+
+    label(page, "Label6", QStringLiteral("Engagé le :"), QRect(262, 142, 80, 20));
+    m_enlistmentDateEdit = shownValue(page, "EnlistmentDateEdit", QStringLiteral("Engagement"), QRect(344, 140, 110, 22),
+                                      QStringLiteral("Cliquer pour modifier la date de la première mission de guerre"));
+    m_flyingTimeLabel = label(page, "FlyingTimeLabel", QStringLiteral("Temps de vol (en heures)"), QRect(262, 168, 200, 20));
+    label(page, "Label8", QStringLiteral("Score"), QRect(470, 142, 50, 20));
+    m_scoreEdit = shownValue(page, "ScoreEdit", QStringLiteral("ScoreEdit"), QRect(470, 162, 72, 22),
+                             QStringLiteral("Cliquer pour modifier le score du pilote"));
+    m_scoreEdit->setAlignment(Qt::AlignRight);
+    label(page, "Label1", QStringLiteral("Points"), QRect(546, 164, 40, 20));
+
+    label(page, "Label4", QStringLiteral("Nombre de victoires :"), QRect(6, 198, 150, 18));
+    m_killsLabel = label(page, "KillsLabel", QStringLiteral("???"), QRect(156, 198, 60, 18));
+    m_killsListBox = list(page, "KillsListBox", QRect(4, 218, 286, 128),
+                          QStringLiteral("Cliquer sur la victoire qu'on désire rendre probable ou douteuse (effacée)"), true);
+    label(page, "Label7", QStringLiteral("Nombre de médailles :"), QRect(298, 198, 150, 18));
+    m_medalsLabel = label(page, "MedalsLabel", QStringLiteral("???"), QRect(450, 198, 60, 18));
+    m_medalsListBox = list(page, "MedalsListBox", QRect(296, 218, 286, 128),
+                           QStringLiteral("Médailles et date d'attribution (non modifiable)"), true);
+
+    m_medalImages = make<QLabel>(page, "MedalImages", QRect(4, 352, 240, 80));
+    m_medalImages->setAttribute(Qt::WA_TranslucentBackground);
+    m_statusChangeButton = make<QPushButton>(page, "StatusChangeButton", QRect(396, 396, 186, 30));
+    m_statusChangeButton->setText(QStringLiteral("&Changement de statut"));
+    m_statusChangeButton->setToolTip(QStringLiteral("Cliquer pour modifier le statut (mort, prisonnier etc.)"));
+}
+
+int TVEVoduroAppForm::currentTab() const
+{
+    return m_pilotsTabControl->currentIndex();
+}
+
+void TVEVoduroAppForm::setCurrentTab(int index)
+{
+    m_pilotsTabControl->setCurrentIndex(index);
+}
+
+void TVEVoduroAppForm::OpenItemClick()
+{
+    guarded(this, [this] {
+        const QString start = m_settings.readString(Directories, QStringLiteral("Campaigns"));
+        const QString chosen
+            = seams().chooseCampaign(this, start, QStringLiteral("Fichiers campagne (campgn*.dat)"));
+        if (chosen.isEmpty())
+            return;
+        openCampaign(chosen);
+    });
+}
+
+void TVEVoduroAppForm::openCampaign(const QString &path)
+{
+    guarded(this, [&] {
+        const QFileInfo info(path);
+        const QString file = info.absoluteFilePath();
+        m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
+        m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
+        m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
+        const QString previousGameFolder = m_gameFolder;
+        m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
+        // The game folder follows the campaign shown: a file that cannot be shown changes neither.
+        if (!LoadCampaign(file)) {
+            m_gameFolder = previousGameFolder;
+            return;
+        }
+        FillFormPilot(layout::PlayerPilot);
+    });
+}
+
+void TVEVoduroAppForm::ExitItemClick()
+{
+    close();
+}
+
+void TVEVoduroAppForm::About1Click()
+{
+    m_aboutBox->exec();
+}
+
+void TVEVoduroAppForm::PilotsTabControlChange(int index)
+{
+    if (index < 0 || index >= m_roster.size()) {
+        seams().showError(this, msg::listIndex(index));
+        return;
+    }
+    FillFormPilot(m_roster.at(index).offset);
+}
+
+bool TVEVoduroAppForm::LoadCampaign(const QString &path)
+{
+    CampaignModel model;
+    try {
+        model = buildCampaignModel(readFileBytes(path), m_tables.shortRanks, RegionalFormat());
+    } catch (const Error &e) {
+        seams().showError(this, e.message());
+        return false;
+    }
+    QStringList pictureProblems;
+    m_campaignPath = path;
+    m_campaignFileLabel->setText(path);
+    setWindowTitle(QFileInfo(path).fileName());
+    renderCampaign(model, &pictureProblems);
+    if (!model.problems.isEmpty())
+        seams().showWarning(this, QStringLiteral("Ce fichier de campagne semble endommagé :\n- ")
+                                      + model.problems.join(QStringLiteral("\n- ")));
+    reportPictureProblems(pictureProblems);
+    return true;
+}
+
+void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *pictureProblems)
+{
+    const SquadronPanel &panel = model.squadron;
+    m_dateEdit->setEnabled(true);
+    m_airfieldLabel->setText(panel.airfieldLabel);
+    if (panel.airfield)
+        m_airfieldEdit->setText(*panel.airfield);
+    m_squadronGroupBox->setTitle(escapeMnemonic(panel.name));
+
+    const QImage placeholder = pictures::insigniaPlaceholder();
+    const QString inGame = findGameFile(m_gameFolder, QStringLiteral("Data/Shellpat/") + panel.insigniaFile);
+    const QString inDefaults = findGameFile(m_editorFolder, QStringLiteral("Defaults/") + panel.insigniaFile);
+    const QString fallback = findGameFile(m_editorFolder, QStringLiteral("Defaults/Insigna.BMP"));
+    if (!loadPicture(m_insignaImage, inGame, placeholder, pictureProblems)
+        && !loadPicture(m_insignaImage, inDefaults, placeholder, pictureProblems)
+        && !loadPicture(m_insignaImage, fallback, placeholder, pictureProblems))
+        m_insignaImage->setPixmap(QPixmap::fromImage(placeholder));
+
+    m_dateEdit->setText(panel.currentDate.shown);
+    m_squadronNationalityEdit->setText(panel.serviceName);
+    m_serviceInsignaImage->setPixmap(QPixmap::fromImage(pictures::serviceInsignia(panel.serviceImage)));
+
+    m_roster = model.roster;
+    QStringList captions;
+    for (const RosterEntry &entry : m_roster)
+        captions << entry.caption;
+    m_pilotsTabControl->setTabs(captions);
+    m_pilotsTabControl->setEnabled(true);
+}
+
+bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, const QImage &placeholder,
+                                   QStringList *pictureProblems)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    QImage image(path);
+    if (image.isNull()) {
+        if (!pictureProblems->contains(msg::invalidBitmap()))
+            pictureProblems->append(msg::invalidBitmap());
+        image = placeholder;
+    }
+    label->setPixmap(QPixmap::fromImage(image));
+    return true;
+}
+
+void TVEVoduroAppForm::reportPictureProblems(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        seams().showError(this, problem);
+}
+
+void TVEVoduroAppForm::FillFormPilot(qint64 offset)
+{
+    PilotSheet sheet;
+    try {
+        sheet = buildPilotSheet(readFileBytes(m_campaignPath), offset, m_tables.medals, m_tables.ranks, RegionalFormat());
+    } catch (const Error &e) {
+        // No value of another pilot may stay where the edit dialogs would take it.
+        clearSheet();
+        seams().showError(this, e.message());
+        return;
+    }
+    QStringList pictureProblems;
+    renderSheet(sheet, &pictureProblems);
+    m_sheet = sheet;
+    for (const QString &problem : sheet.problems)
+        seams().showError(this, problem);
+    reportPictureProblems(pictureProblems);
+}
+
+void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *pictureProblems)
+{
+    m_pilotNationalityEdit->setText(sheet.nationalityName);
+    m_currentRankEdit->setText(sheet.rankName);
+    for (int i = 0; i < 5; ++i)
+        m_traitEdits[i]->setText(QString::number(sheet.traits[i]));
+    m_lastNameEdit->setText(sheet.lastName);
+    m_firstNameEdit->setText(sheet.firstName);
+    m_enlistmentDateEdit->setText(sheet.enlistment.shown);
+
+    m_portraitGroupBox->setTitle(escapeMnemonic(sheet.portrait));
+    const QImage placeholder = pictures::portraitPlaceholder();
+    // The name comes from the file: it may only name a file inside the two portrait folders.
+    QString inGame;
+    QString inDefaults;
+    if (isPlainFileName(sheet.portrait)) {
+        inGame = findGameFile(m_gameFolder, QStringLiteral("Data/Shellpat/") + sheet.portrait);
+        inDefaults = findGameFile(m_editorFolder, QStringLiteral("Defaults/") + sheet.portrait);
+    }
+    if (!loadPicture(m_portrait, inGame, placeholder, pictureProblems)
+        && !loadPicture(m_portrait, inDefaults, placeholder, pictureProblems))
+        m_portrait->setPixmap(QPixmap::fromImage(placeholder));
+
+    m_flyingTimeLabel->setText(sheet.flyingTimeLabel);
+    m_killsLabel->setText(QString::number(sheet.victoryCount));
+    m_killsListBox->clear();
+    for (const VictoryLine &line : sheet.victories)
+        m_killsListBox->addItem(line.text);
+    m_medalsLabel->setText(QString::number(sheet.medalCount));
+    m_medalsListBox->clear();
+    for (const MedalLine &line : sheet.medals)
+        m_medalsListBox->addItem(line.text);
+    drawMedalStrip(sheet);
+    m_scoreEdit->setText(sheet.scoreShown);
+
+    m_promotionsListBox->setVisible(sheet.isPlayer);
+    m_promotionsLabel->setVisible(sheet.isPlayer);
+    m_statusChangeButton->setVisible(sheet.isPlayer);
+    m_statusImage->setVisible(sheet.isPlayer);
+    m_promotionsListBox->clear();
+    m_statusImage->clear();
+    if (sheet.isPlayer) {
+        m_promotionsListBox->addItems(sheet.promotions);
+        if (sheet.status)
+            m_statusImage->setPixmap(QPixmap::fromImage(pictures::statusWord(sheet.status->code)));
+    }
+}
+
+void TVEVoduroAppForm::drawMedalStrip(const PilotSheet &sheet)
+{
+    QPixmap strip(m_medalImages->size());
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    for (const MedalSlot &slot : sheet.medalStrip) {
+        // Codes and counts without a picture draw nothing; their slot is still used.
+        const QImage medal = pictures::medal(slot.code);
+        if (!medal.isNull())
+            painter.drawImage(slot.x, 1, medal);
+        const QImage count = pictures::medalCount(slot.count);
+        if (!count.isNull())
+            painter.drawImage(slot.x, 1, count);
+    }
+    painter.end();
+    m_medalImages->setPixmap(strip);
+}
+
+void TVEVoduroAppForm::clearSheet()
+{
+    m_sheet.reset();
+    for (QLineEdit *edit : {m_lastNameEdit, m_firstNameEdit, m_pilotNationalityEdit, m_currentRankEdit,
+                            m_enlistmentDateEdit, m_scoreEdit})
+        edit->clear();
+    for (QLineEdit *edit : m_traitEdits)
+        edit->clear();
+    m_portraitGroupBox->setTitle(QString());
+    m_portrait->setPixmap(QPixmap::fromImage(pictures::portraitPlaceholder()));
+    m_flyingTimeLabel->setText(QStringLiteral("Temps de vol (en heures)"));
+    m_killsLabel->setText(QStringLiteral("???"));
+    m_medalsLabel->setText(QStringLiteral("???"));
+    m_killsListBox->clear();
+    m_medalsListBox->clear();
+    m_promotionsListBox->clear();
+    m_medalImages->clear();
+    m_statusImage->clear();
+    m_statusChangeButton->setVisible(false);
+}
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TAboutBox"));
+    setWindowTitle(QStringLiteral("A propos de l'Vazavod KV"));
+    auto *layout = new QVBoxLayout(this);
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto *inner = new QVBoxLayout(panel);
+    auto *picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("ProgramIcon"));
+    picture->setPixmap(QPixmap::fromImage(pictures::aboutPicture()));
+    picture->setAlignment(Qt::AlignCenter);
+    inner->addWidget(picture);
+    auto *text = new QLabel(panel);
+    text->setObjectName(QStringLiteral("ProductName"));
+    text->setText(QStringLiteral("<b>Vazavod KV 3D</b><br>Éditeur des campagnes de Korvane 3D<br>"
+                                 "Version %1")
+                      .arg(QStringLiteral(VAZAVOD_VERSION)));
+    text->setAlignment(Qt::AlignCenter);
+    inner->addWidget(text);
+    layout->addWidget(panel);
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace vz::ui

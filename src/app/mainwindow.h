@@ -1,0 +1,136 @@
+#pragma once
+
+#include "editorfolder.h"
+#include "inifile.h"
+#include "pilotsheet.h"
+#include "squadronpanel.h"
+
+#include <QDialog>
+#include <QMainWindow>
+
+#include <optional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+
+namespace vz::ui {
+
+class PilotTabControl;
+class TAboutBox;
+
+// The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
+// core's models and keeps what the edit dialogs start from (the roster and the sheet shown).
+class TVEVoduroAppForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // editorFolder ends in a separator; empty means the executable's folder.
+    explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr);
+    ~TVEVoduroAppForm() override;
+
+    // Reads the campaign and shows it; on failure the window keeps what it showed.
+    // Returns whether the campaign is now shown.
+    bool LoadCampaign(const QString &path);
+    // Shows the sheet of the pilot at that offset of the campaign shown.
+    void FillFormPilot(qint64 offset);
+    // The open command after its dialog: records the folders, then loads and shows the player.
+    void openCampaign(const QString &path);
+
+    const QString &editorFolder() const { return m_editorFolder; }
+    const QString &gameFolder() const { return m_gameFolder; }
+    const QString &campaignPath() const { return m_campaignPath; }
+    const QVector<RosterEntry> &roster() const { return m_roster; }
+    // The sheet shown, or nothing when none could be read (the edit dialogs then refuse).
+    const std::optional<PilotSheet> &sheet() const { return m_sheet; }
+    const EditorTables &tables() const { return m_tables; }
+    int currentTab() const;
+    void setCurrentTab(int index);
+
+public slots:
+    void OpenItemClick();
+    void ExitItemClick();
+    void About1Click();
+    void PilotsTabControlChange(int index);
+
+private:
+    void FormCreate();
+    void buildMenus();
+    void buildToolbar();
+    void createPanelControls();
+    void createSheetControls();
+    void renderCampaign(const CampaignModel &model, QStringList *pictureProblems);
+    void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
+    void clearSheet();
+    void drawMedalStrip(const PilotSheet &sheet);
+    // Loads a game picture into a label; a file that is no picture falls back to the placeholder
+    // and is reported after the action. Returns false when the file does not exist.
+    bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
+    void reportPictureProblems(const QStringList &problems);
+
+    QString m_editorFolder;
+    QString m_gameFolder;
+    IniFile m_settings;
+    EditorTables m_tables;
+    QString m_campaignPath;
+    QVector<RosterEntry> m_roster;
+    std::optional<PilotSheet> m_sheet;
+
+    TAboutBox *m_aboutBox = nullptr;
+
+    // Frame
+    QWidget *m_speedPanel = nullptr;
+    QToolButton *m_openBtn = nullptr;
+    QToolButton *m_exitBtn = nullptr;
+    QToolButton *m_preferencesBtn = nullptr;
+    QLabel *m_campaignFileLabel = nullptr;
+
+    // Squadron panel
+    QGroupBox *m_squadronGroupBox = nullptr;
+    QLabel *m_insignaImage = nullptr;
+    QLabel *m_airfieldLabel = nullptr;
+    QLineEdit *m_airfieldEdit = nullptr;
+    QLineEdit *m_squadronNationalityEdit = nullptr;
+    QLabel *m_serviceInsignaImage = nullptr;
+    QLineEdit *m_dateEdit = nullptr;
+    PilotTabControl *m_pilotsTabControl = nullptr;
+
+    // Pilot sheet
+    QLineEdit *m_lastNameEdit = nullptr;
+    QLineEdit *m_firstNameEdit = nullptr;
+    QLineEdit *m_pilotNationalityEdit = nullptr;
+    QLineEdit *m_currentRankEdit = nullptr;
+    QLabel *m_promotionsLabel = nullptr;
+    QListWidget *m_promotionsListBox = nullptr;
+    QLineEdit *m_traitEdits[5] = {};
+    QGroupBox *m_portraitGroupBox = nullptr;
+    QLabel *m_portrait = nullptr;
+    QLabel *m_statusImage = nullptr;
+    QLineEdit *m_enlistmentDateEdit = nullptr;
+    QLabel *m_flyingTimeLabel = nullptr;
+    QLineEdit *m_scoreEdit = nullptr;
+    QLabel *m_killsLabel = nullptr;
+    QListWidget *m_killsListBox = nullptr;
+    QLabel *m_medalsLabel = nullptr;
+    QListWidget *m_medalsListBox = nullptr;
+    QLabel *m_medalImages = nullptr;
+    QPushButton *m_statusChangeButton = nullptr;
+};
+
+// The About box.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+};
+
+} // namespace vz::ui

@@ -1,0 +1,101 @@
+#include "pilottabcontrol.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QToolButton>
+
+namespace vz::ui {
+
+namespace {
+constexpr int TabHeight = 22;
+constexpr int TabPadding = 14;
+} // namespace
+
+PilotTabControl::PilotTabControl(QWidget *parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+    , m_page(new QWidget(this))
+{
+    m_group->setExclusive(true);
+    m_page->setObjectName(QStringLiteral("PilotSheetPage"));
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id == m_current)
+            return;
+        m_current = id;
+        emit tabChanged(id);
+    });
+}
+
+void PilotTabControl::setTabs(const QStringList &captions)
+{
+    qDeleteAll(m_buttons);
+    m_buttons.clear();
+    m_captions = captions;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("PilotTab%1").arg(i));
+        // A '&' in a name must not become an access key.
+        button->setText(QString(captions.at(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        button->setFocusPolicy(Qt::TabFocus);
+        m_group->addButton(button, i);
+        m_buttons.append(button);
+        button->show();
+    }
+    m_current = -1;
+    setCurrentIndex(captions.isEmpty() ? -1 : 0);
+    layoutTabs();
+}
+
+void PilotTabControl::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= m_buttons.size()) {
+        m_current = -1;
+        return;
+    }
+    m_current = index;
+    m_buttons.at(index)->setChecked(true);
+}
+
+QAbstractButton *PilotTabControl::tabButton(int index) const
+{
+    return index >= 0 && index < m_buttons.size() ? m_buttons.at(index) : nullptr;
+}
+
+void PilotTabControl::resizeEvent(QResizeEvent *)
+{
+    layoutTabs();
+}
+
+void PilotTabControl::layoutTabs()
+{
+    int x = 2;
+    int y = 0;
+    const int available = width() - 4;
+    for (QAbstractButton *button : std::as_const(m_buttons)) {
+        const int w = qMin(available, button->fontMetrics().horizontalAdvance(button->text()) + TabPadding);
+        if (x + w > available && x > 2) {
+            x = 2;
+            y += TabHeight;
+        }
+        button->setGeometry(x, y, w, TabHeight);
+        x += w;
+    }
+    m_stripHeight = m_buttons.isEmpty() ? 0 : y + TabHeight;
+    m_page->setGeometry(2, m_stripHeight + 2, width() - 4, height() - m_stripHeight - 4);
+    update();
+}
+
+void PilotTabControl::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, m_stripHeight, width(), height() - m_stripHeight);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace vz::ui

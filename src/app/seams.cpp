@@ -1,0 +1,62 @@
+#include "seams.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vz::ui {
+
+namespace {
+Seams *installed = nullptr;
+} // namespace
+
+void Seams::showError(QWidget *parent, const QString &message)
+{
+    QMessageBox::critical(parent, QApplication::applicationName(), message);
+}
+
+void Seams::showWarning(QWidget *parent, const QString &message)
+{
+    QMessageBox::warning(parent, QApplication::applicationName(), message);
+}
+
+QString Seams::chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter)
+{
+    QFileDialog dialog(parent, QString(), startFolder, filter);
+    dialog.setObjectName(QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString Seams::choosePicture(QWidget *parent, const QString &title, const QString &startFile, const QStringList &filters,
+                             int filterIndex)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("PortraitOpenPictureDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (filterIndex >= 0 && filterIndex < filters.size())
+        dialog.selectNameFilter(filters.at(filterIndex));
+    dialog.selectFile(startFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+Seams &seams()
+{
+    static Seams real;
+    return installed ? *installed : real;
+}
+
+void setSeams(Seams *seams)
+{
+    installed = seams;
+}
+
+} // namespace vz::ui

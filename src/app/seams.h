@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vz::ui {
+
+// Everything that would block a test: the error box and the file choosers.
+// The program uses the real dialogs; tests install a recorder with setSeams().
+class Seams
+{
+public:
+    virtual ~Seams() = default;
+    virtual void showError(QWidget *parent, const QString &message);
+    // A file that looks damaged: what was read is shown, and the user is told what is wrong.
+    virtual void showWarning(QWidget *parent, const QString &message);
+    // Empty when the user cancels.
+    virtual QString chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter);
+    // filters: "Shown (PATTERN)" entries; filterIndex counts from 0.
+    virtual QString choosePicture(QWidget *parent, const QString &title, const QString &startFile,
+                                  const QStringList &filters, int filterIndex);
+};
+
+Seams &seams();
+void setSeams(Seams *seams); // nullptr puts the real dialogs back
+
+// Runs one user action: a vz::Error it throws is shown in the error box, and the event loop goes on.
+template<typename F>
+void guarded(QWidget *parent, F &&action);
+
+} // namespace vz::ui
+
+#include "error.h"
+
+template<typename F>
+void vz::ui::guarded(QWidget *parent, F &&action)
+{
+    try {
+        action();
+    } catch (const vz::Error &e) {
+        seams().showError(parent, e.message());
+    }
+}
