@@ -1,0 +1,410 @@
+#include "campaignbuilder.h"
+#include "inifile.h"
+#include "layout.h"
+#include "mainwindow.h"
+#include "pictures.h"
+#include "pilottabcontrol.h"
+#include "seams.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+using namespace vz;
+using namespace vz::ui;
+
+namespace {
+// Answers the choosers from a queue and records every box instead of showing it.
+class RecordingSeams : public Seams
+{
+public:
+    QStringList errors;
+    QStringList warnings;
+    QStringList campaignAnswers;
+    QStringList startFolders;
+
+    void showError(QWidget *, const QString &message) override { errors << message; }
+    void showWarning(QWidget *, const QString &message) override { warnings << message; }
+    QString chooseCampaign(QWidget *, const QString &startFolder, const QString &) override
+    {
+        startFolders << startFolder;
+        return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
+    }
+};
+
+QImage solid(QColor color)
+{
+    QImage image(95, 105, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+QRgb centreOf(const QLabel *label)
+{
+    const QImage image = label->pixmap().toImage();
+    return image.pixel(image.width() / 2, image.height() / 2);
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    RecordingSeams m_seams;
+    QTemporaryDir m_dir;
+    QString m_editor;
+    QString m_game;
+    QString m_campaign;
+    build::Built m_built;
+
+    template<typename T>
+    T *find(QWidget *w, const char *name)
+    {
+        T *child = w->findChild<T *>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+
+    QString text(QWidget *w, const char *name) { return find<QLineEdit>(w, name)->text(); }
+    QString caption(QWidget *w, const char *name) { return find<QLabel>(w, name)->text(); }
+    QStringList lines(QWidget *w, const char *name)
+    {
+        QStringList out;
+        auto *list = find<QListWidget>(w, name);
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+    std::unique_ptr<TVEVoduroAppForm> newWindow()
+    {
+        m_seams.errors.clear();
+        m_seams.warnings.clear();
+        auto w = std::make_unique<TVEVoduroAppForm>(m_editor);
+        w->show();
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::pinFrenchLocale();
+        setSeams(&m_seams);
+        m_editor = m_dir.filePath("editor/");
+        QDir().mkpath(m_editor + "Defaults");
+        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
+            QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
+        QVERIFY(solid(Qt::blue).save(m_editor + "Defaults/Insigna.BMP", "BMP"));
+
+        m_game = m_dir.filePath("JEU/");
+        QDir().mkpath(m_game + "Data/Shellpat");
+        QDir().mkpath(m_game + "SAVES");
+        // Stored in lower case: the game's files may come in any case.
+        QVERIFY(solid(Qt::red).save(m_game + "Data/Shellpat/insig0a.bmp", "BMP"));
+        QVERIFY(solid(Qt::green).save(m_game + "Data/Shellpat/FRNACE01.BMP", "BMP"));
+        m_built = build::buildCampaign(build::sampleCampaign());
+        m_campaign = test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", m_built.bytes);
+    }
+
+    void cleanupTestCase() { setSeams(nullptr); }
+
+    void init() { QFile::remove(m_editor + "VEVoduro.ini"); }
+
+    void initialState()
+    {
+        auto w = newWindow();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vazavod KV 3D"));
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+        QCOMPARE(text(w.get(), "DateEdit"), QStringLiteral("Date"));
+        QVERIFY(!find<QLineEdit>(w.get(), "DateEdit")->isEnabled());
+        auto *tabs = find<PilotTabControl>(w.get(), "PilotsTabControl");
+        QVERIFY(!tabs->isEnabled());
+        QCOMPARE(tabs->count(), 12);
+        QCOMPARE(tabs->tabs().first(), QStringLiteral("Mon pilote"));
+        QCOMPARE(tabs->tabs().last(), QStringLiteral("Equipier 11"));
+        QCOMPARE(find<QGroupBox>(w.get(), "SquadronGroupBox")->title(), QStringLiteral("Escadrille"));
+        QCOMPARE(text(w.get(), "AirfieldEdit"), QStringLiteral("Nom du terrain"));
+        QCOMPARE(text(w.get(), "LastNameEdit"), QStringLiteral("Nom"));
+        QCOMPARE(caption(w.get(), "KillsLabel"), QStringLiteral("???"));
+        QVERIFY(find<QStatusBar>(w.get(), "StatusBar")->currentMessage().isEmpty());
+        QCOMPARE(find<QToolButton>(w.get(), "OpenBtn")->toolTip(), QStringLiteral("Ouvrir une campagne"));
+        QCOMPARE(find<QToolButton>(w.get(), "ExitBtn")->toolTip(), QStringLiteral("Quitter"));
+        QCOMPARE(find<QToolButton>(w.get(), "PreferencesSpeedButton1")->toolTip(), QStringLiteral("Propriétés de RA3D"));
+        QCOMPARE(w->findChild<QAction *>("ExitItem")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+        QCOMPARE(w->findChild<QAction *>("OpenItem")->text(), QStringLiteral("&Ouvrir..."));
+        QCOMPARE(w->findChild<QAction *>("Vazavoddescadrillle1")->text(), QStringLiteral("Visionneur d'escadrillle"));
+        QCOMPARE(w->pos(), QPoint(0, 0));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->findChild<TAboutBox *>("TAboutBox"));
+        QVERIFY(m_seams.errors.isEmpty());
+    }
+
+    void openRecordsTheFolders()
+    {
+        auto w = newWindow();
+        m_seams.campaignAnswers = {m_campaign};
+        find<QToolButton>(w.get(), "OpenBtn")->click();
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        IniFile settings(m_editor + "VEVoduro.ini");
+        QCOMPARE(settings.readString("Directories", "Campaigns"), m_game + "SAVES/");
+        QCOMPARE(settings.readString("Last Files", "Campaign"), QStringLiteral("campgn01.dat"));
+        QCOMPARE(settings.readString("Directories", "RA3D"), m_game);
+        QCOMPARE(w->gameFolder(), m_game);
+        QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
+
+        // The next open starts in the folder of the last one.
+        m_seams.campaignAnswers.clear();
+        w->OpenItemClick();
+        QCOMPARE(m_seams.startFolders.last(), m_game + "SAVES/");
+    }
+
+    void squadronPanelAndPlayerSheet()
+    {
+        auto w = newWindow();
+        w->openCampaign(m_campaign);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(find<QGroupBox>(w.get(), "SquadronGroupBox")->title(), QStringLiteral("Escadrille SPA 124"));
+        QCOMPARE(caption(w.get(), "AirfieldLabel"), QStringLiteral("Terrain (Code 00D2 )"));
+        QCOMPARE(text(w.get(), "AirfieldEdit"), QStringLiteral("Flandres- Coude Kerque Nord"));
+        QCOMPARE(text(w.get(), "SquadronNationalityEdit"), QStringLiteral("Aviation Militaire Française"));
+        QCOMPARE(text(w.get(), "DateEdit"), QStringLiteral("29/09/1917"));
+        QVERIFY(find<QLineEdit>(w.get(), "DateEdit")->isEnabled());
+        QCOMPARE(centreOf(find<QLabel>(w.get(), "InsignaImage")), QColor(Qt::red).rgb());
+        QVERIFY(!find<QLabel>(w.get(), "ServiceInsignaImage")->pixmap().isNull());
+
+        auto *tabs = find<PilotTabControl>(w.get(), "PilotsTabControl");
+        QVERIFY(tabs->isEnabled());
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabs().at(1), QStringLiteral("Adj/C Garros"));
+
+        QCOMPARE(text(w.get(), "LastNameEdit"), QStringLiteral("Lefèvre"));
+        QCOMPARE(text(w.get(), "FirstNameEdit"), QStringLiteral("Étienne"));
+        QCOMPARE(text(w.get(), "PilotNationalityEdit"), QStringLiteral("Français"));
+        QCOMPARE(text(w.get(), "ScoreEdit"), QStringLiteral("1250"));
+        QCOMPARE(caption(w.get(), "FlyingTimeLabel"), QStringLiteral("Temps de vol : 3,25 h"));
+        QCOMPARE(caption(w.get(), "KillsLabel"), QStringLiteral("2"));
+        QCOMPARE(lines(w.get(), "KillsListBox").first(), QStringLiteral("05/03/1917  Sopwith Camel"));
+        QCOMPARE(caption(w.get(), "MedalsLabel"), QStringLiteral("3"));
+        QCOMPARE(find<QGroupBox>(w.get(), "PortraitGroupBox")->title(), QStringLiteral("FRNACE01.BMP"));
+        QCOMPARE(centreOf(find<QLabel>(w.get(), "Portrait")), QColor(Qt::green).rgb());
+        QCOMPARE(lines(w.get(), "PromotionsListBox").size(), 3);
+        QVERIFY(find<QListWidget>(w.get(), "PromotionsListBox")->isVisible());
+        QVERIFY(find<QPushButton>(w.get(), "StatusChangeButton")->isVisible());
+        auto *status = find<QLabel>(w.get(), "StatusImage");
+        QVERIFY(status->isVisible());
+        QCOMPARE(status->pixmap().toImage(), pictures::statusWord(1).convertToFormat(status->pixmap().toImage().format()));
+        QVERIFY(!find<QLabel>(w.get(), "MedalImages")->pixmap().isNull());
+        QVERIFY(w->sheet());
+        QCOMPARE(w->sheet()->status->offset, qint64(3208 + 171 + 16 * 5));
+    }
+
+    void choosingAWingman()
+    {
+        auto w = newWindow();
+        w->openCampaign(m_campaign);
+        auto *tabs = find<PilotTabControl>(w.get(), "PilotsTabControl");
+        QTest::mouseClick(tabs->tabButton(2), Qt::LeftButton);
+        QCOMPARE(tabs->currentIndex(), 2);
+        QCOMPARE(text(w.get(), "LastNameEdit"), QStringLiteral("Nungesser"));
+        QVERIFY(!find<QListWidget>(w.get(), "PromotionsListBox")->isVisible());
+        QVERIFY(!find<QLabel>(w.get(), "PromotionsLabel")->isVisible());
+        QVERIFY(!find<QLabel>(w.get(), "StatusImage")->isVisible());
+        QVERIFY(!find<QPushButton>(w.get(), "StatusChangeButton")->isVisible());
+        // FRNACE02.BMP is nowhere: the placeholder, never the previous pilot's face.
+        QCOMPARE(find<QLabel>(w.get(), "Portrait")->pixmap().toImage(),
+                 pictures::portraitPlaceholder().convertToFormat(
+                     find<QLabel>(w.get(), "Portrait")->pixmap().toImage().format()));
+        QCOMPARE(w->sheet()->offset, m_built.rosterOffsets.at(2));
+
+        QTest::mouseClick(tabs->tabButton(0), Qt::LeftButton);
+        QVERIFY(find<QListWidget>(w.get(), "PromotionsListBox")->isVisible());
+        QVERIFY(find<QPushButton>(w.get(), "StatusChangeButton")->isVisible());
+    }
+
+    void cancelChangesNothing()
+    {
+        auto w = newWindow();
+        m_seams.campaignAnswers.clear();
+        w->OpenItemClick();
+        QVERIFY(!QFile::exists(m_editor + "VEVoduro.ini"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vazavod KV 3D"));
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+    }
+
+    // A file that cannot be shown leaves the window on the campaign it showed, whole.
+    void failedLoadKeepsThePreviousCampaign_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Ne peut ouvrir le fichier ";
+        QTest::newRow("too short") << QByteArray(3300, '\0') << "Fichier de campagne trop court : ";
+    }
+
+    void failedLoadKeepsThePreviousCampaign()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        auto w = newWindow();
+        w->openCampaign(m_campaign);
+        const QString other = m_dir.filePath("OTHER/SAVES/campgn09.dat");
+        QFile::remove(other);
+        if (!bytes.isEmpty())
+            test::writeFile(m_dir, "OTHER/SAVES/campgn09.dat", bytes);
+        w->openCampaign(other);
+        QCOMPARE(m_seams.errors.size(), 1);
+        QVERIFY2(m_seams.errors.first().startsWith(message), qPrintable(m_seams.errors.first()));
+        QCOMPARE(w->campaignPath(), m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
+        QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
+        QCOMPARE(w->gameFolder(), m_game);
+        QCOMPARE(w->roster().size(), 3);
+        QCOMPARE(text(w.get(), "LastNameEdit"), QStringLiteral("Lefèvre"));
+    }
+
+    void failedFirstLoadKeepsTheInitialState()
+    {
+        auto w = newWindow();
+        w->openCampaign(m_dir.filePath("nowhere/campgn01.dat"));
+        QCOMPARE(m_seams.errors.size(), 1);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+        QVERIFY(!find<PilotTabControl>(w.get(), "PilotsTabControl")->isEnabled());
+        QVERIFY(!find<QLineEdit>(w.get(), "DateEdit")->isEnabled());
+        QVERIFY(!w->sheet());
+    }
+
+    void settingsWriteFailureStopsTheOpen()
+    {
+        QDir().mkpath(m_editor + "VEVoduro.ini"); // a folder where the file should be
+        auto w = newWindow();
+        w->openCampaign(m_campaign);
+        QDir(m_editor + "VEVoduro.ini").removeRecursively();
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1VEVoduro.ini").arg(m_editor)});
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+        QVERIFY(w->roster().isEmpty());
+    }
+
+    // A sheet that cannot be read keeps no other pilot's counts for the dialogs to write with.
+    void damagedSheetIsCleared()
+    {
+        build::Campaign c = build::sampleCampaign();
+        c.squadron[2].storedMedalCount = -1;
+        const QString path = test::writeFile(m_dir, "JEU/SAVES/campgn02.dat", build::buildCampaign(c).bytes);
+        auto w = newWindow();
+        w->openCampaign(path);
+        QVERIFY(m_seams.errors.isEmpty());
+        QCOMPARE(m_seams.warnings.size(), 1); // the roster walk stopped at the damaged record
+        QCOMPARE(w->roster().size(), 3);
+        auto *tabs = find<PilotTabControl>(w.get(), "PilotsTabControl");
+        QTest::mouseClick(tabs->tabButton(2), Qt::LeftButton);
+        QCOMPARE(m_seams.errors.size(), 1);
+        QVERIFY(m_seams.errors.first().startsWith(QStringLiteral("Fiche du pilote endommagée")));
+        QVERIFY(!w->sheet());
+        QCOMPARE(caption(w.get(), "KillsLabel"), QStringLiteral("???"));
+        QCOMPARE(caption(w.get(), "MedalsLabel"), QStringLiteral("???"));
+        QVERIFY(text(w.get(), "LastNameEdit").isEmpty());
+        QVERIFY(lines(w.get(), "KillsListBox").isEmpty());
+        QVERIFY(!find<QPushButton>(w.get(), "StatusChangeButton")->isVisible());
+    }
+
+    void planeTypeOutOfTheListKeepsItsLine()
+    {
+        build::Campaign c = build::sampleCampaign();
+        c.player.victories[0].type = 77;
+        const QString path = test::writeFile(m_dir, "JEU/SAVES/campgn03.dat", build::buildCampaign(c).bytes);
+        auto w = newWindow();
+        w->openCampaign(path);
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Index de liste hors limites (77)")});
+        QCOMPARE(lines(w.get(), "KillsListBox"),
+                 (QStringList{"05/03/1917  ", "15/07/1917  Albatros D.III"}));
+        QVERIFY(w->sheet());
+        QCOMPARE(text(w.get(), "ScoreEdit"), QStringLiteral("1250")); // the rest of the sheet is filled
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("portrait");
+        QTest::addColumn<qint32>("insignia");
+        QTest::addColumn<QRgb>("portraitColour"); // 0: the placeholder
+        QTest::addColumn<QRgb>("insigniaColour");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("found in the game") << "FRNACE01.BMP" << 10 << QColor(Qt::green).rgb() << QColor(Qt::red).rgb()
+                                           << QStringList{};
+        QTest::newRow("default insignia") << "FRNACE01.BMP" << 77 << QColor(Qt::green).rgb() << QColor(Qt::blue).rgb()
+                                          << QStringList{};
+        QTest::newRow("found in the editor's defaults") << "DEFPIL.BMP" << 10 << QColor(Qt::yellow).rgb()
+                                                        << QColor(Qt::red).rgb() << QStringList{};
+        QTest::newRow("a name that leaves the folder") << "../../x.bmp" << 10 << QRgb(0) << QColor(Qt::red).rgb()
+                                                       << QStringList{};
+        QTest::newRow("not a bitmap") << "BROKEN.BMP" << 0x42 << QRgb(0) << QRgb(0)
+                                      << QStringList{"Image bitmap incorrecte", "Image bitmap incorrecte"};
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, portrait);
+        QFETCH(qint32, insignia);
+        QFETCH(QRgb, portraitColour);
+        QFETCH(QRgb, insigniaColour);
+        QFETCH(QStringList, errors);
+        solid(Qt::yellow).save(m_editor + "Defaults/DEFPIL.BMP", "BMP");
+        solid(Qt::yellow).save(m_dir.filePath("x.bmp"), "BMP");
+        test::writeFile(m_dir, "JEU/Data/Shellpat/BROKEN.BMP", "not a picture");
+        test::writeFile(m_dir, "JEU/Data/Shellpat/Insig42.BMP", "not a picture");
+        build::Campaign c = build::sampleCampaign();
+        c.player.portrait = portrait;
+        c.player.insignia = insignia;
+        const QString path = test::writeFile(m_dir, "JEU/SAVES/campgn04.dat", build::buildCampaign(c).bytes);
+        auto w = newWindow();
+        w->openCampaign(path);
+        QCOMPARE(m_seams.errors, errors);
+        const auto check = [&](const char *name, QRgb colour, const QImage &placeholder) {
+            auto *label = find<QLabel>(w.get(), name);
+            if (colour)
+                QCOMPARE(centreOf(label), colour);
+            else
+                QCOMPARE(label->pixmap().toImage(), placeholder.convertToFormat(label->pixmap().toImage().format()));
+        };
+        check("Portrait", portraitColour, pictures::portraitPlaceholder());
+        check("InsignaImage", insigniaColour, pictures::insigniaPlaceholder());
+        QVERIFY(w->sheet()); // pictures never stop a sheet
+        QCOMPARE(w->roster().size(), 3);
+    }
+
+    void altXCloses()
+    {
+        auto w = newWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_X, Qt::AltModifier);
+        QVERIFY(!w->isVisible());
+    }
+
+    void startsWithoutTables()
+    {
+        const QString empty = m_dir.filePath("emptyeditor/");
+        QDir().mkpath(empty);
+        m_seams.errors.clear();
+        TVEVoduroAppForm w(empty);
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier %1Medals.txt").arg(empty)});
+        w.openCampaign(m_campaign);
+        QCOMPARE(w.roster().size(), 3);
+        QCOMPARE(w.roster().at(1).caption, QStringLiteral(" Garros"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
