@@ -41,6 +41,12 @@ void PilotTabControl::setTabs(const QStringList &captions)
         button->setCheckable(true);
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
+        // The chosen tab stands out like the front tab of a card index.
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton { border: 1px solid #9a9a9a; border-bottom: none; border-top-left-radius: 4px;"
+            " border-top-right-radius: 4px; background: #e4e4e4; padding: 2px 6px; }"
+            "QToolButton:checked { background: #fdfdf8; font-weight: bold; }"
+            "QToolButton:hover:!checked { background: #f0f0f0; }"));
         m_group->addButton(button, i);
         m_buttons.append(button);
         button->show();

@@ -1,0 +1,318 @@
+#include "pictures.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace vz::pictures;
+
+namespace {
+
+int visiblePixels(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) > 0;
+    return n;
+}
+
+bool fullyOpaque(const QImage &img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect inkedArea(const QImage &img)
+{
+    QRect area;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// Reads the fields of a bitmap file header that tell what the game will see.
+struct BmpHeader
+{
+    QByteArray magic;
+    qint32 width = 0;
+    qint32 height = 0;
+    quint16 bitCount = 0;
+};
+
+BmpHeader readBmpHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(54);
+    if (head.size() < 54)
+        return {};
+    BmpHeader h;
+    h.magic = head.left(2);
+    h.width = qFromLittleEndian<qint32>(head.constData() + 18);
+    h.height = qFromLittleEndian<qint32>(head.constData() + 22);
+    h.bitCount = qFromLittleEndian<quint16>(head.constData() + 28);
+    return h;
+}
+
+} // namespace
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes_data();
+    void sizes();
+    void unknownCodesGiveNullImages_data();
+    void unknownCodesGiveNullImages();
+    void transparentAround_data();
+    void transparentAround();
+    void opaquePictures_data();
+    void opaquePictures();
+    void medalsAreDistinct();
+    void medalCountZeroIsBlank();
+    void medalCountDigitsAreDistinctAndStayInTheCorner();
+    void activeStatusLeavesTheFaceClear();
+    void statusWordsAreDistinct();
+    void portraitsVaryWithSeedAndNationality();
+    void squadronInsigniasVaryWithNumber();
+    void saveBmpWritesPlain24BitBitmaps_data();
+    void saveBmpWritesPlain24BitBitmaps();
+    void saveBmpFailures();
+};
+
+void TestPictures::sizes_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QSize>("expected");
+
+    for (int s = 0; s < serviceCount; ++s)
+        QTest::addRow("service %d", s) << serviceInsignia(s) << QSize(140, 105);
+    for (int c = 0; c < medalDesignCount; ++c)
+        QTest::addRow("medal %d", c) << medal(c) << QSize(40, 80);
+    for (int n = 0; n <= 9; ++n)
+        QTest::addRow("medal count %d", n) << medalCount(n) << QSize(40, 80);
+    for (int c = 0; c < statusWordCount; ++c)
+        QTest::addRow("status %d", c) << statusWord(c) << QSize(95, 105);
+    QTest::newRow("portrait placeholder") << portraitPlaceholder() << QSize(95, 105);
+    QTest::newRow("insignia placeholder") << insigniaPlaceholder() << QSize(95, 105);
+    QTest::newRow("default squadron insignia") << squadronInsignia(-1) << QSize(95, 105);
+    QTest::newRow("squadron insignia 0") << squadronInsignia(0) << QSize(95, 105);
+    QTest::newRow("squadron insignia 255") << squadronInsignia(255) << QSize(95, 105);
+    QTest::newRow("squadron insignia 256") << squadronInsignia(256) << QSize(95, 105);
+    for (int nat = 0; nat < 4; ++nat)
+        QTest::addRow("portrait of nationality %d", nat) << pilotPortrait(17, nat) << QSize(95, 105);
+    QTest::newRow("portrait of a negative seed") << pilotPortrait(-5, 1) << QSize(95, 105);
+    QTest::newRow("portrait of an unknown nationality") << pilotPortrait(3, 9) << QSize(95, 105);
+    QTest::newRow("icon 16") << appIcon(16) << QSize(16, 16);
+    QTest::newRow("icon 32") << appIcon(32) << QSize(32, 32);
+    QTest::newRow("icon 64") << appIcon(64) << QSize(64, 64);
+    QTest::newRow("open button") << toolbarOpen() << QSize(24, 24);
+    QTest::newRow("exit button") << toolbarExit() << QSize(24, 24);
+    QTest::newRow("preferences button") << toolbarPreferences() << QSize(24, 24);
+    QTest::newRow("about picture") << aboutPicture() << QSize(160, 120);
+}
+
+void TestPictures::sizes()
+{
+    QFETCH(QImage, image);
+    QFETCH(QSize, expected);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), expected);
+    QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+void TestPictures::unknownCodesGiveNullImages_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("service -1") << serviceInsignia(-1);
+    QTest::newRow("service 4") << serviceInsignia(4);
+    QTest::newRow("service 256, whose low byte is 0") << serviceInsignia(256);
+    QTest::newRow("medal -1") << medal(-1);
+    QTest::newRow("medal 15, which has no picture") << medal(15);
+    QTest::newRow("count -1") << medalCount(-1);
+    QTest::newRow("count 10 shows no digit") << medalCount(10);
+    QTest::newRow("status -1") << statusWord(-1);
+    QTest::newRow("status 11") << statusWord(11);
+    QTest::newRow("status 255") << statusWord(255);
+    QTest::newRow("icon of size 0") << appIcon(0);
+}
+
+void TestPictures::unknownCodesGiveNullImages()
+{
+    QFETCH(QImage, image);
+    QVERIFY(image.isNull());
+}
+
+void TestPictures::transparentAround_data()
+{
+    QTest::addColumn<QImage>("image");
+    for (int s = 0; s < serviceCount; ++s)
+        QTest::addRow("service %d", s) << serviceInsignia(s);
+    for (int c = 0; c < medalDesignCount; ++c)
+        QTest::addRow("medal %d", c) << medal(c);
+    for (int c : {0, 5, 6, 8, 10})
+        QTest::addRow("status %d", c) << statusWord(c);
+    QTest::newRow("insignia placeholder") << insigniaPlaceholder();
+    QTest::newRow("icon 32") << appIcon(32);
+}
+
+// These are drawn over other pictures or over the window, so their corners must let them show.
+void TestPictures::transparentAround()
+{
+    QFETCH(QImage, image);
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(right, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(0, bottom)), 0);
+    QVERIFY2(visiblePixels(image) > image.width() * image.height() / 50, "the picture is nearly empty");
+}
+
+void TestPictures::opaquePictures_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::newRow("portrait placeholder") << portraitPlaceholder();
+    QTest::newRow("default squadron insignia") << squadronInsignia(-1);
+    for (int n : {0, 5, 9, 13})
+        QTest::addRow("squadron insignia %d", n) << squadronInsignia(n);
+    QTest::newRow("pilot portrait") << pilotPortrait(4, 2);
+    QTest::newRow("about picture") << aboutPicture();
+}
+
+void TestPictures::opaquePictures()
+{
+    QFETCH(QImage, image);
+    QVERIFY(fullyOpaque(image));
+}
+
+void TestPictures::medalsAreDistinct()
+{
+    for (int a = 0; a < medalDesignCount; ++a)
+        for (int b = a + 1; b < medalDesignCount; ++b)
+            QVERIFY2(medal(a) != medal(b),
+                     qPrintable(QStringLiteral("medals %1 and %2 look the same").arg(a).arg(b)));
+}
+
+void TestPictures::medalCountZeroIsBlank()
+{
+    QCOMPARE(visiblePixels(medalCount(0)), 0);
+}
+
+// The digit sits in the lower right corner of the slot, over the medal but off its ribbon.
+void TestPictures::medalCountDigitsAreDistinctAndStayInTheCorner()
+{
+    for (int a = 1; a <= 9; ++a) {
+        const QRect area = inkedArea(medalCount(a));
+        QVERIFY2(area.left() >= 20 && area.top() >= 40,
+                 qPrintable(QStringLiteral("count %1 reaches (%2, %3)").arg(a).arg(area.left()).arg(area.top())));
+        for (int b = a + 1; b <= 9; ++b)
+            QVERIFY2(medalCount(a) != medalCount(b),
+                     qPrintable(QStringLiteral("counts %1 and %2 look the same").arg(a).arg(b)));
+    }
+}
+
+void TestPictures::activeStatusLeavesTheFaceClear()
+{
+    for (int c = 1; c <= 4; ++c)
+        QCOMPARE(statusWord(c), statusWord(0));
+    const QImage active = statusWord(0);
+    const QRect area = inkedArea(active);
+    // The face of a portrait ends at the chin, about y = 76, and takes the middle third.
+    QVERIFY2(area.top() > 76 && area.left() > 35,
+             qPrintable(QStringLiteral("the active mark reaches (%1, %2)").arg(area.left()).arg(area.top())));
+    const QRect maimed = inkedArea(statusWord(5));
+    QVERIFY(area.width() * area.height() * 3 < maimed.width() * maimed.height());
+}
+
+void TestPictures::statusWordsAreDistinct()
+{
+    for (int a = 4; a < statusWordCount; ++a)
+        for (int b = a + 1; b < statusWordCount; ++b)
+            QVERIFY2(statusWord(a) != statusWord(b),
+                     qPrintable(QStringLiteral("statuses %1 and %2 look the same").arg(a).arg(b)));
+}
+
+void TestPictures::portraitsVaryWithSeedAndNationality()
+{
+    // The demo game folder is drawn again at each build: a seed must give the same face.
+    QCOMPARE(pilotPortrait(12, 1), pilotPortrait(12, 1));
+    for (int seed = 0; seed < 12; ++seed)
+        QVERIFY2(pilotPortrait(seed, 0) != pilotPortrait(seed + 1, 0), qPrintable(QString::number(seed)));
+    QVERIFY(pilotPortrait(3, 0) != pilotPortrait(3, 2));
+    QVERIFY(pilotPortrait(3, 0) != portraitPlaceholder());
+}
+
+void TestPictures::squadronInsigniasVaryWithNumber()
+{
+    QCOMPARE(squadronInsignia(42), squadronInsignia(42));
+    QList<QImage> seen;
+    for (int n = -1; n < 20; ++n) {
+        const QImage img = squadronInsignia(n);
+        QVERIFY2(!seen.contains(img), qPrintable(QStringLiteral("insignia %1 repeats an earlier one").arg(n)));
+        seen.append(img);
+    }
+}
+
+void TestPictures::saveBmpWritesPlain24BitBitmaps_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("default squadron insignia") << squadronInsignia(-1) << true;
+    QTest::newRow("pilot portrait") << pilotPortrait(8, 3) << true;
+    QTest::newRow("service insignia, transparent around") << serviceInsignia(1) << false;
+    QTest::newRow("odd width, padded rows") << medal(3).copy(0, 0, 37, 21) << false;
+}
+
+void TestPictures::saveBmpWritesPlain24BitBitmaps()
+{
+    QFETCH(QImage, image);
+    QFETCH(bool, opaque);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Insig0A.BMP"));
+
+    QVERIFY(saveBmp(image, path));
+
+    const BmpHeader header = readBmpHeader(path);
+    QCOMPARE(header.magic, QByteArray("BM"));
+    QCOMPARE(header.bitCount, quint16(24));
+    QCOMPARE(header.width, image.width());
+    QCOMPARE(header.height, image.height());
+
+    QImage loaded(path);
+    QVERIFY(!loaded.isNull());
+    QCOMPARE(loaded.size(), image.size());
+    QVERIFY(!loaded.hasAlphaChannel());
+    if (opaque) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(loaded.pixel(x, y), image.pixel(x, y));
+    } else {
+        // What was transparent shows the button face, as the picture does in the window.
+        QCOMPARE(loaded.pixel(0, 0), qRgb(0xc0, 0xc0, 0xc0));
+    }
+}
+
+void TestPictures::saveBmpFailures()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(!saveBmp(squadronInsignia(1), dir.filePath(QStringLiteral("missing/folder/Insigna.BMP"))));
+    QVERIFY(!saveBmp(QImage(), dir.filePath(QStringLiteral("Empty.BMP"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Empty.BMP"))));
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
