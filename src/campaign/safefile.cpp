@@ -35,19 +35,30 @@ void writeFileAtomically(const QString &path, const QByteArray &content)
 
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes)
 {
+    patchFile(path, QVector<FilePatch>{{offset, bytes}});
+}
+
+void patchFile(const QString &path, const QVector<FilePatch> &patches)
+{
     QFile file(path);
     // ExistingOnly: a patch never creates the file. Unbuffered, so that write() reports what really went out.
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         throw Error(msg::cannotOpen(path));
 
+    // Every region is checked before the first byte is written.
     const qint64 size = file.size();
-    if (offset < 0 || offset > size)
-        throw Error(truncatedMessage(path, offset, size));
-    // Names the patch's last byte, the one that lies past the end.
-    if (bytes.size() > size - offset)
-        throw Error(truncatedMessage(path, offset + bytes.size() - 1, size));
-
-    if (!file.seek(offset) || file.write(bytes) != bytes.size() || !file.flush())
+    for (const FilePatch &patch : patches) {
+        if (patch.offset < 0 || patch.offset > size)
+            throw Error(truncatedMessage(path, patch.offset, size));
+        // Names the patch's last byte, the one that lies past the end.
+        if (patch.bytes.size() > size - patch.offset)
+            throw Error(truncatedMessage(path, patch.offset + patch.bytes.size() - 1, size));
+    }
+    for (const FilePatch &patch : patches) {
+        if (!file.seek(patch.offset) || file.write(patch.bytes) != patch.bytes.size())
+            throw Error(msg::cannotWrite(path));
+    }
+    if (!file.flush())
         throw Error(msg::cannotWrite(path));
     file.close();
     if (file.error() != QFileDevice::NoError)

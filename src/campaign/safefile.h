@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 namespace vz {
 
@@ -17,5 +18,13 @@ void writeFileAtomically(const QString &path, const QByteArray &content);
 // be opened for writing, a "file too short" text when the bytes would not lie wholly inside it,
 // "Ne peut écrire dans %s" when seeking, writing or flushing fails.
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes);
+
+// Several regions of one file in one opening; none is written unless all lie inside the file.
+struct FilePatch
+{
+    qint64 offset = 0;
+    QByteArray bytes;
+};
+void patchFile(const QString &path, const QVector<FilePatch> &patches);
 
 } // namespace vz

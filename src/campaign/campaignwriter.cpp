@@ -1,0 +1,243 @@
+#include "campaignwriter.h"
+
+#include "bytes.h"
+#include "error.h"
+#include "gamedate.h"
+#include "layout.h"
+#include "pilotsheet.h"
+#include "safefile.h"
+
+#include <QtEndian>
+
+#include <cctype>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include <cstring>
+
+namespace vz::edit {
+
+namespace L = vz::layout;
+
+namespace {
+
+QByteArray int32Bytes(qint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<qint32>(value, bytes.data());
+    return bytes;
+}
+
+QByteArray floatBytes(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return int32Bytes(static_cast<qint32>(bits));
+}
+
+// Reads the record and refuses when it no longer holds the counts the sheet showed.
+Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
+{
+    Bytes bytes = readFileBytes(path);
+    const auto [k, m] = recordCounts(bytes, pilot.offset);
+    if (k != pilot.victories || m != pilot.medals)
+        throw Error(QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
+                                   "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
+                                   "rouvrez la campagne.")
+                        .arg(path)
+                        .arg(pilot.offset)
+                        .arg(k)
+                        .arg(m)
+                        .arg(pilot.victories)
+                        .arg(pilot.medals));
+    return bytes;
+}
+
+QByteArray storableText(const QString &text, const QString &what)
+{
+    QByteArray raw;
+    if (!encodeText(text, &raw)) {
+        QString bad;
+        for (const QChar c : text) {
+            QByteArray ignored;
+            if (!encodeText(QString(c), &ignored)) {
+                bad = c;
+                break;
+            }
+        }
+        throw Error(QStringLiteral("%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (« %3 ») : "
+                                   "rien n'a été écrit.")
+                        .arg(what, text, bad));
+    }
+    return raw;
+}
+
+QByteArray starPadded(const QString &text, int width, const QString &what)
+{
+    if (text.size() > width)
+        throw Error(QStringLiteral("%1 « %2 » dépasse %3 caractères : rien n'a été écrit.").arg(what, text).arg(width));
+    QByteArray raw = storableText(text, what);
+    raw.append(QByteArray(width - raw.size(), '*'));
+    return raw;
+}
+
+void checkVictory(const ShownPilot &pilot, int victory)
+{
+    if (victory < 0 || victory >= pilot.victories)
+        throw Error(msg::listIndex(victory));
+}
+
+// Integer text as the score check reads it: optional leading blanks, then a sign and decimal
+// digits, or '$' and hexadecimal digits, within 32 bits; nothing after.
+std::optional<qint64> checkedInteger(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const QString rest = text.mid(i);
+    if (rest.startsWith(QLatin1Char('$'))) {
+        const QString digits = rest.mid(1);
+        if (digits.isEmpty() || digits.size() > 8)
+            return std::nullopt;
+        for (const QChar c : digits)
+            if (!isxdigit(c.toLatin1()) || c.unicode() > 127)
+                return std::nullopt;
+        return qint64(digits.toUInt(nullptr, 16));
+    }
+    qsizetype j = 0;
+    if (j < rest.size() && (rest.at(j) == QLatin1Char('-') || rest.at(j) == QLatin1Char('+')))
+        ++j;
+    if (j == rest.size())
+        return std::nullopt;
+    for (qsizetype d = j; d < rest.size(); ++d)
+        if (rest.at(d) < QLatin1Char('0') || rest.at(d) > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qint64 value = rest.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+ShownPilot pilotInFile(const QString &path, qint64 offset)
+{
+    const Bytes bytes = readFileBytes(path);
+    const auto [k, m] = recordCounts(bytes, offset);
+    return {offset, k, m};
+}
+
+void renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName)
+{
+    const QByteArray last = starPadded(lastName, L::LastNameWidth, QStringLiteral("Le nom"));
+    const QByteArray first = starPadded(firstName, L::FirstNameWidth, QStringLiteral("Le prénom"));
+    checkedRecord(path, pilot);
+    patchFile(path, {{pilot.offset + L::LastName, last}, {pilot.offset + L::FirstName, first}});
+}
+
+bool scoreTextPasses(const QString &text)
+{
+    return text.isEmpty() || checkedInteger(text).has_value();
+}
+
+float scoreValue(const QString &typed)
+{
+    // The '$' form passes the check while typing but is no floating-point number.
+    const auto value = checkedInteger(typed);
+    if (!value || typed.trimmed().startsWith(QLatin1Char('$')))
+        throw Error(msg::notFloat(typed));
+    return static_cast<float>(double(*value) * 0.01);
+}
+
+void setScore(const QString &path, const ShownPilot &pilot, const QString &typed)
+{
+    const float value = scoreValue(typed);
+    checkedRecord(path, pilot);
+    patchFile(path, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
+}
+
+void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format)
+{
+    const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
+    patchFile(path, L::CurrentDate, int32Bytes(static_cast<qint32>(day)));
+}
+
+void setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
+                       const RegionalFormat &format)
+{
+    const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
+    checkedRecord(path, pilot);
+    patchFile(path, pilot.offset + L::EnlistmentDate, int32Bytes(static_cast<qint32>(day)));
+}
+
+quint8 statusCodeForItem(int item, const QString &nationalityName)
+{
+    if (item < 0 || item >= StatusItems)
+        throw Error(msg::listIndex(item));
+    if (item == 0)
+        return nationalityName == QLatin1String("Allemand") ? 0 : 1;
+    return static_cast<quint8>(item + 4);
+}
+
+int statusItemForCode(int code)
+{
+    if (code < 5)
+        return 0;
+    if (code <= 10)
+        return code - 4;
+    return StatusItems - 1;
+}
+
+void setStatus(const QString &path, const ShownPilot &pilot, quint8 code)
+{
+    checkedRecord(path, pilot);
+    patchFile(path, L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
+}
+
+void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory)
+{
+    checkVictory(pilot, victory);
+    checkedRecord(path, pilot);
+    patchFile(path, L::victoryOffset(pilot.offset, victory) + L::EntryTypeField, int32Bytes(L::ProbablePlaneType));
+}
+
+void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
+{
+    checkVictory(pilot, victory);
+    const Bytes bytes = checkedRecord(path, pilot);
+    // The lowered count and the cut entry reach the disk together: the file is replaced whole.
+    QByteArray content = bytes.data();
+    qToLittleEndian<qint32>(pilot.victories - 1, content.data() + pilot.offset + L::VictoryCount);
+    content.remove(L::victoryOffset(pilot.offset, victory), L::EntrySize);
+    writeFileAtomically(path, content);
+}
+
+QString killPreview(const QString &line, KillChoice choice)
+{
+    if (choice == KillChoice::Confirmed)
+        return line;
+    QString preview = line;
+    preview.remove(11, 24);
+    return preview + (choice == KillChoice::Probable ? QStringLiteral("Probable") : QStringLiteral("Douteuse (effacée)"));
+}
+
+QString portraitFieldName(const QString &chosenPath)
+{
+    qsizetype cut = -1;
+    for (const QChar separator : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
+        cut = qMax(cut, chosenPath.lastIndexOf(separator));
+    return chosenPath.mid(cut + 1).left(L::PortraitWidth);
+}
+
+void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath)
+{
+    const QString name = portraitFieldName(chosenPath);
+    QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
+    field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
+    checkedRecord(path, pilot);
+    patchFile(path, pilot.offset + L::Portrait, field);
+}
+
+} // namespace vz::edit

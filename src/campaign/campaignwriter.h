@@ -1,0 +1,55 @@
+#pragma once
+
+#include "regionalformat.h"
+
+#include <QString>
+
+namespace vz::edit {
+
+// The pilot an edit was opened for, with the counts the sheet showed. Every writer checks them
+// against the record in the file before it writes, so that an offset computed from a stale
+// sheet never lands in the wrong place.
+struct ShownPilot
+{
+    qint64 offset = 0;
+    qint32 victories = 0;
+    qint32 medals = 0;
+};
+
+// Inputs are converted before the file is opened: a failed conversion writes nothing.
+
+// Last name (at most 25 characters) and first name (at most 20), padded with '*';
+// the byte between them is left alone.
+void renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName);
+
+// The score as typed: a whole number, the score shown (stored divided by 100).
+bool scoreTextPasses(const QString &text); // the check while typing
+void setScore(const QString &path, const ShownPilot &pilot, const QString &typed);
+float scoreValue(const QString &typed);    // throws "'%s' n'est pas une valeur flottante correcte"
+
+// Typed dates; referenceYear completes a two-digit year (the year of the date shown).
+void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format);
+void setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
+                       const RegionalFormat &format);
+
+// The seven choices of the status dialog.
+constexpr int StatusItems = 7;
+quint8 statusCodeForItem(int item, const QString &nationalityName);
+int statusItemForCode(int code);
+void setStatus(const QString &path, const ShownPilot &pilot, quint8 code);
+
+// Victories: make one probable (plane type 43), or strike it out (count lowered and the entry cut
+// out, in one atomic replacement of the file).
+void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory);
+void eraseVictory(const QString &path, const ShownPilot &pilot, int victory);
+enum class KillChoice { Confirmed, Probable, Doubtful };
+QString killPreview(const QString &line, KillChoice choice);
+
+// Only the name part of a chosen picture is stored, cut to 12 characters.
+QString portraitFieldName(const QString &chosenPath);
+void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath);
+
+// The counts of a record as the file holds them now (checked as the sheet checks them).
+ShownPilot pilotInFile(const QString &path, qint64 offset);
+
+} // namespace vz::edit
