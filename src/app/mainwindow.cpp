@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
 #include "bytes.h"
+#include "editdialogs.h"
+#include "texttable.h"
 #include "error.h"
 #include "layout.h"
 #include "pictures.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -102,6 +105,18 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     FormCreate();
     // The windows are made once, in a fixed order, right after the main window's own set-up.
     m_aboutBox = new TAboutBox(this);
+    m_nameForm = new TNameEditionForm(this);
+    m_killsForm = new TKillsConfirmationForm(this);
+    m_statusForm = new TStatusChangeForm(this);
+    m_scoreForm = new TScoreForm(this);
+    m_currentDateForm = new TCurrentDateEditionForm(this);
+    m_enlistmentForm = new TEnlistmentDateEditionForm(this);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
+                                                       m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
+                                                       m_statusImage, m_killsListBox->viewport()})
+        w->installEventFilter(this);
+    connect(m_statusChangeButton, &QPushButton::clicked, this, &TVEVoduroAppForm::StatusChangeButtonClick);
 }
 
 TVEVoduroAppForm::~TVEVoduroAppForm() = default;
@@ -359,13 +374,17 @@ bool TVEVoduroAppForm::LoadCampaign(const QString &path)
         return false;
     }
     QStringList pictureProblems;
+    const QString previousPath = m_campaignPath;
     m_campaignPath = path;
     m_campaignFileLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName());
+    const bool samePath = path == previousPath;
     renderCampaign(model, &pictureProblems);
-    if (!model.problems.isEmpty())
+    // Told once per file, not again at each re-read after an edit.
+    if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
         seams().showWarning(this, QStringLiteral("Ce fichier de campagne semble endommagé :\n- ")
                                       + model.problems.join(QStringLiteral("\n- ")));
+    m_shownProblems = model.problems;
     reportPictureProblems(pictureProblems);
     return true;
 }
@@ -525,6 +544,162 @@ void TVEVoduroAppForm::clearSheet()
     m_medalImages->clear();
     m_statusImage->clear();
     m_statusChangeButton->setVisible(false);
+}
+
+void TVEVoduroAppForm::reloadCampaign(int tab)
+{
+    if (!LoadCampaign(m_campaignPath))
+        return;
+    if (tab < 0 || tab >= m_roster.size()) {
+        // The pilot's tab is gone (the file changed on disk): show the player's pilot.
+        tab = 0;
+    }
+    setCurrentTab(tab);
+    FillFormPilot(m_roster.at(tab).offset);
+}
+
+edit::ShownPilot TVEVoduroAppForm::shownPilot() const
+{
+    if (!m_sheet)
+        throw Error(QStringLiteral("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
+    return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount};
+}
+
+bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool click = event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+        && static_cast<QWidget *>(watched)->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched == m_killsListBox->viewport()) {
+        if (doubleClick) {
+            // Let the list select the line under the pointer first.
+            QMetaObject::invokeMethod(this, &TVEVoduroAppForm::KillsListBoxDblClick, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    if (!click)
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == m_lastNameEdit)
+        LastNameEditClick();
+    else if (watched == m_firstNameEdit)
+        FirstNameEditClick();
+    else if (watched == m_scoreEdit)
+        ScoreEditDblClick();
+    else if (watched == m_dateEdit)
+        DateEditDblClick();
+    else if (watched == m_enlistmentDateEdit)
+        EnlistmentDateEditClick();
+    else if (watched == m_portraitGroupBox || watched == m_portrait || watched == m_statusImage)
+        PortraitFileEditDblClick();
+    return false;
+}
+
+void TVEVoduroAppForm::LastNameEditClick()
+{
+    guarded(this, [this] {
+        m_nameForm->fill(m_lastNameEdit->text(), m_firstNameEdit->text(), m_campaignPath, shownPilot());
+        seams().runDialog(m_nameForm);
+    });
+}
+
+void TVEVoduroAppForm::FirstNameEditClick()
+{
+    LastNameEditClick();
+}
+
+void TVEVoduroAppForm::ScoreEditDblClick()
+{
+    guarded(this, [this] {
+        shownPilot();
+        m_scoreForm->fill(m_scoreEdit->text());
+        seams().runDialog(m_scoreForm);
+    });
+}
+
+void TVEVoduroAppForm::DateEditDblClick()
+{
+    if (m_campaignPath.isEmpty())
+        return;
+    m_currentDateForm->fill(m_dateEdit->text());
+    seams().runDialog(m_currentDateForm);
+}
+
+void TVEVoduroAppForm::EnlistmentDateEditClick()
+{
+    guarded(this, [this] {
+        shownPilot();
+        m_enlistmentForm->fill(m_enlistmentDateEdit->text());
+        seams().runDialog(m_enlistmentForm);
+    });
+}
+
+void TVEVoduroAppForm::StatusChangeButtonClick()
+{
+    guarded(this, [this] {
+        const edit::ShownPilot player = shownPilot();
+        if (!m_sheet->status)
+            return;
+        // Loaded at each opening, so that a change to the file shows at once.
+        TTextData statuses;
+        statuses.LoadFromFile(m_editorFolder + QStringLiteral("Status.txt"));
+        const int code = m_sheet->status->code;
+        const int tab = currentTab();
+        m_statusForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),
+                           statuses.LookupCode(code), code, m_pilotNationalityEdit->text(), player);
+        seams().runDialog(m_statusForm);
+    });
+}
+
+void TVEVoduroAppForm::KillsListBoxDblClick()
+{
+    guarded(this, [this] {
+        const int line = m_killsListBox->selectedItems().isEmpty() ? -1 : m_killsListBox->currentRow();
+        if (line < 0)
+            throw Error(msg::listIndex(line));
+        const edit::ShownPilot pilot = shownPilot();
+        const int tab = currentTab();
+        m_killsForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),
+                          m_killsListBox->item(line)->text(), tab, line, pilot);
+        seams().runDialog(m_killsForm);
+    });
+}
+
+void TVEVoduroAppForm::PortraitFileEditDblClick()
+{
+    guarded(this, [this] {
+        const edit::ShownPilot pilot = shownPilot();
+        static const QList<QPair<QString, QString>> filters{
+            {QStringLiteral("Pilotes Allemands"), QStringLiteral("GERACE*.BMP")},
+            {QStringLiteral("Pilotes Français"), QStringLiteral("FRNACE*.BMP")},
+            {QStringLiteral("Pilotes Britanniques"), QStringLiteral("BRTACE*.BMP")},
+            {QStringLiteral("Pilotes US"), QStringLiteral("AMRACE*.BMP")},
+            {QStringLiteral("Pilotes joués"), QStringLiteral("USRACE*.BMP")},
+            {QStringLiteral("As du jeu"), QStringLiteral("ACE*.BMP")},
+            {QStringLiteral("Tous portraits"), QStringLiteral("*ACE*.BMP")},
+        };
+        QStringList nameFilters;
+        // The game's files may be stored in any case.
+        for (const auto &[shown, pattern] : filters)
+            nameFilters << QStringLiteral("%1 (%2 %3)").arg(shown, pattern, pattern.toLower());
+        int filter = 0;
+        if (m_sheet->isPlayer) {
+            filter = 4;
+        } else {
+            const QStringList byNationality{QStringLiteral("Allemand"), QStringLiteral("Français"),
+                                            QStringLiteral("Britannique"), QStringLiteral("Américain")};
+            filter = qMax(0, int(byNationality.indexOf(m_pilotNationalityEdit->text())));
+        }
+        QString folder = findGameFolder(m_gameFolder, QStringLiteral("Data/Shellpat"));
+        if (folder.isEmpty())
+            folder = m_gameFolder + QStringLiteral("Data/Shellpat");
+        const QString chosen = seams().choosePicture(this, QStringLiteral("Portraits"),
+                                                     withSeparator(folder) + m_sheet->portrait, nameFilters, filter);
+        if (chosen.isEmpty())
+            return;
+        edit::setPortrait(m_campaignPath, pilot, chosen);
+        FillFormPilot(pilot.offset);
+    });
 }
 
 TAboutBox::TAboutBox(QWidget *parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaignwriter.h"
 #include "editorfolder.h"
 #include "inifile.h"
 #include "pilotsheet.h"
@@ -24,6 +25,12 @@ namespace vz::ui {
 
 class PilotTabControl;
 class TAboutBox;
+class TNameEditionForm;
+class TScoreForm;
+class TCurrentDateEditionForm;
+class TEnlistmentDateEditionForm;
+class TStatusChangeForm;
+class TKillsConfirmationForm;
 
 // The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
 // core's models and keeps what the edit dialogs start from (the roster and the sheet shown).
@@ -53,12 +60,35 @@ public:
     const EditorTables &tables() const { return m_tables; }
     int currentTab() const;
     void setCurrentTab(int index);
+    // After an edit that changes the header, a caption or a record's length: the campaign is read
+    // again, the tab is selected again and its pilot shown.
+    void reloadCampaign(int tab);
+    // The pilot on the sheet with the counts shown; throws when no sheet could be read.
+    edit::ShownPilot shownPilot() const;
+
+    TNameEditionForm *nameForm() const { return m_nameForm; }
+    TScoreForm *scoreForm() const { return m_scoreForm; }
+    TCurrentDateEditionForm *currentDateForm() const { return m_currentDateForm; }
+    TEnlistmentDateEditionForm *enlistmentForm() const { return m_enlistmentForm; }
+    TStatusChangeForm *statusForm() const { return m_statusForm; }
+    TKillsConfirmationForm *killsForm() const { return m_killsForm; }
 
 public slots:
     void OpenItemClick();
     void ExitItemClick();
     void About1Click();
     void PilotsTabControlChange(int index);
+    void LastNameEditClick();
+    void FirstNameEditClick();
+    void ScoreEditDblClick();
+    void DateEditDblClick();
+    void EnlistmentDateEditClick();
+    void StatusChangeButtonClick();
+    void KillsListBoxDblClick();
+    void PortraitFileEditDblClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -84,6 +114,13 @@ private:
     std::optional<PilotSheet> m_sheet;
 
     TAboutBox *m_aboutBox = nullptr;
+    TNameEditionForm *m_nameForm = nullptr;
+    TKillsConfirmationForm *m_killsForm = nullptr;
+    TStatusChangeForm *m_statusForm = nullptr;
+    TScoreForm *m_scoreForm = nullptr;
+    TCurrentDateEditionForm *m_currentDateForm = nullptr;
+    TEnlistmentDateEditionForm *m_enlistmentForm = nullptr;
+    QStringList m_shownProblems; // what was last said about the campaign shown
 
     // Frame
     QWidget *m_speedPanel = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace vz::ui {
@@ -42,10 +43,21 @@ QString Seams::choosePicture(QWidget *parent, const QString &title, const QStrin
     dialog.setNameFilters(filters);
     if (filterIndex >= 0 && filterIndex < filters.size())
         dialog.selectNameFilter(filters.at(filterIndex));
-    dialog.selectFile(startFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (!startFile.isEmpty()) {
+        const QFileInfo start(startFile);
+        dialog.setDirectory(start.absolutePath());
+        dialog.selectFile(start.fileName());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+int Seams::runDialog(QDialog *dialog)
+{
+    return dialog->exec();
 }
 
 Seams &seams()

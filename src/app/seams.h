@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace vz::ui {
@@ -21,6 +22,8 @@ public:
     // filters: "Shown (PATTERN)" entries; filterIndex counts from 0.
     virtual QString choosePicture(QWidget *parent, const QString &title, const QString &startFile,
                                   const QStringList &filters, int filterIndex);
+    // Shows a modal window and returns its result.
+    virtual int runDialog(QDialog *dialog);
 };
 
 Seams &seams();

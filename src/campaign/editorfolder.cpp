@@ -29,7 +29,7 @@ QString gameFolderFromCampaign(const QString &campaignPath)
     return withSeparator(parent.absolutePath());
 }
 
-QString findGameFile(const QString &folder, const QString &relativePath)
+static QString findGameEntry(const QString &folder, const QString &relativePath, bool wantFolder)
 {
     if (folder.isEmpty())
         return {};
@@ -39,7 +39,7 @@ QString findGameFile(const QString &folder, const QString &relativePath)
         const QString &part = parts.at(i);
         if (!isPlainFileName(part))
             return {};
-        const bool last = i == parts.size() - 1;
+        const bool last = i == parts.size() - 1 && !wantFolder;
         const QString exact = current + QLatin1Char('/') + part;
         const QFileInfo exactInfo(exact);
         if (exactInfo.exists() && (last ? exactInfo.isFile() : exactInfo.isDir())) {
@@ -62,6 +62,16 @@ QString findGameFile(const QString &folder, const QString &relativePath)
         current += QLatin1Char('/') + found;
     }
     return current;
+}
+
+QString findGameFile(const QString &folder, const QString &relativePath)
+{
+    return findGameEntry(folder, relativePath, false);
+}
+
+QString findGameFolder(const QString &folder, const QString &relativePath)
+{
+    return findGameEntry(folder, relativePath, true);
 }
 
 bool isPlainFileName(const QString &name)

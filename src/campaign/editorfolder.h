@@ -21,6 +21,9 @@ QString gameFolderFromCampaign(const QString &campaignPath);
 // (the game's files may be stored in any case). Empty when there is none.
 QString findGameFile(const QString &folder, const QString &relativePath);
 
+// The same for a folder.
+QString findGameFolder(const QString &folder, const QString &relativePath);
+
 // A name read from a campaign file that may be used as a file name inside a game folder:
 // not empty, no separator, not "." or "..".
 bool isPlainFileName(const QString &name);

@@ -1,0 +1,423 @@
+#include "editdialogs.h"
+
+#include "dateentry.h"
+#include "mainwindow.h"
+#include "seams.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vz::ui {
+
+namespace {
+
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLineEdit *namedEdit(QWidget *parent, const char *name, int maxLength = 32767)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QPushButton *namedButton(QDialog *dialog, const char *name, const QString &text, bool isDefault)
+{
+    auto *button = new QPushButton(text, dialog);
+    button->setObjectName(QLatin1String(name));
+    button->setDefault(isDefault);
+    button->setAutoDefault(isDefault);
+    return button;
+}
+
+// OK then the other button, at the bottom right.
+QHBoxLayout *buttonRow(QPushButton *first, QPushButton *second)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(first);
+    row->addWidget(second);
+    return row;
+}
+
+// Runs an OK handler: a failure is reported, and the dialog closes all the same.
+template<typename F>
+void okHandler(QDialog *dialog, F &&action)
+{
+    guarded(dialog, std::forward<F>(action));
+    dialog->accept();
+}
+
+QButtonGroup *radioGroup(QGroupBox *box, const QStringList &items)
+{
+    auto *group = new QButtonGroup(box);
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *button = new QRadioButton(items.at(i), box);
+        button->setObjectName(QStringLiteral("%1Item%2").arg(box->objectName()).arg(i));
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    return group;
+}
+
+void clearChoice(QButtonGroup *group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton *button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+} // namespace
+
+// ---- Name ----
+
+TNameEditionForm::TNameEditionForm(TVEVoduroAppForm *main)
+    : QDialog(main)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TNameEditionForm"));
+    setWindowTitle(QStringLiteral("Edition du nom et du prénom"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(namedLabel(this, "Label1", QStringLiteral("Nouveau nom (25 caractère au maximum)")));
+    m_lastNameEdit = namedEdit(this, "LastNameEdit", 25);
+    layout->addWidget(m_lastNameEdit);
+    layout->addWidget(namedLabel(this, "Label2", QStringLiteral("Nouveau prénom (20 caractères au maximum)")));
+    m_firstNameEdit = namedEdit(this, "FirstNameEdit", 20);
+    layout->addWidget(m_firstNameEdit);
+    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
+    QPushButton *cancel = namedButton(this, "BitBtn2", QStringLiteral("Annuler"), false);
+    layout->addLayout(buttonRow(ok, cancel));
+    connect(ok, &QPushButton::clicked, this, &TNameEditionForm::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedWidth(320);
+}
+
+void TNameEditionForm::fill(const QString &lastName, const QString &firstName, const QString &campaignPath,
+                            const edit::ShownPilot &pilot)
+{
+    m_lastNameEdit->setText(lastName);
+    m_firstNameEdit->setText(firstName);
+    m_campaignPath = campaignPath;
+    m_pilot = pilot;
+    m_lastNameEdit->setFocus();
+}
+
+void TNameEditionForm::BitBtn1Click()
+{
+    okHandler(this, [this] {
+        const int tab = m_main->currentTab();
+        edit::renamePilot(m_campaignPath, m_pilot, m_lastNameEdit->text(), m_firstNameEdit->text());
+        // The tab captions show the last name.
+        m_main->reloadCampaign(tab);
+    });
+}
+
+// ---- Score ----
+
+TScoreForm::TScoreForm(TVEVoduroAppForm *main)
+    : QDialog(main)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TScoreForm"));
+    setWindowTitle(QStringLiteral("Edition du score"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(namedLabel(this, "Label1", QStringLiteral("Ancien score :")), 0, 0);
+    m_oldScoreLabel = namedLabel(this, "OldScoreLabel", QString());
+    grid->addWidget(m_oldScoreLabel, 0, 1);
+    grid->addWidget(namedLabel(this, "Label2", QStringLiteral("Nouveau score :")), 1, 0);
+    m_newScoreEdit = namedEdit(this, "NewScoreEdit");
+    grid->addWidget(m_newScoreEdit, 1, 1);
+    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
+    QPushButton *abandon = namedButton(this, "BitBtn2", QStringLiteral("Abandon"), false);
+    grid->addLayout(buttonRow(ok, abandon), 2, 0, 1, 2);
+    connect(ok, &QPushButton::clicked, this, &TScoreForm::BitBtn1Click);
+    connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_newScoreEdit, &QLineEdit::textChanged, this, &TScoreForm::NewScoreEditChange);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TScoreForm::fill(const QString &shownScore)
+{
+    m_oldScoreLabel->setText(shownScore);
+    m_newScoreEdit->setText(shownScore);
+    m_newScoreEdit->setFocus();
+    m_newScoreEdit->selectAll();
+}
+
+void TScoreForm::NewScoreEditChange(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (edit::scoreTextPasses(text)) {
+        m_lastValidText = text;
+        return;
+    }
+    // Nothing is reported: the last text that passed comes back, caret at its end.
+    m_newScoreEdit->setText(m_lastValidText);
+    m_newScoreEdit->setCursorPosition(int(m_lastValidText.size()));
+}
+
+void TScoreForm::BitBtn1Click()
+{
+    okHandler(this, [this] {
+        edit::setScore(m_main->campaignPath(), m_main->shownPilot(), m_newScoreEdit->text());
+        m_main->FillFormPilot(m_main->shownPilot().offset);
+    });
+}
+
+void TScoreForm::keyPressEvent(QKeyEvent *event)
+{
+    // "Abandon" has no key: Esc does not close this dialog.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+// ---- Dates ----
+
+namespace {
+QGridLayout *dateLayout(QDialog *dialog, const char *oldName, const QString &oldText, QLabel **oldLabel,
+                        const QString &newText, const char *entryName, DateEntry **entry)
+{
+    auto *grid = new QGridLayout(dialog);
+    grid->addWidget(namedLabel(dialog, "Label1", oldText), 0, 0);
+    *oldLabel = namedLabel(dialog, oldName, QString());
+    grid->addWidget(*oldLabel, 0, 1);
+    grid->addWidget(namedLabel(dialog, "Label2", newText), 1, 0);
+    *entry = new DateEntry(dialog);
+    (*entry)->setObjectName(QLatin1String(entryName));
+    (*entry)->setFixedWidth((*entry)->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 24);
+    grid->addWidget(*entry, 1, 1);
+    return grid;
+}
+} // namespace
+
+TCurrentDateEditionForm::TCurrentDateEditionForm(TVEVoduroAppForm *main)
+    : QDialog(main)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TCurrentDateEditionForm"));
+    setWindowTitle(QStringLiteral("Edition de la date courante"));
+    QGridLayout *grid = dateLayout(this, "OldCurrentDateLabel", QStringLiteral("Ancienne date courante : "),
+                                   &m_oldDateLabel, QStringLiteral("Nouvelle date courante : "),
+                                   "NewCurrentDateMaskEdit", &m_entry);
+    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
+    QPushButton *abandon = namedButton(this, "BitBtn2", QStringLiteral("Abandon"), false);
+    grid->addLayout(buttonRow(ok, abandon), 2, 0, 1, 2);
+    connect(ok, &QPushButton::clicked, this, &TCurrentDateEditionForm::BitBtn1Click);
+    connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TCurrentDateEditionForm::fill(const QString &shownDate)
+{
+    m_oldDateLabel->setText(shownDate);
+    m_entry->setShownDate(shownDate);
+    m_entry->setFocus();
+}
+
+void TCurrentDateEditionForm::BitBtn1Click()
+{
+    if (!m_entry->checkComplete())
+        return;
+    okHandler(this, [this] {
+        const int tab = m_main->currentTab();
+        edit::setCurrentDate(m_main->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat());
+        // The current date is shown in the squadron panel.
+        m_main->reloadCampaign(tab);
+    });
+}
+
+void TCurrentDateEditionForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(TVEVoduroAppForm *main)
+    : QDialog(main)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TEnlistmentDateEditionForm"));
+    setWindowTitle(QStringLiteral("Edition de la date d'engagement"));
+    QGridLayout *grid = dateLayout(this, "InitialEnlistmentDateLabel", QStringLiteral("Date d'engagement initiale : "),
+                                   &m_initialDateLabel, QStringLiteral("Nouvelle date d'engagement : "),
+                                   "NewEnlistmentDateMaskEdit", &m_entry);
+    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
+    QPushButton *cancel = namedButton(this, "BitBtn2", QStringLiteral("Annuler"), false);
+    grid->addLayout(buttonRow(ok, cancel), 2, 0, 1, 2);
+    connect(ok, &QPushButton::clicked, this, &TEnlistmentDateEditionForm::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TEnlistmentDateEditionForm::fill(const QString &shownDate)
+{
+    m_initialDateLabel->setText(shownDate);
+    m_entry->setShownDate(shownDate);
+    m_entry->setFocus();
+}
+
+void TEnlistmentDateEditionForm::BitBtn1Click()
+{
+    if (!m_entry->checkComplete())
+        return;
+    okHandler(this, [this] {
+        const edit::ShownPilot pilot = m_main->shownPilot();
+        edit::setEnlistmentDate(m_main->campaignPath(), pilot, m_entry->typedText(), m_entry->referenceYear(),
+                                RegionalFormat());
+        m_main->FillFormPilot(pilot.offset);
+    });
+}
+
+// ---- Status ----
+
+TStatusChangeForm::TStatusChangeForm(TVEVoduroAppForm *main)
+    : QDialog(main)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TStatusChangeForm"));
+    setWindowTitle(QStringLiteral("Changement de statut"));
+    auto *layout = new QVBoxLayout(this);
+    m_nameLabel = namedLabel(this, "NameLabel", QString());
+    layout->addWidget(m_nameLabel);
+    auto *current = new QHBoxLayout;
+    QLabel *label1 = namedLabel(this, "Label1", QStringLiteral("Statut actuel :"));
+    m_currentStatusLabel = namedLabel(this, "CurrentStatusLabel", QString());
+    QFont bold = label1->font();
+    bold.setBold(true);
+    label1->setFont(bold);
+    m_currentStatusLabel->setFont(bold);
+    current->addWidget(label1);
+    current->addWidget(m_currentStatusLabel, 1);
+    layout->addLayout(current);
+    auto *box = new QGroupBox(QStringLiteral("Nouveau statut"), this);
+    box->setObjectName(QStringLiteral("StatusRadioGroup"));
+    m_statusRadioGroup = radioGroup(box, {QStringLiteral("Actif"), QStringLiteral("Estropié"),
+                                          QStringLiteral("Mort au combat"), QStringLiteral("Amputé"),
+                                          QStringLiteral("Prisonnier de guerre"), QStringLiteral("Emprisonné"),
+                                          QStringLiteral("Fusillé")});
+    layout->addWidget(box);
+    QPushButton *cancel = namedButton(this, "BitBtn1", QStringLiteral("Annuler"), false);
+    QPushButton *ok = namedButton(this, "BitBtn2", QStringLiteral("OK"), true);
+    layout->addLayout(buttonRow(ok, cancel));
+    connect(ok, &QPushButton::clicked, this, &TStatusChangeForm::BitBtn2Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TStatusChangeForm::fill(const QString &pilotCaption, const QString &currentStatus, int statusCode,
+                             const QString &nationalityName, const edit::ShownPilot &player)
+{
+    m_nameLabel->setText(pilotCaption);
+    m_currentStatusLabel->setText(currentStatus);
+    m_player = player;
+    m_nationalityLabel = nationalityName;
+    m_statusRadioGroup->button(edit::statusItemForCode(statusCode))->setChecked(true);
+}
+
+int TStatusChangeForm::selectedItem() const
+{
+    return m_statusRadioGroup->checkedId();
+}
+
+void TStatusChangeForm::BitBtn2Click()
+{
+    okHandler(this, [this] {
+        const quint8 code = edit::statusCodeForItem(selectedItem(), m_nationalityLabel);
+        edit::setStatus(m_main->campaignPath(), m_player, code);
+        m_main->FillFormPilot(m_main->roster().at(0).offset);
+    });
+}
+
+// ---- Victories ----
+
+TKillsConfirmationForm::TKillsConfirmationForm(TVEVoduroAppForm *main)
+    : QDialog(main)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("TKillsConfirmationForm"));
+    setWindowTitle(QStringLiteral("Modification des victoires"));
+    auto *layout = new QVBoxLayout(this);
+    m_nameLabel = namedLabel(this, "NameLabel", QString());
+    layout->addWidget(m_nameLabel);
+    m_killEdit = namedEdit(this, "KillEdit");
+    m_killEdit->setReadOnly(true);
+    m_killEdit->setMinimumWidth(300);
+    layout->addWidget(m_killEdit);
+    auto *box = new QGroupBox(QStringLiteral("Confirmation ?"), this);
+    box->setObjectName(QStringLiteral("ConfirmationRadioGroup"));
+    m_confirmationRadioGroup = radioGroup(
+        box, {QStringLiteral("Homologuée"), QStringLiteral("Probable"), QStringLiteral("Douteuse (effacée)")});
+    layout->addWidget(box);
+    QPushButton *cancel = namedButton(this, "BitBtn1", QStringLiteral("Annuler"), false);
+    QPushButton *ok = namedButton(this, "BitBtn2", QStringLiteral("OK"), true);
+    layout->addLayout(buttonRow(ok, cancel));
+    connect(m_confirmationRadioGroup, &QButtonGroup::idClicked, this, &TKillsConfirmationForm::ConfirmationRadioGroupClick);
+    connect(ok, &QPushButton::clicked, this, &TKillsConfirmationForm::BitBtn2Click);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TKillsConfirmationForm::fill(const QString &pilotCaption, const QString &line, int tabIndex, int victory,
+                                  const edit::ShownPilot &pilot)
+{
+    m_index = tabIndex;
+    m_pilot = pilot;
+    m_victory = victory;
+    m_nameLabel->setText(pilotCaption);
+    m_initialClaim = line;
+    m_killEdit->setText(line);
+    // A choice of an earlier showing never carries over to another victory.
+    clearChoice(m_confirmationRadioGroup);
+    m_killCode = KillCode::NoChange;
+}
+
+void TKillsConfirmationForm::ConfirmationRadioGroupClick(int item)
+{
+    switch (item) {
+    case 0:
+        m_killEdit->setText(m_initialClaim);
+        m_killCode = KillCode::NoChange;
+        break;
+    case 1:
+        m_killEdit->setText(edit::killPreview(m_initialClaim, edit::KillChoice::Probable));
+        m_killCode = KillCode::Probable;
+        break;
+    case 2:
+        m_killEdit->setText(edit::killPreview(m_initialClaim, edit::KillChoice::Doubtful));
+        m_killCode = KillCode::Erase;
+        break;
+    }
+}
+
+void TKillsConfirmationForm::BitBtn2Click()
+{
+    okHandler(this, [this] {
+        const QString path = m_main->campaignPath();
+        if (m_killCode == KillCode::Probable)
+            edit::makeVictoryProbable(path, m_pilot, m_victory);
+        else if (m_killCode == KillCode::Erase)
+            edit::eraseVictory(path, m_pilot, m_victory);
+        // An erased victory moves the records after it: the roster is found again.
+        m_main->reloadCampaign(m_index);
+    });
+}
+
+} // namespace vz::ui
