@@ -1,0 +1,155 @@
+#include "campaignbuilder.h"
+#include "cli.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace vz;
+
+Q_DECLARE_METATYPE(std::function<void(QByteArray &, const build::Built &)>)
+
+namespace {
+using Expect = std::function<void(QByteArray &, const build::Built &)>;
+
+int runCli(const QStringList &args, QString *err)
+{
+    QString out;
+    QTextStream o(&out);
+    QTextStream e(err);
+    const int code = cli::run(args, {&o, &e}, QStringLiteral("/nonexistent/"));
+    e.flush();
+    return code;
+}
+
+void putBytes(QByteArray &b, qint64 at, const QByteArray &bytes)
+{
+    b.replace(at, bytes.size(), bytes);
+}
+} // namespace
+
+class TestCliEdit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { test::pinFrenchLocale(); }
+
+    // Each command changes exactly the bytes the dialog would, nothing else.
+    void edits_data()
+    {
+        QTest::addColumn<QStringList>("args"); // the campaign path goes first
+        QTest::addColumn<Expect>("expect");
+        QTest::newRow("rename wingman") << QStringList{"rename", "2", "Fonck", "René"}
+                                        << Expect([](QByteArray &b, const build::Built &built) {
+                                               const qint64 p = built.rosterOffsets[2];
+                                               putBytes(b, p + 32, QByteArray("Fonck") + QByteArray(20, '*'));
+                                               putBytes(b, p + 58, QByteArray("Ren\xe9") + QByteArray(16, '*'));
+                                           });
+        QTest::newRow("score of the player") << QStringList{"set-score", "0", "-500"}
+                                             << Expect([](QByteArray &b, const build::Built &) {
+                                                    build::putFloat(b, 3208 + 155 + 16 * 5, -5.0f);
+                                                });
+        QTest::newRow("current date") << QStringList{"set-current-date", "11/11/18"}
+                                      << Expect([](QByteArray &b, const build::Built &) { build::putInt32(b, 3200, 2421908); });
+        QTest::newRow("enlistment of a wingman, year near the stored one")
+            << QStringList{"set-enlistment", "1", "15/07/17"}
+            << Expect([](QByteArray &b, const build::Built &built) {
+                   build::putInt32(b, built.rosterOffsets[1] + 83, 2421424);
+               });
+        QTest::newRow("status shot") << QStringList{"set-status", "6"}
+                                     << Expect([](QByteArray &b, const build::Built &) { b[3208 + 171 + 16 * 5] = 10; });
+        QTest::newRow("status active, French") << QStringList{"set-status", "0"}
+                                               << Expect([](QByteArray &b, const build::Built &) { b[3208 + 171 + 16 * 5] = 1; });
+        QTest::newRow("victory probable") << QStringList{"victory", "1", "2", "probable"}
+                                          << Expect([](QByteArray &b, const build::Built &built) {
+                                                 build::putInt32(b, built.rosterOffsets[1] + 151 + 32, 43);
+                                             });
+        QTest::newRow("victory confirmed: nothing") << QStringList{"victory", "1", "0", "confirm"}
+                                                    << Expect([](QByteArray &, const build::Built &) {});
+        QTest::newRow("victory erased") << QStringList{"victory", "1", "0", "erase"}
+                                        << Expect([](QByteArray &b, const build::Built &built) {
+                                               const qint64 p = built.rosterOffsets[1];
+                                               build::putInt32(b, p + 135, 2);
+                                               b.remove(p + 139, 16);
+                                           });
+        QTest::newRow("portrait from a path") << QStringList{"set-portrait", "0", "/somewhere/else/BRTACE11.BMP"}
+                                              << Expect([](QByteArray &b, const build::Built &) {
+                                                     putBytes(b, 3208 + 87, QByteArray("BRTACE11.BMP"));
+                                                 });
+    }
+
+    void edits()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(Expect, expect);
+        const build::Built built = build::buildCampaign(build::sampleCampaign());
+        const QString path = test::writeFile(m_dir, "SAVES/campgn01.dat", built.bytes);
+        args.insert(1, path);
+        QString err;
+        QCOMPARE(runCli(args, &err), 0);
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+        QByteArray expected = built.bytes;
+        expect(expected, built);
+        QCOMPARE(test::readFile(path), expected);
+        // No other file is left beside the campaign.
+        QCOMPARE(QDir(m_dir.filePath("SAVES")).entryList(QDir::Files | QDir::Hidden), QStringList{"campgn01.dat"});
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tab out of the roster") << QStringList{"rename", "3", "A", "B"} << 1 << "Index de liste hors limites (3)";
+        QTest::newRow("negative tab") << QStringList{"set-score", "-1", "5"} << 1 << "Index de liste hors limites (-1)";
+        QTest::newRow("tab not a number") << QStringList{"set-score", "x", "5"} << 1
+                                          << "'x' n'est pas une valeur entière correcte";
+        QTest::newRow("last name too long") << QStringList{"rename", "0", QString(26, 'A'), "B"} << 1 << "Le nom « ";
+        QTest::newRow("first name too long") << QStringList{"rename", "0", "A", QString(21, 'B')} << 1 << "Le prénom « ";
+        QTest::newRow("score with letters") << QStringList{"set-score", "0", "12a"} << 1
+                                            << "'12a' n'est pas une valeur flottante correcte";
+        QTest::newRow("score in hexadecimal") << QStringList{"set-score", "0", "$10"} << 1
+                                              << "'$10' n'est pas une valeur flottante correcte";
+        QTest::newRow("empty score") << QStringList{"set-score", "0", ""} << 1 << "'' n'est pas une valeur flottante correcte";
+        QTest::newRow("no such date") << QStringList{"set-current-date", "31/02/17"} << 1
+                                      << "'31/02/17' n'est pas une date et heure correcte";
+        QTest::newRow("status item 7") << QStringList{"set-status", "7"} << 1 << "Index de liste hors limites (7)";
+        QTest::newRow("victory out of range") << QStringList{"victory", "2", "0", "erase"} << 1
+                                              << "Index de liste hors limites (0)";
+        QTest::newRow("unknown choice") << QStringList{"victory", "1", "0", "maybe"} << 2 << "Choix inconnu : maybe";
+        QTest::newRow("portrait not storable") << QStringList{"set-portrait", "0", "Łódź.bmp"} << 1 << "Le nom du portrait";
+        QTest::newRow("missing argument") << QStringList{"rename", "0", "A"} << 2 << "Nombre d'arguments incorrect.";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const build::Built built = build::buildCampaign(build::sampleCampaign());
+        const QString path = test::writeFile(m_dir, "SAVES/campgn02.dat", built.bytes);
+        args.insert(1, path);
+        QString err;
+        QCOMPARE(runCli(args, &err), code);
+        QVERIFY2(err.startsWith(message), qPrintable(err));
+        QCOMPARE(test::readFile(path), built.bytes);
+    }
+
+    void missingCampaign()
+    {
+        const QString path = m_dir.filePath("none.dat");
+        for (const QStringList &args : {QStringList{"set-current-date", path, "11/11/18"},
+                                        QStringList{"set-score", path, "0", "1"}, QStringList{"set-status", path, "1"}}) {
+            QString err;
+            QCOMPARE(runCli(args, &err), 1);
+            QCOMPARE(err.trimmed(), QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliEdit)
+#include "tst_cliedit.moc"
