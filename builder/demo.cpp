@@ -349,6 +349,99 @@ Campaign germanCampaign()
     return c;
 }
 
+// Squadrons of one service and type, named by a pattern and a list of numbers.
+struct SquadronGroup
+{
+    qint32 nationality;
+    qint32 type;
+    QString (*name)(int number);
+    QVector<int> numbers;
+    QVector<qint32> planes; // in the order the squadrons flew them
+};
+
+enum SquadronType : qint32 { Bombing = 0, Fighter, Reconnaissance, BombingReconnaissance };
+
+QString ordinal(int n)
+{
+    const int lastTwo = n % 100;
+    const char *suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) {
+        if (n % 10 == 1)
+            suffix = "st";
+        else if (n % 10 == 2)
+            suffix = "nd";
+        else if (n % 10 == 3)
+            suffix = "rd";
+    }
+    return QString::number(n) + QLatin1String(suffix);
+}
+
+QVector<int> numbersFrom(int first, int last)
+{
+    QVector<int> numbers;
+    for (int n = first; n <= last; ++n)
+        numbers.append(n);
+    return numbers;
+}
+
+QVector<SquadronGroup> squadronGroups()
+{
+    QVector<int> jastas = numbersFrom(1, 39);
+    jastas.append(63);
+    QVector<int> spa{3, 12, 15, 23, 26, 31, 37, 38, 48, 57, 62, 65, 67, 73};
+    spa += numbersFrom(75, 90);
+    spa += numbersFrom(150, 159);
+    return {
+        {German, Fighter, [](int n) { return QStringLiteral("Jagdstaffel %1").arg(n); }, jastas,
+         {FokkerE3, AlbatrosD2, HalberstadtD2, AlbatrosD3, AlbatrosD5a, FokkerDr1, PfalzD3, FokkerD7, PfalzD12}},
+        {German, Bombing, [](int n) { return QStringLiteral("Bombenstaffel %1").arg(n); }, numbersFrom(1, 12),
+         {AlbatrosC3, RumplerC4, GothaG4}},
+        {German, Reconnaissance, [](int n) { return QStringLiteral("Fliegerabteilung %1").arg(n); },
+         numbersFrom(201, 212), {AviatikC1, AlbatrosC3, RumplerC4, HannoverCL3}},
+        {German, BombingReconnaissance, [](int n) { return QStringLiteral("Schutzstaffel %1").arg(n); },
+         numbersFrom(1, 6), {RolandCL2, HalberstadtCL2, HannoverCL3}},
+        {French, Fighter, [](int n) { return QStringLiteral("Escadrille SPA %1").arg(n); }, spa,
+         {MoraneN, Nieuport11, Nieuport17, Spad7, Nieuport24, Spad13}},
+        {French, Bombing, [](int n) { return QStringLiteral("Escadrille BR %1").arg(n); },
+         {29, 66, 111, 117, 120, 127, 128, 129}, {Bombardier, Breguet14}},
+        {French, Reconnaissance, [](int n) { return QStringLiteral("Escadrille SAL %1").arg(n); },
+         {1, 6, 10, 16, 18, 33, 39, 40}, {Strutter, Salmson2A2, Breguet14}},
+        {French, BombingReconnaissance, [](int n) { return QStringLiteral("Escadrille SOP %1").arg(n); },
+         {66, 101, 102, 111}, {Strutter, Breguet14}},
+        {British, Fighter, [](int n) { return QStringLiteral("No. %1 Squadron RFC").arg(n); },
+         {1, 3, 19, 20, 22, 23, 24, 29, 32, 40, 41, 43, 46, 54, 56, 60, 64, 65, 66, 70, 73, 74, 79, 80, 84, 85, 87,
+          92, 93},
+         {DH2, FE2b, Pup, Triplane, Camel, SE5a, Snipe}},
+        {British, Bombing, [](int n) { return QStringLiteral("No. %1 Squadron RFC").arg(n); },
+         {25, 27, 55, 57, 99, 100, 101, 102}, {FE2b, DH4, HandleyPage}},
+        {British, Reconnaissance, [](int n) { return QStringLiteral("No. %1 Squadron RFC").arg(n); },
+         {2, 4, 5, 6, 7, 9}, {BE2c, RE8}},
+        {British, BombingReconnaissance, [](int n) { return QStringLiteral("No. %1 Squadron RFC").arg(n); }, {11, 48},
+         {Strutter, BristolFighter, DH4}},
+        {American, Fighter, [](int n) { return ordinal(n) + QStringLiteral(" Aero Squadron"); },
+         {13, 17, 22, 27, 94, 95, 147}, {Nieuport28, Spad13, Camel}},
+        {American, Bombing, [](int n) { return ordinal(n) + QStringLiteral(" Aero Squadron"); }, {11, 20, 96},
+         {Breguet14, DH4}},
+        {American, Reconnaissance, [](int n) { return ordinal(n) + QStringLiteral(" Aero Squadron"); },
+         {1, 12, 50, 88, 91}, {Salmson2A2, DH4}},
+    };
+}
+
+build::GameDate gameDate(const QDate &date)
+{
+    return {date.month(), date.day(), date.year()};
+}
+
+// The airfields of the four regions, by their first code and number of fields; the first field of
+// Verdun and of Alsace stands for no airfield and is never used.
+struct Region
+{
+    qint32 firstCode;
+    int count;
+    int firstUsable;
+};
+const Region Regions[] = {{0, 86, 0}, {200, 163, 0}, {396, 68, 1}, {499, 35, 1}};
+
 // Every record of a squadron carries its insignia number; only the player's is read.
 Campaign withSquadronInsignia(Campaign c)
 {
@@ -414,11 +507,41 @@ QByteArray readme()
                "\n"
                "Il imite le dossier d'installation du jeu Korvane 3D : trois campagnes dans SAVES\n"
                "(une escadrille française, une britannique et une allemande), les portraits et les\n"
-               "insignes d'escadrille dans Data/Shellpat, et les fichiers Da2Sim.ini et Campaign.ini.\n"
+               "insignes d'escadrille dans Data/Shellpat, la table des escadrilles Data/Squadron.dat,\n"
+               "la liste des bitmaps Data/Filelist.dat, et les fichiers Da2Sim.ini et Campaign.ini.\n"
                "\n"
                "Toutes les données sont fictives : escadrilles, pilotes, victoires et médailles ont été\n"
                "inventés pour la démonstration. Relancez scripts/make-demo pour retrouver l'état initial.\n")
         .toUtf8();
+}
+
+// Bitmaps of the squadrons, the aces and the nationalities, for the planes each of them flew.
+QVector<qint32> bitmapCodes(const QVector<build::Squadron> &squadrons)
+{
+    std::set<qint32> codes;
+    for (int k = 0; k < squadrons.size(); ++k) {
+        const build::Squadron &s = squadrons.at(k);
+        if (s.type != Fighter || k % 3 != 0 || s.planes.isEmpty())
+            continue;
+        for (const int part : {0, 1, 5, 7, 9})
+            codes.insert(build::bitmapCode(s.planes.last().type, part, k));
+    }
+    const qint32 acePlanes[] = {FokkerDr1, AlbatrosD5a, FokkerD7, Spad13, Camel, SE5a, Nieuport28, Spad7};
+    for (int ace = 0; ace < 24; ++ace) {
+        const qint32 plane = ace < 12 ? acePlanes[ace % 3] : acePlanes[3 + ace % 5];
+        for (const int part : {0, 1, 7})
+            codes.insert(build::bitmapCode(plane, part, 190 + ace));
+    }
+    const QVector<std::pair<int, QVector<qint32>>> defaults{
+        {German, {AlbatrosD3, FokkerDr1, FokkerD7}}, {French, {Spad7, Spad13}}, {British, {Camel, SE5a}},
+        {American, {Nieuport28}}, {4, {Zeppelin, Drachen, Caquot}}};
+    for (const auto &[owner, planes] : defaults) {
+        for (const qint32 plane : planes) {
+            for (const int part : {0, 1, 2, 7})
+                codes.insert(build::bitmapCode(plane, 0x10 + part, owner));
+        }
+    }
+    return QVector<qint32>(codes.begin(), codes.end());
 }
 
 void makeFolder(const QString &path)
@@ -442,6 +565,62 @@ QVector<DemoCampaign> demoCampaigns()
         {QStringLiteral("campgn02.dat"), withSquadronInsignia(britishCampaign())},
         {QStringLiteral("campgn03.dat"), withSquadronInsignia(germanCampaign())},
     };
+}
+
+QVector<build::Squadron> demoSquadrons()
+{
+    QVector<build::Squadron> squadrons;
+    for (const SquadronGroup &group : squadronGroups()) {
+        int inGroup = 0;
+        for (const int number : group.numbers) {
+            const int k = squadrons.size();
+            build::Squadron s;
+            s.name = group.name(number);
+            s.identifier = group.nationality * 0x100 + k;
+            s.type = group.type;
+            s.nationality = group.nationality;
+            s.quality = (k * 7 + number) % 5;
+
+            // Moves every few months, from one region to the next.
+            const QDate formed = QDate(1915, 10, 1).addDays((k * 37) % 420);
+            const int moves = 2 + k % 3;
+            for (int i = 0; i < moves; ++i) {
+                const Region &region = Regions[(k + i) % 4];
+                const int usable = region.count - region.firstUsable;
+                const qint32 code = region.firstCode + region.firstUsable + (k * 13 + i * 29) % usable;
+                s.airfields.append(build::AirfieldStay{code, gameDate(formed.addDays(i * 150))});
+            }
+
+            // From its forming to the armistice, in a few periods; each period flies the group's type
+            // of its time of the war (the types are listed in the order they came), so that two
+            // periods of the same era make one entry.
+            const QDate warStart(1915, 7, 1);
+            const QDate armistice(1918, 11, 11);
+            const qint64 warDays = warStart.daysTo(armistice);
+            const qint64 span = formed.daysTo(armistice);
+            const int periods = 2 + (k + inGroup) % 3;
+            const int types = int(group.planes.size());
+            for (int j = 0; j < periods; ++j) {
+                const QDate from = formed.addDays(span * j / periods);
+                const QDate to = j == periods - 1 ? armistice : formed.addDays(span * (j + 1) / periods - 1);
+                const QDate middle = from.addDays(from.daysTo(to) / 2);
+                const int era = int(warStart.daysTo(middle) * types / warDays);
+                const qint32 type = group.planes.at(qBound(0, era, types - 1));
+                if (!s.planes.isEmpty() && s.planes.last().type == type)
+                    s.planes.last().to = gameDate(to);
+                else
+                    s.planes.append(build::PlaneService{type, gameDate(from), gameDate(to)});
+            }
+            squadrons.append(s);
+            ++inGroup;
+        }
+    }
+    return squadrons;
+}
+
+QVector<qint32> demoBitmapCodes()
+{
+    return bitmapCodes(demoSquadrons());
 }
 
 QString missingPortrait()
@@ -491,6 +670,8 @@ void makeDemoGameFolder(const QString &folder)
         savePicture(pictures::squadronInsignia(number), portraits.filePath(name));
     }
 
+    writeFileAtomically(root.filePath(QStringLiteral("Data/Squadron.dat")), build::squadronFile(demoSquadrons()));
+    writeFileAtomically(root.filePath(QStringLiteral("Data/Filelist.dat")), build::filelistFile(demoBitmapCodes()));
     writeFileAtomically(root.filePath(QStringLiteral("Da2Sim.ini")), simulationIni());
     writeFileAtomically(root.filePath(QStringLiteral("Campaign.ini")), campaignIni());
     writeFileAtomically(root.filePath(QStringLiteral("LISEZMOI.txt")), readme());

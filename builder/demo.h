@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaignbuilder.h"
+#include "gamefilebuilder.h"
 
 #include <QString>
 #include <QVector>
@@ -21,8 +22,14 @@ QString missingPortrait();
 // The portrait that the records name in upper case and the folder holds in lower case.
 QString lowerCasePortrait();
 
+// The 190 invented records of Data/Squadron.dat, in file order: German, French, British and
+// American squadrons of every type, the three campaigns' squadrons among them.
+QVector<build::Squadron> demoSquadrons();
+// The codes of Data/Filelist.dat, ascending: squadron bitmaps, aces' and nationality defaults.
+QVector<qint32> demoBitmapCodes();
+
 // Writes a complete game folder of invented data: SAVES/campgn0N.dat, the portraits and squadron
-// insignias in Data/Shellpat/, Da2Sim.ini, Campaign.ini and LISEZMOI.txt. Every run writes the same
+// insignias in Data/Shellpat/, Data/Squadron.dat, Data/Filelist.dat, Da2Sim.ini, Campaign.ini and LISEZMOI.txt. Every run writes the same
 // bytes; files of an earlier run are replaced. Throws vz::Error when a folder or a file cannot be written.
 void makeDemoGameFolder(const QString &folder);
 

@@ -27,4 +27,4 @@ kill -0 "$editor" || { echo "the editor stopped:"; cat "$work/editor.log"; exit 
 colours=$("$bin/vazavod-screenshot" "$work/shot.png" 0 0 800 600)
 echo "colours on screen: $colours"
 [ "$colours" -gt 50 ] || { echo "the screen looks blank"; exit 1; }
-[ -n "${SMOKE_SCREENSHOT:-}" ] && cp "$work/shot.png" "$SMOKE_SCREENSHOT"
+if [ -n "${SMOKE_SCREENSHOT:-}" ]; then cp "$work/shot.png" "$SMOKE_SCREENSHOT"; fi

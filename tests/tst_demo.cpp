@@ -2,10 +2,12 @@
 #include "campaignbuilder.h"
 #include "demo.h"
 #include "error.h"
+#include "filelist.h"
 #include "gamedate.h"
 #include "inifile.h"
 #include "layout.h"
 #include "rosterdiscovery.h"
+#include "squadronfile.h"
 #include "squadronpanel.h"
 #include "tables.h"
 #include "testsupport.h"
@@ -62,6 +64,8 @@ private slots:
 
     void portraitsOfShownPilots();
     void insignias();
+
+    void gameDataTables();
 
     void gameSettings_data();
     void gameSettings();
@@ -274,6 +278,37 @@ void TestDemo::insignias()
         QVERIFY2(QFileInfo(path).isFile(), qPrintable(name));
         QCOMPARE(QImage(path).size(), QSize(95, 105));
     }
+}
+
+// The squadron table and the bitmap list read back whole: every record and every name shows without error.
+void TestDemo::gameDataTables()
+{
+    const SquadronList squadrons = readSquadronNames(m_dir.filePath(QStringLiteral("Data/Squadron.dat")));
+    QCOMPARE(squadrons.names.size(), 190);
+    QVERIFY2(squadrons.problems.isEmpty(), qPrintable(squadrons.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(QSet<QString>(squadrons.names.begin(), squadrons.names.end()).size(), 190);
+    const Bytes bytes = readFileBytes(squadrons.path);
+    for (const qint64 offset : squadrons.offsets) {
+        const SquadronRecord r = squadronRecord(bytes, offset);
+        QVERIFY2(r.error.isEmpty() && !r.type.isEmpty() && !r.nationality.isEmpty() && !r.quality.isEmpty(),
+                 qPrintable(r.name));
+        QVERIFY2(!r.airfields.isEmpty() && !r.planes.isEmpty(), qPrintable(r.name));
+        QVERIFY2(!r.airfields.join(QString()).contains(QStringLiteral("?")), qPrintable(r.name));
+    }
+
+    const FileList files = readFilelist(m_dir.filePath(QStringLiteral("Data/Filelist.dat")));
+    QVERIFY(files.count >= 200 && files.count < 1000);
+    QCOMPARE(files.names.size(), files.count);
+    QVERIFY(files.problems.isEmpty());
+    QSet<QString> kinds;
+    for (const QString &name : files.names) {
+        const BitmapDecoding d = decodeBitmapName(name, squadrons.names);
+        QVERIFY2(d.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + d.error));
+        kinds.insert(d.owner->startsWith(QStringLiteral("As n°")) ? QStringLiteral("ace")
+                     : squadrons.names.contains(*d.owner)     ? QStringLiteral("squadron")
+                                                              : QStringLiteral("default"));
+    }
+    QCOMPARE(kinds.size(), 3);
 }
 
 void TestDemo::gameSettings_data()

@@ -1,7 +1,11 @@
 #include "mainwindow.h"
 
 #include "bytes.h"
+#include "dateconverter.h"
 #include "editdialogs.h"
+#include "filelistviewer.h"
+#include "propertiesform.h"
+#include "squadronviewer.h"
 #include "texttable.h"
 #include "error.h"
 #include "layout.h"
@@ -105,9 +109,14 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     FormCreate();
     // The windows are made once, in a fixed order, right after the main window's own set-up.
     m_aboutBox = new TAboutBox(this);
+    m_propertiesForm = new TKV3DPropertiesForm(m_editorFolder, this);
     m_nameForm = new TNameEditionForm(this);
     m_killsForm = new TKillsConfirmationForm(this);
     m_statusForm = new TStatusChangeForm(this);
+    m_dateConverterForm = new TDateConverterForm(this);
+    // The file list viewer names squadrons through the squadron viewer, which must exist first.
+    m_squadronForm = new TSquadronEditorForm(this);
+    m_filelistForm = new TFilelistEditorForm(m_squadronForm, this);
     m_scoreForm = new TScoreForm(this);
     m_currentDateForm = new TCurrentDateEditionForm(this);
     m_enlistmentForm = new TEnlistmentDateEditionForm(this);
@@ -151,13 +160,16 @@ void TVEVoduroAppForm::buildMenus()
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Préférences"));
     options->setObjectName(QStringLiteral("OptionsRA3D1"));
-    addItem(options, "Prfrences1", QStringLiteral("&RA3D"), nullptr)->setEnabled(false);
+    addItem(options, "Prfrences1", QStringLiteral("&RA3D"), &TVEVoduroAppForm::PreferencesSpeedButton1Click);
 
     QMenu *tools = menuBar()->addMenu(QStringLiteral("&Outils"));
     tools->setObjectName(QStringLiteral("Outils1"));
-    addItem(tools, "Convertisseurdedate1", QStringLiteral("&Convertisseur de date"), nullptr)->setEnabled(false);
-    addItem(tools, "Vazavoddescadrillle1", QStringLiteral("Visionneur d'escadrillle"), nullptr)->setEnabled(false);
-    addItem(tools, "EdteurdeFilelistdat1", QStringLiteral("Visionneur de Filelist.dat"), nullptr)->setEnabled(false);
+    addItem(tools, "Convertisseurdedate1", QStringLiteral("&Convertisseur de date"),
+            &TVEVoduroAppForm::Convertisseurdedate1Click);
+    addItem(tools, "Vazavoddescadrillle1", QStringLiteral("Visionneur d'escadrillle"),
+            &TVEVoduroAppForm::Vazavoddescadrillle1Click);
+    addItem(tools, "EdteurdeFilelistdat1", QStringLiteral("Visionneur de Filelist.dat"),
+            &TVEVoduroAppForm::EdteurdeFilelistdat1Click);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Aide"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -181,7 +193,7 @@ void TVEVoduroAppForm::buildToolbar()
     m_exitBtn = button("ExitBtn", pictures::toolbarExit(), QStringLiteral("Quitter"), 30);
     m_preferencesBtn
         = button("PreferencesSpeedButton1", pictures::toolbarPreferences(), QStringLiteral("Propriétés de RA3D"), 70);
-    m_preferencesBtn->setEnabled(false);
+    connect(m_preferencesBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::PreferencesSpeedButton1Click);
     connect(m_openBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::OpenItemClick);
     connect(m_exitBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::ExitItemClick);
 
@@ -319,7 +331,7 @@ void TVEVoduroAppForm::OpenItemClick()
     guarded(this, [this] {
         const QString start = m_settings.readString(Directories, QStringLiteral("Campaigns"));
         const QString chosen
-            = seams().chooseCampaign(this, start, QStringLiteral("Fichiers campagne (campgn*.dat)"));
+            = seams().chooseCampaign(this, start, QStringLiteral("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
         if (chosen.isEmpty())
             return;
         openCampaign(chosen);
@@ -353,6 +365,28 @@ void TVEVoduroAppForm::ExitItemClick()
 void TVEVoduroAppForm::About1Click()
 {
     m_aboutBox->exec();
+}
+
+void TVEVoduroAppForm::PreferencesSpeedButton1Click()
+{
+    seams().runDialog(m_propertiesForm);
+}
+
+void TVEVoduroAppForm::Convertisseurdedate1Click()
+{
+    seams().runDialog(m_dateConverterForm);
+}
+
+void TVEVoduroAppForm::Vazavoddescadrillle1Click()
+{
+    if (m_squadronForm->openViewer(m_gameFolder))
+        seams().runDialog(m_squadronForm);
+}
+
+void TVEVoduroAppForm::EdteurdeFilelistdat1Click()
+{
+    if (m_filelistForm->openViewer(m_gameFolder))
+        seams().runDialog(m_filelistForm);
 }
 
 void TVEVoduroAppForm::PilotsTabControlChange(int index)
@@ -731,6 +765,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 } // namespace vz::ui

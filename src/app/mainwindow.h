@@ -31,6 +31,10 @@ class TCurrentDateEditionForm;
 class TEnlistmentDateEditionForm;
 class TStatusChangeForm;
 class TKillsConfirmationForm;
+class TKV3DPropertiesForm;
+class TDateConverterForm;
+class TFilelistEditorForm;
+class TSquadronEditorForm;
 
 // The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
 // core's models and keeps what the edit dialogs start from (the roster and the sheet shown).
@@ -77,6 +81,10 @@ public slots:
     void OpenItemClick();
     void ExitItemClick();
     void About1Click();
+    void PreferencesSpeedButton1Click();
+    void Convertisseurdedate1Click();
+    void Vazavoddescadrillle1Click();
+    void EdteurdeFilelistdat1Click();
     void PilotsTabControlChange(int index);
     void LastNameEditClick();
     void FirstNameEditClick();
@@ -114,7 +122,11 @@ private:
     std::optional<PilotSheet> m_sheet;
 
     TAboutBox *m_aboutBox = nullptr;
+    TKV3DPropertiesForm *m_propertiesForm = nullptr;
     TNameEditionForm *m_nameForm = nullptr;
+    TDateConverterForm *m_dateConverterForm = nullptr;
+    TSquadronEditorForm *m_squadronForm = nullptr;
+    TFilelistEditorForm *m_filelistForm = nullptr;
     TKillsConfirmationForm *m_killsForm = nullptr;
     TStatusChangeForm *m_statusForm = nullptr;
     TScoreForm *m_scoreForm = nullptr;
@@ -168,6 +180,9 @@ class TAboutBox : public QDialog
 
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace vz::ui

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "mainwindow.h"
+#include "regionalformat.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,6 +16,8 @@ TVEVoduroAppForm *startEditor(QApplication &app, const QStringList &arguments)
     auto *translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+
+    useFrenchFormatsWithoutRegionalSettings();
 
     auto *window = new TVEVoduroAppForm();
     window->setAttribute(Qt::WA_DeleteOnClose);

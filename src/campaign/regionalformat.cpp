@@ -34,6 +34,12 @@ RegionalFormat::RegionalFormat()
         m_order = DateOrder::YearMonthDay;
 }
 
+void useFrenchFormatsWithoutRegionalSettings()
+{
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
 QString RegionalFormat::shortDate(const QDate &date) const
 {
     return QLocale().toString(date, m_shortFormat);

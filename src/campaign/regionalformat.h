@@ -31,4 +31,8 @@ private:
     QChar m_decimal = QLatin1Char(',');
 };
 
+// The editor speaks French: a system without regional settings of its own (the C locale) gets
+// the French forms of dates and numbers.
+void useFrenchFormatsWithoutRegionalSettings();
+
 } // namespace vz

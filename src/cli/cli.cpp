@@ -1,9 +1,14 @@
 #include "cli.h"
 
 #include "campaignview.h"
+#include "campaignwriter.h"
+#include "gamedate.h"
+#include "layout.h"
 #include "editorfolder.h"
 #include "error.h"
 #include "jsonmodels.h"
+#include "propertiescommand.h"
+#include "toolcommands.h"
 
 #include <QJsonDocument>
 
@@ -33,6 +38,17 @@ struct UsageError
 
 const char *const Usage = R"(Utilisation : vazavod-cli COMMANDE [OPTIONS]
   show [--editor-folder DOSSIER] CAMPAGNE   ce que l'éditeur montre de la campagne, en JSON
+  rename CAMPAGNE ONGLET NOM PRÉNOM          renomme le pilote de l'onglet (0 : votre pilote)
+  set-score CAMPAGNE ONGLET SCORE            score tel qu'affiché (points × 100)
+  set-current-date CAMPAGNE DATE             date courante, par ex. 11/11/18
+  set-enlistment CAMPAGNE ONGLET DATE        date d'engagement
+  set-status CAMPAGNE CHOIX                  statut de votre pilote, choix 0 à 6 du dialogue
+  victory CAMPAGNE ONGLET VICTOIRE confirm|probable|erase
+  set-portrait CAMPAGNE ONGLET NOM           portrait (seul le nom du fichier est gardé)
+  properties [--game-folder DOSSIER] [--set CLÉ=VALEUR ...]   les propriétés RA3D, en JSON
+  squadrons [--game-folder DOSSIER]   les 190 escadrilles de Data/Squadron.dat, en JSON
+  filelist [--game-folder DOSSIER]   les bitmaps de Data/Filelist.dat et leur décodage, en JSON
+  date DATE | --number NOMBRE | --hex HEXADÉCIMAL   conversion entre date et numéro de jour
 )";
 
 // Options of the form --name VALUE, taken out of the arguments; the rest stays positional.
@@ -88,14 +104,96 @@ int show(Arguments args, const Streams &s, const QString &defaultEditorFolderPat
     return 0;
 }
 
+// An index typed on the command line: a whole number, else the integer conversion message.
+int indexArgument(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw Error(msg::notInteger(text));
+    return value;
+}
+
+// The pilot of a roster index, with the counts its record holds now.
+edit::ShownPilot pilotOfTab(const QString &path, const QString &tabText)
+{
+    const int tab = indexArgument(tabText);
+    const CampaignModel model = buildCampaignModel(readFileBytes(path), TTextData(), RegionalFormat());
+    if (tab < 0 || tab >= model.roster.size())
+        throw Error(msg::listIndex(tab));
+    return edit::pilotInFile(path, model.roster.at(tab).offset);
+}
+
+// The year of a stored day number: what a two-digit typed year is completed from.
+int storedYear(const QString &path, qint64 offset)
+{
+    const QDate date = dateFromDayNumber(readFileBytes(path).int32At(offset));
+    return isDisplayableDate(date) ? date.year() : DefaultReferenceYear;
+}
+
+int editCommand(const QString &name, Arguments args)
+{
+    const RegionalFormat format;
+    if (name == QLatin1String("rename")) {
+        const QStringList a = args.positional(4);
+        edit::renamePilot(a[0], pilotOfTab(a[0], a[1]), a[2], a[3]);
+    } else if (name == QLatin1String("set-score")) {
+        const QStringList a = args.positional(3);
+        // What the dialog accepts: the check while typing, then the conversion at OK.
+        if (!edit::scoreTextPasses(a[2]))
+            throw Error(msg::notFloat(a[2]));
+        edit::scoreValue(a[2]);
+        edit::setScore(a[0], pilotOfTab(a[0], a[1]), a[2]);
+    } else if (name == QLatin1String("set-current-date")) {
+        const QStringList a = args.positional(2);
+        readFileBytes(a[0]); // the file must exist before the date is judged
+        edit::setCurrentDate(a[0], a[1], storedYear(a[0], layout::CurrentDate), format);
+    } else if (name == QLatin1String("set-enlistment")) {
+        const QStringList a = args.positional(3);
+        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]);
+        edit::setEnlistmentDate(a[0], pilot, a[2], storedYear(a[0], pilot.offset + layout::EnlistmentDate), format);
+    } else if (name == QLatin1String("set-status")) {
+        const QStringList a = args.positional(2);
+        const int item = indexArgument(a[1]);
+        const edit::ShownPilot player = pilotOfTab(a[0], QStringLiteral("0"));
+        const QString nationality = nationalityName(readFileBytes(a[0]).int32At(player.offset + layout::Nationality));
+        edit::setStatus(a[0], player, edit::statusCodeForItem(item, nationality));
+    } else if (name == QLatin1String("victory")) {
+        const QStringList a = args.positional(4);
+        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]);
+        const int victory = indexArgument(a[2]);
+        if (victory < 0 || victory >= pilot.victories)
+            throw Error(msg::listIndex(victory));
+        if (a[3] == QLatin1String("probable"))
+            edit::makeVictoryProbable(a[0], pilot, victory);
+        else if (a[3] == QLatin1String("erase"))
+            edit::eraseVictory(a[0], pilot, victory);
+        else if (a[3] != QLatin1String("confirm"))
+            throw UsageError{QStringLiteral("Choix inconnu : %1 (confirm, probable ou erase)").arg(a[3])};
+    } else if (name == QLatin1String("set-portrait")) {
+        const QStringList a = args.positional(3);
+        edit::setPortrait(a[0], pilotOfTab(a[0], a[1]), a[2]);
+    }
+    return 0;
+}
+
 } // namespace
 
 int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder)
 {
     const QString folder = editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder;
-    const std::map<QString, std::function<int(Arguments, const Streams &)>> commands{
+    std::map<QString, std::function<int(Arguments, const Streams &)>> commands{
         {QStringLiteral("show"), [&](Arguments a, const Streams &s) { return show(std::move(a), s, folder); }},
+        {QStringLiteral("properties"), [&](Arguments, const Streams &s) { return propertiesCommand(arguments.mid(1), s, folder); }},
+        {QStringLiteral("squadrons"), [&](Arguments, const Streams &s) { return squadronsCommand(arguments.mid(1), s, folder); }},
+        {QStringLiteral("filelist"), [&](Arguments, const Streams &s) { return filelistCommand(arguments.mid(1), s, folder); }},
+        {QStringLiteral("date"), [&](Arguments, const Streams &s) { return dateCommand(arguments.mid(1), s); }},
     };
+    for (const char *edit : {"rename", "set-score", "set-current-date", "set-enlistment", "set-status", "victory",
+                             "set-portrait"}) {
+        const QString name = QLatin1String(edit);
+        commands[name] = [name](Arguments a, const Streams &) { return editCommand(name, std::move(a)); };
+    }
     try {
         if (arguments.isEmpty())
             throw UsageError{};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "bytes.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The game's squadron table, Data/Squadron.dat: 190 records back to back, no header.
+namespace vz::squadronfile {
+
+constexpr int RecordCount = 190;
+// Record layout, relative to the record's start.
+constexpr qint64 Name = 0;
+constexpr int NameWidth = 40;
+constexpr qint64 Identifier = 40;
+constexpr qint64 Type = 44;
+constexpr qint64 Nationality = 48;
+constexpr qint64 Quality = 52;
+constexpr qint64 AirfieldCount = 56;
+constexpr qint64 Airfields = 60;
+constexpr qint64 AirfieldEntrySize = 16; // code, then a date triple
+constexpr qint64 PlaneEntrySize = 28;    // type, then the from and to date triples
+constexpr qint64 FixedSize = 64;         // + 16n + 28m
+
+constexpr qint64 recordSize(qint64 airfields, qint64 planes)
+{
+    return FixedSize + AirfieldEntrySize * airfields + PlaneEntrySize * planes;
+}
+
+} // namespace vz::squadronfile
+
+namespace vz {
+
+// Offset of a list entry whose record lies past the end of the file.
+constexpr qint64 NoRecord = -1;
+
+// The names and offsets of the 190 records, as the squadron viewer lists them.
+struct SquadronList
+{
+    QString path;
+    QStringList names;       // always 190; empty past the end of the file
+    QVector<qint64> offsets; // parallel to names; NoRecord past the end of the file
+    QStringList problems;    // a short file, negative counts
+};
+
+// One record as the viewer shows it.
+struct SquadronRecord
+{
+    qint64 offset = NoRecord;
+    QString name;
+    QString identifier; // upper-case hexadecimal, at least two digits
+    QString type;       // empty when the value is no row of its table
+    QString nationality;
+    QString quality;
+    QStringList airfields; // "dd/mm/yyyy  " + airfield name
+    QStringList planes;    // "Du " + from + "au " + to + plane name
+    // Set when the display stops at an entry (a plane type out of the list, the end of the file);
+    // the fields and lines read before it are kept.
+    QString error;
+};
+
+// Data/Squadron.dat of a game folder, in whatever case it is stored; the plain path when there is none.
+QString squadronFilePath(const QString &gameFolder);
+
+// Walks the 190 records. A negative airfield or plane count is taken as 0. Throws vz::Error
+// "Ne peut ouvrir le fichier %s" when the file cannot be opened.
+SquadronList readSquadronNames(const QString &path);
+SquadronList readSquadronNames(const Bytes &bytes);
+
+// The record at that offset; NoRecord, or an offset at or past the end of the file, gives an empty record.
+SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset);
+
+} // namespace vz

@@ -1,0 +1,323 @@
+#include "propertiesform.h"
+
+#include "editorfolder.h"
+#include "pictures.h"
+#include "seams.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vz::ui {
+
+namespace {
+constexpr int ScrollBarWidth = 180;
+
+int index(GameSetting setting)
+{
+    return static_cast<int>(setting);
+}
+} // namespace
+
+TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *parent)
+    : QDialog(parent)
+    , m_editorFolder(withSeparator(editorFolder))
+{
+    setObjectName(QStringLiteral("TKV3DPropertiesForm"));
+    setWindowTitle(QStringLiteral("Propriétés RA3D"));
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::toolbarPreferences())));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    // The gunners' and the anti-aircraft guns' groups are alike but for two spellings of the
+    // initial aim prefix, which are the game's own.
+    QGroupBox *gunners = groupBox("GunnerGroupBox", QStringLiteral("Mitrailleurs"));
+    QFont bold = gunners->font();
+    bold.setBold(true);
+    gunners->setFont(bold);
+    auto *gunnersLayout = new QVBoxLayout(gunners);
+    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerNoise, "GunnerAccuracyLabel",
+                 QStringLiteral("Précision"), QStringLiteral("Précision : "), "GunnerAccuracyScrollBar");
+    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerBase, "GunnerInitialAimLabel",
+                 QStringLiteral("Visée Initiale"), QStringLiteral("Visée intitiale : "), "GunnerInitialAimScrollBar");
+    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerConvergence, "GunnerAimCorrectionLabel",
+                 QStringLiteral("Correction de la visée"), QStringLiteral("Correction de la visée : "),
+                 "GunnerAimCorrectionScrollBar");
+    QPushButton *gunnerDefaults
+        = button("GunnerDefaultValuesButton", QStringLiteral("&Mitrailleurs : valeurs par défaut"));
+    gunnersLayout->addSpacing(4);
+    gunnersLayout->addWidget(gunnerDefaults);
+    // Only the group's caption is bold.
+    QFont normal = font();
+    normal.setBold(false);
+    for (QWidget *child : gunners->findChildren<QWidget *>())
+        child->setFont(normal);
+
+    QGroupBox *aaa = groupBox("AAAGroupBox", QStringLiteral("D.C.A."));
+    auto *aaaLayout = new QVBoxLayout(aaa);
+    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerNoise, "AAAAccuracyLabel", QStringLiteral("Précision"),
+                 QStringLiteral("Précision : "), "AAAAccuracyScrollBar");
+    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerBase, "AAAInitialAimLabel",
+                 QStringLiteral("Visée Initiale"), QStringLiteral("Visée initiale : "), "AAAInitialAimScrollBar");
+    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerConvergence, "AAAAimCorrectionLabel",
+                 QStringLiteral("Correction de la visée"), QStringLiteral("Correction de la visée : "),
+                 "AAAAimCorrectionScrollBar");
+    QPushButton *aaaDefaults = button("AAADefaultsButton", QStringLiteral("&D.C.A. : Valeurs par défaut"));
+    aaaLayout->addSpacing(4);
+    aaaLayout->addWidget(aaaDefaults);
+
+    // A group of one scroll bar: the label above, the bar with its default button to its right.
+    auto single = [this](const char *groupName, const QString &title, GameSetting setting, const char *labelName,
+                         const QString &caption, const QString &prefix, const char *barName,
+                         const char *buttonName) {
+        QGroupBox *group = groupBox(groupName, title);
+        auto *grid = new QGridLayout(group);
+        auto *column = new QVBoxLayout;
+        addScrollBar(column, group, setting, labelName, caption, prefix, barName);
+        grid->addLayout(column, 0, 0);
+        QPushButton *defaults = button(buttonName, QStringLiteral("Défaut"));
+        grid->addWidget(defaults, 0, 1, Qt::AlignBottom | Qt::AlignRight);
+        return std::pair{group, defaults};
+    };
+    const auto [mass, massDefault]
+        = single("MassBulletFactorGroupBox", QStringLiteral("Calibre de vos mitrailleuses"),
+                 GameSetting::BulletMassFactor, "MassBulletFactorLabel", QStringLiteral("Calibre"),
+                 QStringLiteral("Calibre : "), "MassBulletFactorScrollBar", "MassBulletFactorDefaultButton");
+    const auto [missions, missionsDefault] = single(
+        "MaximumMissionsGroupBox", QStringLiteral("Durée maximum des Campagnes"), GameSetting::Missions,
+        "MaximumMissionsLabel", QStringLiteral("Nombre maximum de missions"),
+        QStringLiteral("Nombre maximum de missions : "), "MaximumMissionsScrollBar", "MaximumMissionsDefaultButton");
+
+    auto checkBox = [this](GameSetting setting, const char *name, const QString &text) {
+        auto *box = new QCheckBox(text, this);
+        box->setObjectName(QLatin1String(name));
+        m_controls[index(setting)].box = box;
+        return box;
+    };
+    QCheckBox *easterEgg = checkBox(GameSetting::Bunny, "EasterEggCheckBox", QStringLiteral("Gag !!!"));
+    QCheckBox *rudder
+        = checkBox(GameSetting::RudderIsThirdAxis, "RudderThirdAxisCheckBox", QStringLiteral("Palonnier : axe 3"));
+
+    m_noGameFolderLabel = new QLabel(noGameFolder(), this);
+    m_noGameFolderLabel->setObjectName(QStringLiteral("NoGameFolderLabel"));
+    m_noGameFolderLabel->setWordWrap(true);
+    m_noGameFolderLabel->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    m_noGameFolderLabel->hide();
+
+    QPushButton *cancel = button("CancelButton", QStringLiteral("&Annuler"));
+    QPushButton *ok = button("OKButton", QStringLiteral("&OK"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(gunners);
+    top->addWidget(aaa);
+
+    auto *lowerLeft = new QVBoxLayout;
+    lowerLeft->addWidget(mass);
+    lowerLeft->addWidget(missions);
+    auto *checkBoxes = new QVBoxLayout;
+    checkBoxes->addSpacing(12);
+    checkBoxes->addWidget(easterEgg);
+    checkBoxes->addWidget(rudder);
+    checkBoxes->addStretch();
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(lowerLeft);
+    middle->addSpacing(12);
+    middle->addLayout(checkBoxes);
+    middle->addStretch();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_noGameFolderLabel, 1);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_controls[index(GameSetting::TailGunnerNoise)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::GunnerAccuracyScrollBarChange);
+    connect(m_controls[index(GameSetting::TailGunnerBase)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::GunnerInitialAimScrollBarChange);
+    connect(m_controls[index(GameSetting::TailGunnerConvergence)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::GunnerAimCorrectionScrollBarChange);
+    connect(m_controls[index(GameSetting::GroundGunnerNoise)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::AAAAccuracyScrollBarChange);
+    connect(m_controls[index(GameSetting::GroundGunnerBase)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::AAAInitialAimScrollBarChange);
+    connect(m_controls[index(GameSetting::GroundGunnerConvergence)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::AAAAimCorrectionScrollBarChange);
+    connect(m_controls[index(GameSetting::BulletMassFactor)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::MassBulletFactorScrollBarChange);
+    connect(m_controls[index(GameSetting::Missions)].bar, &QScrollBar::valueChanged, this,
+            &TKV3DPropertiesForm::MaximumMissionsScrollBarChange);
+    connect(gunnerDefaults, &QPushButton::clicked, this, &TKV3DPropertiesForm::GunnerDefaultValuesButtonClick);
+    connect(aaaDefaults, &QPushButton::clicked, this, &TKV3DPropertiesForm::AAADefaultsButtonClick);
+    connect(massDefault, &QPushButton::clicked, this, &TKV3DPropertiesForm::MassBulletFactorDefaultButtonClick);
+    connect(missionsDefault, &QPushButton::clicked, this, &TKV3DPropertiesForm::MaximumMissionsDefaultButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &TKV3DPropertiesForm::OKButtonClick);
+}
+
+QGroupBox *TKV3DPropertiesForm::groupBox(const char *name, const QString &title)
+{
+    auto *group = new QGroupBox(title, this);
+    group->setObjectName(QLatin1String(name));
+    return group;
+}
+
+void TKV3DPropertiesForm::addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
+                                       const QString &caption, const QString &prefix, const char *barName)
+{
+    Control &control = m_controls[index(setting)];
+    control.label = new QLabel(caption, parent);
+    control.label->setObjectName(QLatin1String(labelName));
+    control.prefix = prefix;
+    control.bar = new QScrollBar(Qt::Horizontal, parent);
+    control.bar->setObjectName(QLatin1String(barName));
+    control.bar->setRange(1, gameSettingInfo(setting).maximum);
+    control.bar->setValue(1);
+    control.bar->setFixedWidth(ScrollBarWidth);
+    // These bars set a value rather than scroll a view: the right arrow key adds, as on a slider.
+    control.bar->setInvertedControls(false);
+    layout->addWidget(control.label);
+    layout->addWidget(control.bar);
+}
+
+QPushButton *TKV3DPropertiesForm::button(const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(QLatin1String(name));
+    // No button answers Enter: the keyboard never writes the game's files by accident.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+GameProperties TKV3DPropertiesForm::properties() const
+{
+    GameProperties p;
+    for (const GameSettingInfo &info : gameSettings()) {
+        const Control &control = m_controls[index(info.setting)];
+        p[info.setting] = control.bar ? control.bar->value() : (control.box->isChecked() ? 1 : 0);
+    }
+    return p;
+}
+
+void TKV3DPropertiesForm::setProperties(const GameProperties &properties)
+{
+    for (const GameSettingInfo &info : gameSettings()) {
+        const Control &control = m_controls[index(info.setting)];
+        const qint32 value = clampGameSetting(info.setting, properties[info.setting]);
+        if (control.bar)
+            control.bar->setValue(value);
+        else
+            control.box->setChecked(value != 0);
+    }
+}
+
+void TKV3DPropertiesForm::showEvent(QShowEvent *event)
+{
+    // Spontaneous events come from the window system (a restore after minimising), not a showing.
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TKV3DPropertiesForm::FormShow()
+{
+    m_gameFolder = gameFolderFromSettings(m_editorFolder);
+    m_noGameFolderLabel->setVisible(m_gameFolder.isEmpty());
+    setProperties(readGameProperties(m_gameFolder));
+}
+
+void TKV3DPropertiesForm::showPosition(GameSetting setting)
+{
+    const Control &control = m_controls[index(setting)];
+    control.label->setText(control.prefix + QString::number(control.bar->value()));
+}
+
+void TKV3DPropertiesForm::GunnerAccuracyScrollBarChange()
+{
+    showPosition(GameSetting::TailGunnerNoise);
+}
+
+void TKV3DPropertiesForm::GunnerInitialAimScrollBarChange()
+{
+    showPosition(GameSetting::TailGunnerBase);
+}
+
+void TKV3DPropertiesForm::GunnerAimCorrectionScrollBarChange()
+{
+    showPosition(GameSetting::TailGunnerConvergence);
+}
+
+void TKV3DPropertiesForm::AAAAccuracyScrollBarChange()
+{
+    showPosition(GameSetting::GroundGunnerNoise);
+}
+
+void TKV3DPropertiesForm::AAAInitialAimScrollBarChange()
+{
+    showPosition(GameSetting::GroundGunnerBase);
+}
+
+void TKV3DPropertiesForm::AAAAimCorrectionScrollBarChange()
+{
+    showPosition(GameSetting::GroundGunnerConvergence);
+}
+
+void TKV3DPropertiesForm::MassBulletFactorScrollBarChange()
+{
+    showPosition(GameSetting::BulletMassFactor);
+}
+
+void TKV3DPropertiesForm::MaximumMissionsScrollBarChange()
+{
+    showPosition(GameSetting::Missions);
+}
+
+void TKV3DPropertiesForm::setDefaults(std::initializer_list<GameSetting> settings)
+{
+    for (GameSetting setting : settings)
+        m_controls[index(setting)].bar->setValue(gameSettingInfo(setting).defaultButton);
+}
+
+void TKV3DPropertiesForm::GunnerDefaultValuesButtonClick()
+{
+    setDefaults({GameSetting::TailGunnerNoise, GameSetting::TailGunnerBase, GameSetting::TailGunnerConvergence});
+}
+
+void TKV3DPropertiesForm::AAADefaultsButtonClick()
+{
+    setDefaults({GameSetting::GroundGunnerNoise, GameSetting::GroundGunnerBase, GameSetting::GroundGunnerConvergence});
+}
+
+void TKV3DPropertiesForm::MassBulletFactorDefaultButtonClick()
+{
+    setDefaults({GameSetting::BulletMassFactor});
+}
+
+void TKV3DPropertiesForm::MaximumMissionsDefaultButtonClick()
+{
+    setDefaults({GameSetting::Missions});
+}
+
+void TKV3DPropertiesForm::OKButtonClick()
+{
+    setResult(QDialog::Accepted);
+    // Without a game folder the notice is already shown, and there is nowhere to write.
+    if (!m_gameFolder.isEmpty())
+        guarded(this, [this] { writeGameProperties(m_gameFolder, properties()); });
+    accept();
+}
+
+} // namespace vz::ui

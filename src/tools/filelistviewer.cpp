@@ -1,0 +1,97 @@
+#include "filelistviewer.h"
+
+#include "error.h"
+#include "filelist.h"
+#include "seams.h"
+#include "squadronfile.h"
+#include "squadronviewer.h"
+#include "toolwidgets.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace vz::ui {
+
+using tools::label;
+using tools::make;
+
+TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget *parent)
+    : QDialog(parent)
+    , m_squadrons(squadrons)
+{
+    setObjectName(QStringLiteral("TFilelistEditorForm"));
+    setWindowTitle(QStringLiteral("FileList Editor"));
+    setFixedSize(520, 400);
+
+    m_fileLabel = label(this, "FileLabel", QStringLiteral("Fichier ouvert"), QRect(8, 8, 504, 18));
+    m_numberOfFilesEdit = make<QLineEdit>(this, "NumberOfFilesEdit", QRect(8, 32, 120, 22));
+    m_numberOfFilesEdit->setText(QStringLiteral("NumberOfFilesEdit"));
+    label(this, "Label1", QStringLiteral("fichiers"), QRect(136, 32, 80, 22));
+    m_bitmapsListBox = make<QListWidget>(this, "BitmapsListBox", QRect(8, 62, 180, 290));
+
+    m_groupBox = make<QGroupBox>(this, "GroupBox1", QRect(196, 62, 316, 140));
+    m_groupBox->setTitle(QStringLiteral("Fichier sélectionné"));
+    m_planeTypeLabel = label(m_groupBox, "PlaneTypeLabel", QStringLiteral("Type d'avion"), QRect(10, 28, 296, 22));
+    m_planepartLabel
+        = label(m_groupBox, "PlanepartLabel", QStringLiteral("Partie de l'avion"), QRect(10, 62, 296, 22));
+    m_squadronAceLabel
+        = label(m_groupBox, "SquadronAceLabel", QStringLiteral("Escadrille ou as"), QRect(10, 96, 296, 22));
+
+    m_cancelButton = make<QPushButton>(this, "BitBtn1", QRect(312, 364, 96, 28));
+    m_cancelButton->setText(QStringLiteral("Annuler"));
+    m_cancelButton->setAutoDefault(false);
+    m_okButton = make<QPushButton>(this, "BitBtn2", QRect(416, 364, 96, 28));
+    m_okButton->setText(QStringLiteral("OK"));
+    m_okButton->setDefault(true);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    // A selection by mouse or keys; the focus alone does not select.
+    connect(m_bitmapsListBox, &QListWidget::itemSelectionChanged, this, &TFilelistEditorForm::BitmapsListBoxClick);
+}
+
+bool TFilelistEditorForm::openViewer(const QString &gameFolder)
+{
+    bool opened = false;
+    guarded(this, [&] {
+        const QString path = filelistPath(gameFolder);
+        m_fileLabel->setText(path);
+        QStringList problems = ReadFilelist(path);
+        problems += m_squadrons->ReadSquadrons(squadronFilePath(gameFolder));
+        if (!problems.isEmpty())
+            seams().showWarning(this, problems.join(QLatin1Char('\n')));
+        opened = true;
+    });
+    return opened;
+}
+
+QStringList TFilelistEditorForm::ReadFilelist(const QString &path)
+{
+    const QSignalBlocker blocker(m_bitmapsListBox);
+    m_bitmapsListBox->clear();
+    const FileList list = readFilelist(path);
+    m_numberOfFilesEdit->setText(QString::number(list.count));
+    m_bitmapsListBox->addItems(list.names);
+    return list.problems;
+}
+
+void TFilelistEditorForm::BitmapsListBoxClick()
+{
+    const QList<QListWidgetItem *> selected = m_bitmapsListBox->selectedItems();
+    if (selected.size() != 1)
+        return;
+    const BitmapDecoding decoding = decodeBitmapName(selected.first()->text(), m_squadrons->squadronNames());
+    if (decoding.plane)
+        m_planeTypeLabel->setText(*decoding.plane);
+    if (decoding.part)
+        m_planepartLabel->setText(*decoding.part);
+    if (decoding.owner)
+        m_squadronAceLabel->setText(*decoding.owner);
+    if (!decoding.error.isEmpty())
+        seams().showError(this, decoding.error);
+}
+
+} // namespace vz::ui

@@ -1,0 +1,151 @@
+#include "squadronviewer.h"
+
+#include "bytes.h"
+#include "error.h"
+#include "seams.h"
+#include "squadronfile.h"
+#include "tables.h"
+#include "toolwidgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace vz::ui {
+
+using tools::label;
+using tools::make;
+
+namespace {
+
+QComboBox *choice(QWidget *parent, const char *name, const QStringList &items, const QRect &geometry)
+{
+    auto *box = make<QComboBox>(parent, name, geometry);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setEditText(QLatin1String(name));
+    return box;
+}
+
+// The combo's text becomes the table's name for the value, or stays empty for a value out of it.
+void showChoice(QComboBox *box, const QString &text)
+{
+    box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly));
+    box->setEditText(text);
+}
+
+} // namespace
+
+TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TSquadronEditorForm"));
+    setWindowTitle(QStringLiteral("SquadronsForm"));
+    setFixedSize(660, 432);
+
+    label(this, "Label1", QStringLiteral("Liste des escadrilles"), QRect(8, 8, 200, 16));
+    m_squadronsListBox = make<QListWidget>(this, "SquadronsListBox", QRect(8, 26, 220, 358));
+
+    m_descriptionGroupBox = make<QGroupBox>(this, "SquaddescriptionGroupBox", QRect(236, 8, 416, 376));
+    m_descriptionGroupBox->setTitle(QStringLiteral("Escadrille sélectionnée"));
+    QGroupBox *box = m_descriptionGroupBox;
+    label(box, "Label2", QStringLiteral("Identificateur"), QRect(10, 26, 170, 20));
+    m_squadIdLabel = label(box, "SquadIDLabel", QStringLiteral("???"), QRect(184, 26, 220, 20));
+    label(box, "Label8", QStringLiteral("Nom de l'escadrille"), QRect(10, 52, 170, 22));
+    m_squadronNameEdit = make<QLineEdit>(box, "SquadronNameEdit", QRect(184, 52, 222, 22));
+    m_squadronNameEdit->setText(QStringLiteral("SquadronNameEdit"));
+    label(box, "Label3", QStringLiteral("Types d'escadrilles"), QRect(10, 80, 170, 22));
+    m_typeComboBox = choice(box, "SquadronTypeComboBox", tables::squadronTypes(), QRect(184, 80, 222, 22));
+    label(box, "Label6", QStringLiteral("Nationalité de l'escadrille"), QRect(10, 108, 170, 22));
+    m_nationalityComboBox
+        = choice(box, "SquadronNationalityComboBox", tables::squadronNationalities(), QRect(184, 108, 222, 22));
+    label(box, "Label7", QStringLiteral("Qualité de l'escadrille"), QRect(10, 136, 170, 22));
+    m_qualityComboBox = choice(box, "SquadronQualityComboBox", tables::squadronQualities(), QRect(184, 136, 222, 22));
+    label(box, "Label4", QStringLiteral("Terrains de l'escadrille"), QRect(10, 166, 396, 16));
+    m_airfieldsListBox = make<QListWidget>(box, "AirfieldsListBox", QRect(10, 184, 396, 80));
+    label(box, "Label5", QStringLiteral("Appareils de l'escadrille"), QRect(10, 270, 396, 16));
+    m_planesListBox = make<QListWidget>(box, "PlanesListBox", QRect(10, 288, 396, 80));
+
+    m_okButton = make<QPushButton>(this, "BitBtn1", QRect(452, 396, 96, 28));
+    m_okButton->setText(QStringLiteral("OK"));
+    m_okButton->setDefault(true);
+    m_cancelButton = make<QPushButton>(this, "BitBtn2", QRect(556, 396, 96, 28));
+    m_cancelButton->setText(QStringLiteral("Annuler"));
+    m_cancelButton->setAutoDefault(false);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    // A selection by mouse or keys; the focus alone does not select.
+    connect(m_squadronsListBox, &QListWidget::itemSelectionChanged, this, &TSquadronEditorForm::SquadronsListBoxClick);
+}
+
+bool TSquadronEditorForm::openViewer(const QString &gameFolder)
+{
+    bool opened = false;
+    guarded(this, [&] {
+        const QString path = squadronFilePath(gameFolder);
+        m_filePath = path;
+        const QStringList problems = ReadSquadrons(path);
+        if (!problems.isEmpty())
+            seams().showWarning(this, problems.join(QLatin1Char('\n')));
+        SquadronFillForm(0);
+        opened = true;
+    });
+    return opened;
+}
+
+QStringList TSquadronEditorForm::ReadSquadrons(const QString &path)
+{
+    const QSignalBlocker blocker(m_squadronsListBox);
+    m_squadronsListBox->clear();
+    m_offsets.clear();
+    const SquadronList list = readSquadronNames(path);
+    m_squadronsListBox->addItems(list.names);
+    m_offsets = list.offsets;
+    return list.problems;
+}
+
+void TSquadronEditorForm::SquadronFillForm(qint64 offset)
+{
+    m_planesListBox->clear();
+    m_airfieldsListBox->clear();
+    const Bytes bytes = readFileBytes(m_filePath);
+    const SquadronRecord record = squadronRecord(bytes, offset);
+    m_squadronNameEdit->setText(record.name);
+    m_squadIdLabel->setText(record.identifier);
+    showChoice(m_typeComboBox, record.type);
+    showChoice(m_nationalityComboBox, record.nationality);
+    showChoice(m_qualityComboBox, record.quality);
+    m_airfieldsListBox->addItems(record.airfields);
+    m_planesListBox->addItems(record.planes);
+    if (!record.error.isEmpty())
+        throw Error(record.error);
+}
+
+QStringList TSquadronEditorForm::squadronNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_squadronsListBox->count(); ++i)
+        names.append(m_squadronsListBox->item(i)->text());
+    return names;
+}
+
+void TSquadronEditorForm::SquadronsListBoxClick()
+{
+    const QList<QListWidgetItem *> selected = m_squadronsListBox->selectedItems();
+    if (selected.size() != 1)
+        return;
+    const int index = m_squadronsListBox->row(selected.first());
+    guarded(this, [&] {
+        if (index < 0 || index >= m_offsets.size())
+            throw Error(msg::listIndex(index));
+        SquadronFillForm(m_offsets.at(index));
+    });
+}
+
+} // namespace vz::ui
