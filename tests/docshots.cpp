@@ -1,12 +1,38 @@
 // Draws the README's pictures of the editor on a demo campaign: the main window with the
-// player's sheet, and a wingman's sheet.
+// player's sheet, a wingman's sheet, and each dialog as it opens.
 #include "mainwindow.h"
 #include "pilottabcontrol.h"
+#include "seams.h"
 #include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QListWidget>
 #include <QTextStream>
+
+namespace {
+// Every dialog the window opens is drawn to a file instead of waiting for the user.
+class Photographer : public vz::ui::Seams
+{
+public:
+    QString folder;
+    bool ok = true;
+
+    int runDialog(QDialog *dialog) override
+    {
+        dialog->show();
+        // Twice: a dialog that resizes to its texts does so on the second round.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ok = dialog->grab().save(folder + dialog->objectName() + QStringLiteral(".png")) && ok;
+        dialog->reject();
+        return QDialog::Rejected;
+    }
+    void showError(QWidget *, const QString &message) override { QTextStream(stderr) << message << Qt::endl; }
+    void showWarning(QWidget *, const QString &message) override { showError(nullptr, message); }
+};
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,10 +42,31 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "usage: vazavod-docshots CAMPAIGN OUTDIR\n";
         return 2;
     }
+    Photographer photographer;
+    photographer.folder = args[2] + QStringLiteral("/dialogs/");
+    QDir().mkpath(photographer.folder);
+    vz::ui::setSeams(&photographer);
+
     vz::ui::TVEVoduroAppForm *window = vz::ui::startEditor(app, {args[1]});
     const QString out = args[2] + QLatin1Char('/');
     app.processEvents();
     bool ok = window->grab().save(out + QStringLiteral("main-window.png"));
+
+    window->LastNameEditClick();
+    window->ScoreEditDblClick();
+    window->DateEditDblClick();
+    window->EnlistmentDateEditClick();
+    window->StatusChangeButtonClick();
+    window->PreferencesSpeedButton1Click();
+    window->Convertisseurdedate1Click();
+    window->Vazavoddescadrillle1Click();
+    window->EdteurdeFilelistdat1Click();
+    auto *kills = window->findChild<QListWidget *>(QStringLiteral("KillsListBox"));
+    if (kills && kills->count() > 0) {
+        kills->setCurrentRow(0);
+        window->KillsListBoxDblClick();
+    }
+
     auto *tabs = window->findChild<vz::ui::PilotTabControl *>(QStringLiteral("PilotsTabControl"));
     if (tabs && tabs->count() > 3) {
         tabs->tabButton(3)->click();
@@ -27,5 +74,6 @@ int main(int argc, char **argv)
         ok = window->grab().save(out + QStringLiteral("wingman.png")) && ok;
     }
     window->close();
-    return ok ? 0 : 1;
+    vz::ui::setSeams(nullptr);
+    return ok && photographer.ok ? 0 : 1;
 }
