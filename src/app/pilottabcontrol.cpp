@@ -1,6 +1,7 @@
 #include "pilottabcontrol.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -81,8 +82,12 @@ void PilotTabControl::layoutTabs()
     int x = 2;
     int y = 0;
     const int available = width() - 4;
+    // Sized for the bold text of the chosen tab, so that choosing a tab never clips its name.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (QAbstractButton *button : std::as_const(m_buttons)) {
-        const int w = qMin(available, button->fontMetrics().horizontalAdvance(button->text()) + TabPadding);
+        const int w = qMin(available, metrics.horizontalAdvance(button->text()) + TabPadding + 4);
         if (x + w > available && x > 2) {
             x = 2;
             y += TabHeight;
