@@ -1,10 +1,15 @@
 #include "testsupport.h"
 
+#include "cli.h"
+#include "error.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QTest>
+#include <QTextStream>
 
 namespace vz::test {
 
@@ -16,11 +21,16 @@ void pinFrenchLocale()
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
+    writeBytes(path, bytes);
+    return path;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write test file %s", qPrintable(path));
-    return path;
 }
 
 QByteArray readFile(const QString &path)
@@ -29,6 +39,52 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QJsonObject CliResult::json() const
+{
+    return QJsonDocument::fromJson(out.toUtf8()).object();
+}
+
+CliResult runCli(const QStringList &args, const QString &editorFolder)
+{
+    CliResult r;
+    QTextStream out(&r.out);
+    QTextStream err(&r.err);
+    r.code = cli::run(args, {&out, &err}, editorFolder);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+FileSizeCap::FileSizeCap(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_saved);
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = m_saved;
+    capped.rlim_cur = bytes;
+    m_active = setrlimit(RLIMIT_FSIZE, &capped) == 0;
+}
+
+FileSizeCap::~FileSizeCap()
+{
+    setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, m_oldHandler);
 }
 
 } // namespace vz::test

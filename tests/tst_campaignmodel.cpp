@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace vz;
+using vz::test::errorOf;
 using build::Campaign;
 using build::Entry;
 using build::Pilot;
@@ -52,16 +53,6 @@ PilotSheet sheetOf(const QByteArray &bytes, qint64 offset)
 PilotSheet playerSheet(const Campaign &c)
 {
     return sheetOf(build::buildCampaign(c).bytes, layout::PlayerPilot);
-}
-
-QString messageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return {};
 }
 } // namespace
 
@@ -187,7 +178,7 @@ private slots:
         QFETCH(int, size);
         const QByteArray bytes = build::buildCampaign(Campaign()).bytes.left(size);
         static Tables t;
-        const QString message = messageOf([&] {
+        const QString message = errorOf([&] {
             buildCampaignModel(Bytes(bytes, QStringLiteral("/saves/campgn01.dat")), t.tables.shortRanks,
                                RegionalFormat());
         });
@@ -374,7 +365,7 @@ private slots:
         c.player.marker = false;
         QByteArray bytes = build::buildCampaign(c).bytes;
         bytes.chop(4 + cut); // the pilot count: the player's record ends the file
-        const QString message = messageOf([&] { sheetOf(bytes, 3208); });
+        const QString message = errorOf([&] { sheetOf(bytes, 3208); });
         QVERIFY2(message.startsWith(QStringLiteral("Fiche du pilote endommagée à la position 3208")), qPrintable(message));
     }
 
@@ -389,7 +380,7 @@ private slots:
         for (const PilotResult &p : view.pilots)
             QVERIFY(p.sheet);
         QVERIFY(view.problems.isEmpty());
-        QCOMPARE(messageOf([&] { loadCampaignView(t.dir.filePath("none.dat"), t.tables, RegionalFormat()); }),
+        QCOMPARE(errorOf([&] { loadCampaignView(t.dir.filePath("none.dat"), t.tables, RegionalFormat()); }),
                  QStringLiteral("Ne peut ouvrir le fichier %1").arg(t.dir.filePath("none.dat")));
     }
 };

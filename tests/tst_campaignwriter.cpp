@@ -11,19 +11,10 @@
 
 using namespace vz;
 using namespace vz::edit;
+using vz::test::errorOf;
 using build::Campaign;
 
 namespace {
-QString messageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return {};
-}
-
 Campaign withCounts(int victories, int medals)
 {
     Campaign c = build::sampleCampaign();
@@ -106,7 +97,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = fileOf(build::sampleCampaign());
         const QByteArray before = test::readFile(path);
-        const QString got = messageOf([&] { renamePilot(path, pilotInFile(path, 3208), last, first); });
+        const QString got = errorOf([&] { renamePilot(path, pilotInFile(path, 3208), last, first); });
         QVERIFY2(got.startsWith(message), qPrintable(got));
         QCOMPARE(test::readFile(path), before);
     }
@@ -165,7 +156,7 @@ private slots:
         QFETCH(bool, passesWhileTyping);
         QFETCH(bool, convertsAtOk);
         QCOMPARE(scoreTextPasses(typed), passesWhileTyping);
-        const QString got = messageOf([&] { scoreValue(typed); });
+        const QString got = errorOf([&] { scoreValue(typed); });
         QCOMPARE(got.isEmpty(), convertsAtOk);
         if (!convertsAtOk)
             QCOMPARE(got, QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(typed));
@@ -190,8 +181,8 @@ private slots:
         const QString path = fileOf(build::sampleCampaign());
         const QByteArray before = test::readFile(path);
         const RegionalFormat format;
-        const QString current = messageOf([&] { setCurrentDate(path, typed, reference, format); });
-        const QString enlistment = messageOf([&] { setEnlistmentDate(path, pilotInFile(path, 3208), typed, reference, format); });
+        const QString current = errorOf([&] { setCurrentDate(path, typed, reference, format); });
+        const QString enlistment = errorOf([&] { setEnlistmentDate(path, pilotInFile(path, 3208), typed, reference, format); });
         const QByteArray after = test::readFile(path);
         if (day == 0) {
             QCOMPARE(current, QStringLiteral("'%1' n'est pas une date et heure correcte").arg(typed));
@@ -237,7 +228,7 @@ private slots:
         const QVector<QPair<int, int>> cases{{0, 0}, {3, 0}, {4, 0}, {5, 1}, {7, 3}, {10, 6}, {11, 6}, {200, 6}};
         for (const auto &[code, item] : cases)
             QCOMPARE(statusItemForCode(code), item);
-        QCOMPARE(messageOf([] { statusCodeForItem(7, QString()); }), QStringLiteral("Index de liste hors limites (7)"));
+        QCOMPARE(errorOf([] { statusCodeForItem(7, QString()); }), QStringLiteral("Index de liste hors limites (7)"));
     }
 
     void probable()
@@ -249,7 +240,7 @@ private slots:
         const qint64 at = 3208 + 151 + 16;
         QCOMPARE(after.mid(at, 4), QByteArray("\x2b\0\0\0", 4));
         QCOMPARE(after.left(at) + after.mid(at + 4), before.left(at) + before.mid(at + 4));
-        QCOMPARE(messageOf([&] { makeVictoryProbable(path, pilotInFile(path, 3208), 3); }),
+        QCOMPARE(errorOf([&] { makeVictoryProbable(path, pilotInFile(path, 3208), 3); }),
                  QStringLiteral("Index de liste hors limites (3)"));
     }
 
@@ -308,7 +299,7 @@ private slots:
                  [&] { renamePilot(path, shown, QStringLiteral("A"), QStringLiteral("B")); },
                  [&] { setPortrait(path, shown, QStringLiteral("X.BMP")); },
              }) {
-            const QString got = messageOf(write);
+            const QString got = errorOf(write);
             QVERIFY2(got.contains(QStringLiteral("a changé sur le disque")), qPrintable(got));
             QCOMPARE(test::readFile(path), before);
         }
@@ -318,9 +309,9 @@ private slots:
     {
         const QString path = m_dir.filePath("gone.dat");
         const ShownPilot pilot{3208, 0, 0};
-        QCOMPARE(messageOf([&] { setScore(path, pilot, QStringLiteral("5")); }),
+        QCOMPARE(errorOf([&] { setScore(path, pilot, QStringLiteral("5")); }),
                  QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
-        QCOMPARE(messageOf([&] { setCurrentDate(path, QStringLiteral("11/11/18"), 1918, RegionalFormat()); }),
+        QCOMPARE(errorOf([&] { setCurrentDate(path, QStringLiteral("11/11/18"), 1918, RegionalFormat()); }),
                  QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
         QVERIFY(!QFile::exists(path));
     }
@@ -353,7 +344,7 @@ private slots:
     {
         const QString path = fileOf(build::sampleCampaign());
         const QByteArray before = test::readFile(path);
-        const QString got = messageOf([&] { setPortrait(path, pilotInFile(path, 3208), QStringLiteral("/x/Łódź.bmp")); });
+        const QString got = errorOf([&] { setPortrait(path, pilotInFile(path, 3208), QStringLiteral("/x/Łódź.bmp")); });
         QVERIFY2(got.startsWith(QStringLiteral("Le nom du portrait « Łódź.bmp »")), qPrintable(got));
         QCOMPARE(test::readFile(path), before);
     }

@@ -1,34 +1,13 @@
 #include "campaignbuilder.h"
-#include "cli.h"
 #include "testsupport.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 using namespace vz;
-
-namespace {
-struct Result
-{
-    int code = 0;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-Result runCli(const QStringList &args, const QString &editorFolder)
-{
-    Result r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = cli::run(args, {&out, &err}, editorFolder);
-    out.flush();
-    err.flush();
-    return r;
-}
-} // namespace
+using vz::test::CliResult;
+using vz::test::runCli;
 
 class TestCli : public QObject
 {
@@ -50,7 +29,7 @@ private slots:
     void showSample()
     {
         const QString path = test::writeFile(m_dir, "SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
-        const Result r = runCli({"show", path}, m_editor);
+        const CliResult r = runCli({"show", path}, m_editor);
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QJsonObject o = r.json();
@@ -80,7 +59,7 @@ private slots:
         c.squadron[0].victories[0].type = 99;
         c.squadron[2].storedMedalCount = -2;
         const QString path = test::writeFile(m_dir, "SAVES/campgn02.dat", build::buildCampaign(c).bytes);
-        const Result r = runCli({"show", path}, m_editor);
+        const CliResult r = runCli({"show", path}, m_editor);
         QCOMPARE(r.code, 0);
         const QJsonObject o = r.json();
         const QJsonArray pilots = o["pilots"].toArray();
@@ -110,7 +89,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const Result r = runCli(args, m_editor);
+        const CliResult r = runCli(args, m_editor);
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -119,7 +98,7 @@ private slots:
     void tooShort()
     {
         const QString path = test::writeFile(m_dir, "short.dat", QByteArray(100, 'x'));
-        const Result r = runCli({"show", path}, m_editor);
+        const CliResult r = runCli({"show", path}, m_editor);
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.startsWith(QStringLiteral("Fichier de campagne trop court : ") + path), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -129,11 +108,11 @@ private slots:
     {
         const QString path = test::writeFile(m_dir, "SAVES/campgn03.dat", build::buildCampaign(build::sampleCampaign()).bytes);
         // Without a final separator, and a folder without tables: names stay empty, the user is told.
-        const Result r = runCli({"show", "--editor-folder", m_dir.filePath("empty"), path}, m_editor);
+        const CliResult r = runCli({"show", "--editor-folder", m_dir.filePath("empty"), path}, m_editor);
         QCOMPARE(r.code, 0);
         QVERIFY(r.err.startsWith(QStringLiteral("Ne peut ouvrir le fichier ")));
         QCOMPARE(r.json()["roster"].toArray()[0].toObject()["caption"].toString(), QStringLiteral(" Lefèvre"));
-        const Result withTables = runCli({"show", "--editor-folder", m_dir.filePath("editor"), path}, QString());
+        const CliResult withTables = runCli({"show", "--editor-folder", m_dir.filePath("editor"), path}, QString());
         QCOMPARE(withTables.code, 0);
         QVERIFY(withTables.err.isEmpty());
     }

@@ -1,26 +1,20 @@
 #include "campaignbuilder.h"
-#include "cli.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QTest>
 
 using namespace vz;
+using vz::test::CliResult;
+using vz::test::runCli;
 
 Q_DECLARE_METATYPE(std::function<void(QByteArray &, const build::Built &)>)
 
 namespace {
 using Expect = std::function<void(QByteArray &, const build::Built &)>;
 
-int runCli(const QStringList &args, QString *err)
-{
-    QString out;
-    QTextStream o(&out);
-    QTextStream e(err);
-    const int code = cli::run(args, {&o, &e}, QStringLiteral("/nonexistent/"));
-    e.flush();
-    return code;
-}
+// The commands edit the file alone; they need no editor folder.
+const QString NoEditorFolder = QStringLiteral("/nonexistent/");
 
 void putBytes(QByteArray &b, qint64 at, const QByteArray &bytes)
 {
@@ -88,9 +82,9 @@ private slots:
         const build::Built built = build::buildCampaign(build::sampleCampaign());
         const QString path = test::writeFile(m_dir, "SAVES/campgn01.dat", built.bytes);
         args.insert(1, path);
-        QString err;
-        QCOMPARE(runCli(args, &err), 0);
-        QVERIFY2(err.isEmpty(), qPrintable(err));
+        const CliResult r = runCli(args, NoEditorFolder);
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QByteArray expected = built.bytes;
         expect(expected, built);
         QCOMPARE(test::readFile(path), expected);
@@ -132,9 +126,9 @@ private slots:
         const build::Built built = build::buildCampaign(build::sampleCampaign());
         const QString path = test::writeFile(m_dir, "SAVES/campgn02.dat", built.bytes);
         args.insert(1, path);
-        QString err;
-        QCOMPARE(runCli(args, &err), code);
-        QVERIFY2(err.startsWith(message), qPrintable(err));
+        const CliResult r = runCli(args, NoEditorFolder);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
         QCOMPARE(test::readFile(path), built.bytes);
     }
 
@@ -143,9 +137,9 @@ private slots:
         const QString path = m_dir.filePath("none.dat");
         for (const QStringList &args : {QStringList{"set-current-date", path, "11/11/18"},
                                         QStringList{"set-score", path, "0", "1"}, QStringList{"set-status", path, "1"}}) {
-            QString err;
-            QCOMPARE(runCli(args, &err), 1);
-            QCOMPARE(err.trimmed(), QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
+            const CliResult r = runCli(args, NoEditorFolder);
+            QCOMPARE(r.code, 1);
+            QCOMPARE(r.err.trimmed(), QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
             QVERIFY(!QFile::exists(path));
         }
     }

@@ -5,6 +5,7 @@
 #include "pilottabcontrol.h"
 #include "seams.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -18,39 +19,9 @@
 
 using namespace vz;
 using namespace vz::ui;
+using vz::test::RecordingSeams;
 
 namespace {
-// Plays the user's part in each modal dialog instead of blocking on it.
-class ScriptedSeams : public Seams
-{
-public:
-    QStringList errors;
-    std::function<void(QDialog *)> script;
-    QString picture;
-    int pictureFilter = -1;
-    QString pictureStart;
-    QStringList pictureFilters;
-    QStringList shownDialogs;
-
-    void showError(QWidget *, const QString &message) override { errors << message; }
-    void showWarning(QWidget *, const QString &) override {}
-    int runDialog(QDialog *dialog) override
-    {
-        shownDialogs << dialog->objectName();
-        dialog->setResult(0);
-        if (script)
-            script(dialog);
-        return dialog->result();
-    }
-    QString choosePicture(QWidget *, const QString &, const QString &start, const QStringList &filters, int index) override
-    {
-        pictureStart = start;
-        pictureFilters = filters;
-        pictureFilter = index;
-        return picture;
-    }
-};
-
 void click(QDialog *dialog, const char *button)
 {
     QPushButton *b = dialog->findChild<QPushButton *>(QLatin1String(button));
@@ -63,7 +34,7 @@ class TestEditDialogs : public QObject
 {
     Q_OBJECT
 
-    ScriptedSeams m_seams;
+    RecordingSeams m_seams;
     QTemporaryDir m_dir;
     QString m_editor;
     QString m_path;

@@ -1,6 +1,5 @@
 // The readers of the game's squadron table and bitmap list, the date converter's conversions,
 // and the CLI commands that print them.
-#include "cli.h"
 #include "dateconversion.h"
 #include "error.h"
 #include "filelist.h"
@@ -11,12 +10,13 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace vz;
+using vz::test::CliResult;
+using vz::test::runCli;
 using build::AirfieldStay;
 using build::PlaneService;
 using build::Squadron;
@@ -38,25 +38,6 @@ QStringList numberedNames()
 Bytes bytesOf(const QByteArray &data)
 {
     return Bytes(data, QStringLiteral("Squadron.dat"));
-}
-
-struct Result
-{
-    int code = 0;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-Result runCli(const QStringList &args, const QString &editorFolder)
-{
-    Result r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = cli::run(args, {&out, &err}, editorFolder);
-    out.flush();
-    err.flush();
-    return r;
 }
 
 // The 190 numbered squadrons with a few records changed.
@@ -663,7 +644,7 @@ private slots:
         const QVector<Squadron> squadrons = squadronsWith({{1, special}, {2, broken}});
         const QString folder = gameFolder("cli-squadrons", {{"Data/Squadron.dat", build::squadronFile(squadrons)}});
 
-        const Result r = runCli({"squadrons", "--game-folder", folder}, QString());
+        const CliResult r = runCli({"squadrons", "--game-folder", folder}, QString());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QJsonObject o = r.json();
@@ -709,7 +690,7 @@ private slots:
     {
         const QByteArray whole = build::squadronFile(build::numberedSquadrons());
         const QString folder = gameFolder("cli-short", {{"data/squadron.dat", whole.left(64 + 64 + 16)}});
-        const Result r = runCli({"squadrons", "--game-folder", folder + "/"}, QString());
+        const CliResult r = runCli({"squadrons", "--game-folder", folder + "/"}, QString());
         QCOMPARE(r.code, 0);
         const QJsonObject o = r.json();
         const QJsonArray records = o["records"].toArray();
@@ -734,10 +715,10 @@ private slots:
                                           {"Data/Filelist.dat", build::filelistFile({18547205})}});
         const QString editor = m_dir.filePath("cli-editor/");
         test::writeFile(m_dir, "cli-editor/VEVoduro.ini", "[Directories]\r\nRA3D=" + folder.toUtf8() + "/\r\n");
-        const Result squadrons = runCli({"squadrons"}, editor);
+        const CliResult squadrons = runCli({"squadrons"}, editor);
         QCOMPARE(squadrons.code, 0);
         QCOMPARE(squadrons.json()["records"].toArray().size(), 190);
-        const Result files = runCli({"filelist"}, editor);
+        const CliResult files = runCli({"filelist"}, editor);
         QCOMPARE(files.code, 0);
         QCOMPARE(files.json()["count"].toInt(), 1);
     }
@@ -748,7 +729,7 @@ private slots:
         const QString folder
             = gameFolder("cli-filelist", {{"Data/Squadron.dat", build::squadronFile(build::numberedSquadrons())},
                                           {"Data/Filelist.dat", build::filelistFile(codes)}});
-        const Result r = runCli({"filelist", "--game-folder", folder}, QString());
+        const CliResult r = runCli({"filelist", "--game-folder", folder}, QString());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         const QJsonObject o = r.json();
@@ -774,7 +755,7 @@ private slots:
         const QString folder = gameFolder("cli-filelist-short",
                                           {{"Data/Squadron.dat", QByteArray()},
                                            {"Data/Filelist.dat", build::filelistFile({18547205, 21}, 3)}});
-        const Result r = runCli({"filelist", "--game-folder", folder}, QString());
+        const CliResult r = runCli({"filelist", "--game-folder", folder}, QString());
         QCOMPARE(r.code, 0);
         const QJsonObject o = r.json();
         QCOMPARE(o["count"].toInt(), 3);
@@ -830,7 +811,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, message);
-        const Result r = runCli(args, m_dir.filePath("cli-no-editor/"));
+        const CliResult r = runCli(args, m_dir.filePath("cli-no-editor/"));
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.startsWith(message + "\n"), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
@@ -865,7 +846,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QJsonObject, json);
-        const Result r = runCli(args, QString());
+        const CliResult r = runCli(args, QString());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QCOMPARE(r.json(), json);

@@ -1,4 +1,3 @@
-#include "cli.h"
 #include "error.h"
 #include "gameproperties.h"
 #include "inifile.h"
@@ -8,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,27 +15,13 @@
 #include <functional>
 
 using namespace vz;
+using vz::test::CliResult;
+using vz::test::errorOf;
 using vz::test::readFile;
+using vz::test::runCli;
+using vz::test::writeBytes;
 
 namespace {
-
-QString errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Error &e) {
-        return e.message();
-    }
-    return {};
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 GameProperties props(std::initializer_list<qint32> values)
 {
@@ -63,25 +47,6 @@ const QByteArray HandEditedDa2Sim = "; réglages faits à la main\r\n"
                                     "[Sound]\r\n"
                                     "Volume=7\r\n"
                                     "RudderIsThirdAxis=1\r\n";
-
-struct Result
-{
-    int code = 0;
-    QString out;
-    QString err;
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
-
-Result runCli(const QStringList &args, const QString &editorFolder)
-{
-    Result r;
-    QTextStream out(&r.out);
-    QTextStream err(&r.err);
-    r.code = cli::run(args, {&out, &err}, editorFolder);
-    out.flush();
-    err.flush();
-    return r;
-}
 
 QJsonObject toObject(const GameProperties &p)
 {
@@ -354,7 +319,7 @@ private slots:
             writeBytes(this->da2Sim(), da2Sim);
         const QString folder = QDir(m_game).absolutePath();
         args.replaceInStrings(QRegularExpression("^@"), folder);
-        const Result r = runCli(QStringList{"properties"} + args, m_editor);
+        const CliResult r = runCli(QStringList{"properties"} + args, m_editor);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.json(), expected);
@@ -369,7 +334,7 @@ private slots:
     {
         recordGameFolder(m_game);
         writeBytes(da2Sim(), HandEditedDa2Sim);
-        const Result r = runCli({"properties", "--set", "TailGunnerBase=0x1F4", "--set", "Missions=400", "--set",
+        const CliResult r = runCli({"properties", "--set", "TailGunnerBase=0x1F4", "--set", "Missions=400", "--set",
                                  "bunny=7", "--set", "GroundGunnerNoise=-3"},
                                 m_editor);
         QCOMPARE(r.code, 0);
@@ -418,7 +383,7 @@ private slots:
         QFETCH(QString, firstLine);
         recordGameFolder(m_game);
         writeBytes(campaign(), "[Campaign]\nMissions=5\n");
-        const Result r = runCli(QStringList{"properties"} + args, m_editor);
+        const CliResult r = runCli(QStringList{"properties"} + args, m_editor);
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err.section('\n', 0, 0), firstLine);
@@ -433,7 +398,7 @@ private slots:
         const QString here = m_dir->filePath("ici/");
         writeBytes(here + "Campaign.ini", "[Campaign]\nMissions=5\n");
         inFolder(here, [&] {
-            Result r = runCli({"properties"}, m_editor);
+            CliResult r = runCli({"properties"}, m_editor);
             QCOMPARE(r.code, 0);
             QCOMPARE(r.json(), toObject(Missing));
             QCOMPARE(r.err.trimmed(), noGameFolder());
@@ -461,7 +426,7 @@ private slots:
         QFETCH(bool, campaignWritten);
         recordGameFolder(m_game);
         QVERIFY(QDir().mkpath(m_game + blocked));
-        const Result r = runCli({"properties", "--set", "Missions=10"}, m_editor);
+        const CliResult r = runCli({"properties", "--set", "Missions=10"}, m_editor);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err.trimmed(), QStringLiteral("Ne peut écrire dans %1").arg(m_game + blocked));

@@ -6,6 +6,7 @@
 #include "pilottabcontrol.h"
 #include "seams.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,26 +25,12 @@
 
 using namespace vz;
 using namespace vz::ui;
+using vz::test::caption;
+using vz::test::find;
+using vz::test::lines;
+using vz::test::RecordingSeams;
 
 namespace {
-// Answers the choosers from a queue and records every box instead of showing it.
-class RecordingSeams : public Seams
-{
-public:
-    QStringList errors;
-    QStringList warnings;
-    QStringList campaignAnswers;
-    QStringList startFolders;
-
-    void showError(QWidget *, const QString &message) override { errors << message; }
-    void showWarning(QWidget *, const QString &message) override { warnings << message; }
-    QString chooseCampaign(QWidget *, const QString &startFolder, const QString &) override
-    {
-        startFolders << startFolder;
-        return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
-    }
-};
-
 QImage solid(QColor color)
 {
     QImage image(95, 105, QImage::Format_RGB32);
@@ -69,25 +56,7 @@ class TestMainWindow : public QObject
     QString m_campaign;
     build::Built m_built;
 
-    template<typename T>
-    T *find(QWidget *w, const char *name)
-    {
-        T *child = w->findChild<T *>(QLatin1String(name));
-        if (!child)
-            qFatal("no control %s", name);
-        return child;
-    }
-
     QString text(QWidget *w, const char *name) { return find<QLineEdit>(w, name)->text(); }
-    QString caption(QWidget *w, const char *name) { return find<QLabel>(w, name)->text(); }
-    QStringList lines(QWidget *w, const char *name)
-    {
-        QStringList out;
-        auto *list = find<QListWidget>(w, name);
-        for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
-        return out;
-    }
 
     std::unique_ptr<TVEVoduroAppForm> newWindow()
     {

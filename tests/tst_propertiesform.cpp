@@ -3,6 +3,7 @@
 #include "propertiesform.h"
 #include "seams.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,23 +19,10 @@
 using namespace vz;
 using namespace vz::ui;
 using vz::test::readFile;
+using vz::test::RecordingSeams;
+using vz::test::writeBytes;
 
 namespace {
-class RecordingSeams : public Seams
-{
-public:
-    QStringList errors;
-    void showError(QWidget *, const QString &message) override { errors << message; }
-};
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // Each scroll bar with its label, its creation caption, the prefix it shows after a change and
 // its maximum; the INI key it edits.
 struct BarRow

@@ -5,6 +5,7 @@
 #include "seams.h"
 #include "squadronviewer.h"
 #include "testsupport.h"
+#include "uitestsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,18 +23,13 @@
 
 using namespace vz;
 using namespace vz::ui;
+using vz::test::caption;
+using vz::test::find;
+using vz::test::lines;
+using vz::test::RecordingSeams;
 using build::Squadron;
 
 namespace {
-
-class RecordingSeams : public Seams
-{
-public:
-    QStringList errors;
-    QStringList warnings;
-    void showError(QWidget *, const QString &message) override { errors << message; }
-    void showWarning(QWidget *, const QString &message) override { warnings << message; }
-};
 
 // Counts the signals of an incomplete date instead of sounding them.
 class CountingConverter : public TDateConverterForm
@@ -44,29 +40,6 @@ public:
 protected:
     void beep() override { ++beeps; }
 };
-
-template<typename T>
-T *find(QWidget *w, const char *name)
-{
-    T *child = w->findChild<T *>(QLatin1String(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
-QStringList lines(QWidget *w, const char *name)
-{
-    QStringList out;
-    auto *list = find<QListWidget>(w, name);
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-QString caption(QWidget *w, const char *name)
-{
-    return find<QLabel>(w, name)->text();
-}
 
 QString editText(QWidget *w, const char *name)
 {

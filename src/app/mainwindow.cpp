@@ -12,6 +12,7 @@
 #include "pictures.h"
 #include "pilottabcontrol.h"
 #include "seams.h"
+#include "widgethelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,22 +37,6 @@ namespace {
 const QString InitialCaption = QStringLiteral("Vazavod KV 3D");
 const QString SettingsFileName = QStringLiteral("VEVoduro.ini");
 const QString Directories = QStringLiteral("Directories");
-
-template<typename W>
-W *make(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *l = make<QLabel>(parent, name, geometry);
-    l->setText(text);
-    return l;
-}
 
 // The sheet's edits show values; what a user could type there is never stored, so they only
 // take clicks (which open the edit dialogs) and keep the arrow pointer.
@@ -311,8 +296,8 @@ void TVEVoduroAppForm::createSheetControls()
 
     m_medalImages = make<QLabel>(page, "MedalImages", QRect(4, 352, 240, 80));
     m_medalImages->setAttribute(Qt::WA_TranslucentBackground);
-    m_statusChangeButton = make<QPushButton>(page, "StatusChangeButton", QRect(396, 396, 186, 30));
-    m_statusChangeButton->setText(QStringLiteral("&Changement de statut"));
+    m_statusChangeButton
+        = button(page, "StatusChangeButton", QStringLiteral("&Changement de statut"), QRect(396, 396, 186, 30));
     m_statusChangeButton->setToolTip(QStringLiteral("Cliquer pour modifier le statut (mort, prisonnier etc.)"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "campaignview.h"
 #include "campaignwriter.h"
+#include "clisupport.h"
 #include "gamedate.h"
 #include "layout.h"
 #include "editorfolder.h"
@@ -10,11 +11,7 @@
 #include "propertiescommand.h"
 #include "toolcommands.h"
 
-#include <QJsonDocument>
-
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <optional>
 
 namespace vz::cli {
@@ -29,12 +26,6 @@ Streams Streams::standard()
 }
 
 namespace {
-
-// Thrown for a malformed command line: exit code 2 and the usage text.
-struct UsageError
-{
-    QString text;
-};
 
 const char *const Usage = R"(Utilisation : vazavod-cli COMMANDE [OPTIONS]
   show [--editor-folder DOSSIER] CAMPAGNE   ce que l'éditeur montre de la campagne, en JSON
@@ -66,7 +57,7 @@ public:
         if (i < 0)
             return std::nullopt;
         if (i + 1 >= m_args.size())
-            throw UsageError{QStringLiteral("L'option %1 attend une valeur.").arg(option)};
+            throw missingValue(option);
         const QString value = m_args.at(i + 1);
         m_args.remove(i, 2);
         return value;
@@ -76,9 +67,9 @@ public:
     {
         for (const QString &a : m_args)
             if (a.startsWith(QLatin1String("--")))
-                throw UsageError{QStringLiteral("Option inconnue : %1").arg(a)};
+                throw unknownOption(a);
         if (m_args.size() != count)
-            throw UsageError{QStringLiteral("Nombre d'arguments incorrect.")};
+            throw wrongArgumentCount();
         return m_args;
     }
 
@@ -86,13 +77,7 @@ private:
     QStringList m_args;
 };
 
-void printJson(const Streams &s, const QJsonObject &object)
-{
-    *s.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    s.out->flush();
-}
-
-int show(Arguments args, const Streams &s, const QString &defaultEditorFolderPath)
+void show(Arguments args, const Streams &s, const QString &defaultEditorFolderPath)
 {
     const QString editorFolder = withSeparator(args.take(QStringLiteral("--editor-folder")).value_or(defaultEditorFolderPath));
     const QString campaign = args.positional(1).at(0);
@@ -101,7 +86,6 @@ int show(Arguments args, const Streams &s, const QString &defaultEditorFolderPat
         *s.err << problem << Qt::endl;
     const RegionalFormat format;
     printJson(s, toJson(loadCampaignView(campaign, tables, format)));
-    return 0;
 }
 
 // An index typed on the command line: a whole number, else the integer conversion message.
@@ -131,7 +115,7 @@ int storedYear(const QString &path, qint64 offset)
     return isDisplayableDate(date) ? date.year() : DefaultReferenceYear;
 }
 
-int editCommand(const QString &name, Arguments args)
+void editCommand(const QString &name, Arguments args)
 {
     const RegionalFormat format;
     if (name == QLatin1String("rename")) {
@@ -173,8 +157,9 @@ int editCommand(const QString &name, Arguments args)
     } else if (name == QLatin1String("set-portrait")) {
         const QStringList a = args.positional(3);
         edit::setPortrait(a[0], pilotOfTab(a[0], a[1]), a[2]);
+    } else {
+        throw UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
     }
-    return 0;
 }
 
 } // namespace
@@ -182,36 +167,25 @@ int editCommand(const QString &name, Arguments args)
 int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder)
 {
     const QString folder = editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder;
-    std::map<QString, std::function<int(Arguments, const Streams &)>> commands{
-        {QStringLiteral("show"), [&](Arguments a, const Streams &s) { return show(std::move(a), s, folder); }},
-        {QStringLiteral("properties"), [&](Arguments, const Streams &s) { return propertiesCommand(arguments.mid(1), s, folder); }},
-        {QStringLiteral("squadrons"), [&](Arguments, const Streams &s) { return squadronsCommand(arguments.mid(1), s, folder); }},
-        {QStringLiteral("filelist"), [&](Arguments, const Streams &s) { return filelistCommand(arguments.mid(1), s, folder); }},
-        {QStringLiteral("date"), [&](Arguments, const Streams &s) { return dateCommand(arguments.mid(1), s); }},
-    };
-    for (const char *edit : {"rename", "set-score", "set-current-date", "set-enlistment", "set-status", "victory",
-                             "set-portrait"}) {
-        const QString name = QLatin1String(edit);
-        commands[name] = [name](Arguments a, const Streams &) { return editCommand(name, std::move(a)); };
-    }
-    try {
+    const QString name = arguments.value(0);
+    const QStringList rest = arguments.mid(1);
+    // These read their own options and print their own usage.
+    if (name == QLatin1String("properties"))
+        return propertiesCommand(rest, streams, folder);
+    if (name == QLatin1String("squadrons"))
+        return squadronsCommand(rest, streams, folder);
+    if (name == QLatin1String("filelist"))
+        return filelistCommand(rest, streams, folder);
+    if (name == QLatin1String("date"))
+        return dateCommand(rest, streams);
+    return guardedCommand(streams, Usage, [&] {
         if (arguments.isEmpty())
             throw UsageError{};
-        const auto command = commands.find(arguments.first());
-        if (command == commands.end())
-            throw UsageError{QStringLiteral("Commande inconnue : %1").arg(arguments.first())};
-        return command->second(Arguments(arguments.mid(1)), streams);
-    } catch (const UsageError &e) {
-        if (!e.text.isEmpty())
-            *streams.err << e.text << Qt::endl;
-        *streams.err << QString::fromUtf8(Usage);
-        streams.err->flush();
-        return 2;
-    } catch (const Error &e) {
-        *streams.err << e.message() << Qt::endl;
-        streams.err->flush();
-        return 1;
-    }
+        if (name == QLatin1String("show"))
+            show(Arguments(rest), streams, folder);
+        else
+            editCommand(name, Arguments(rest));
+    });
 }
 
 } // namespace vz::cli

@@ -1,11 +1,11 @@
 #include "propertiescommand.h"
 
+#include "clisupport.h"
 #include "editorfolder.h"
 #include "error.h"
 #include "gameproperties.h"
 #include "inifile.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <optional>
@@ -17,11 +17,6 @@ namespace vz::cli {
 namespace {
 
 const char *const Usage = "Utilisation : vazavod-cli properties [--game-folder DOSSIER] [--set CLÉ=VALEUR ...]\n";
-
-struct UsageError
-{
-    QString text;
-};
 
 struct Options
 {
@@ -36,10 +31,9 @@ Options parse(const QStringList &args)
         const QString &arg = args.at(i);
         const bool known = arg == QLatin1String("--game-folder") || arg == QLatin1String("--set");
         if (!known)
-            throw UsageError{arg.startsWith(QLatin1String("--")) ? QStringLiteral("Option inconnue : %1").arg(arg)
-                                                                 : QStringLiteral("Nombre d'arguments incorrect.")};
+            throw arg.startsWith(QLatin1String("--")) ? unknownOption(arg) : wrongArgumentCount();
         if (i + 1 >= args.size())
-            throw UsageError{QStringLiteral("L'option %1 attend une valeur.").arg(arg)};
+            throw missingValue(arg);
         const QString value = args.at(++i);
         if (arg == QLatin1String("--game-folder")) {
             options.gameFolder = value;
@@ -65,7 +59,7 @@ QJsonObject toJson(const GameProperties &properties)
 
 int propertiesCommand(const QStringList &args, const Streams &streams, const QString &editorFolder)
 {
-    try {
+    return guardedCommand(streams, Usage, [&] {
         const Options options = parse(args);
 
         // Every value is checked before anything is read or written.
@@ -93,19 +87,8 @@ int propertiesCommand(const QStringList &args, const Streams &streams, const QSt
                 properties[setting] = value;
             writeGameProperties(gameFolder, properties);
         }
-        *streams.out << QString::fromUtf8(QJsonDocument(toJson(properties)).toJson(QJsonDocument::Indented));
-        streams.out->flush();
-        streams.err->flush();
-        return 0;
-    } catch (const UsageError &e) {
-        *streams.err << e.text << Qt::endl << QString::fromUtf8(Usage);
-        streams.err->flush();
-        return 2;
-    } catch (const Error &e) {
-        *streams.err << e.message() << Qt::endl;
-        streams.err->flush();
-        return 1;
-    }
+        printJson(streams, toJson(properties));
+    });
 }
 
 } // namespace vz::cli

@@ -1,30 +1,23 @@
 #include "toolcommands.h"
 
+#include "clisupport.h"
 #include "dateconversion.h"
 #include "editorfolder.h"
 #include "error.h"
 #include "filelist.h"
 #include "gamedate.h"
-#include "inifile.h"
+#include "gameproperties.h"
 #include "squadronfile.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
-#include <functional>
 #include <map>
 #include <optional>
 
 namespace vz::cli {
 
 namespace {
-
-struct UsageError
-{
-    QString text;
-    const char *usage;
-};
 
 const char *const SquadronsUsage = "Utilisation : vazavod-cli squadrons [--game-folder DOSSIER]\n";
 const char *const FilelistUsage = "Utilisation : vazavod-cli filelist [--game-folder DOSSIER]\n";
@@ -37,7 +30,7 @@ struct Parsed
     QStringList positional;
 };
 
-Parsed parse(const QStringList &args, const QStringList &known, const char *usage)
+Parsed parse(const QStringList &args, const QStringList &known)
 {
     Parsed p;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -47,11 +40,11 @@ Parsed parse(const QStringList &args, const QStringList &known, const char *usag
             continue;
         }
         if (!known.contains(arg))
-            throw UsageError{QStringLiteral("Option inconnue : %1").arg(arg), usage};
+            throw unknownOption(arg);
         if (i + 1 >= args.size())
-            throw UsageError{QStringLiteral("L'option %1 attend une valeur.").arg(arg), usage};
+            throw missingValue(arg);
         if (p.options.count(arg))
-            throw UsageError{QStringLiteral("L'option %1 est donnée deux fois.").arg(arg), usage};
+            throw UsageError{QStringLiteral("L'option %1 est donnée deux fois.").arg(arg)};
         p.options[arg] = args.at(++i);
     }
     return p;
@@ -63,15 +56,14 @@ QString gameFolderOf(const Parsed &p, const QString &editorFolder)
     const auto it = p.options.find(QStringLiteral("--game-folder"));
     if (it != p.options.end())
         return withSeparator(it->second);
-    const IniFile settings(withSeparator(editorFolder) + QStringLiteral("VEVoduro.ini"));
-    return settings.readString(QStringLiteral("Directories"), QStringLiteral("RA3D"));
+    return gameFolderFromSettings(withSeparator(editorFolder));
 }
 
-Parsed parseGameFolderOnly(const QStringList &args, const char *usage)
+Parsed parseGameFolderOnly(const QStringList &args)
 {
-    Parsed p = parse(args, {QStringLiteral("--game-folder")}, usage);
+    Parsed p = parse(args, {QStringLiteral("--game-folder")});
     if (!p.positional.isEmpty())
-        throw UsageError{QStringLiteral("Nombre d'arguments incorrect."), usage};
+        throw wrongArgumentCount();
     return p;
 }
 
@@ -113,34 +105,12 @@ QJsonObject bitmapJson(const QString &name, const BitmapDecoding &d)
     return o;
 }
 
-void printJson(const Streams &s, const QJsonObject &object)
-{
-    *s.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-    s.out->flush();
-}
-
-int guardedCommand(const Streams &streams, const std::function<void()> &command)
-{
-    try {
-        command();
-        return 0;
-    } catch (const UsageError &e) {
-        *streams.err << e.text << Qt::endl << QString::fromUtf8(e.usage);
-        streams.err->flush();
-        return 2;
-    } catch (const Error &e) {
-        *streams.err << e.message() << Qt::endl;
-        streams.err->flush();
-        return 1;
-    }
-}
-
 } // namespace
 
 int squadronsCommand(const QStringList &args, const Streams &streams, const QString &editorFolder)
 {
-    return guardedCommand(streams, [&] {
-        const QString gameFolder = gameFolderOf(parseGameFolderOnly(args, SquadronsUsage), editorFolder);
+    return guardedCommand(streams, SquadronsUsage, [&] {
+        const QString gameFolder = gameFolderOf(parseGameFolderOnly(args), editorFolder);
         const Bytes bytes = readFileBytes(squadronFilePath(gameFolder));
         const SquadronList list = readSquadronNames(bytes);
         QJsonArray records;
@@ -153,8 +123,8 @@ int squadronsCommand(const QStringList &args, const Streams &streams, const QStr
 
 int filelistCommand(const QStringList &args, const Streams &streams, const QString &editorFolder)
 {
-    return guardedCommand(streams, [&] {
-        const QString gameFolder = gameFolderOf(parseGameFolderOnly(args, FilelistUsage), editorFolder);
+    return guardedCommand(streams, FilelistUsage, [&] {
+        const QString gameFolder = gameFolderOf(parseGameFolderOnly(args), editorFolder);
         // Read in the viewer's order: the file list, then the squadron names.
         const FileList files = readFilelist(filelistPath(gameFolder));
         const SquadronList squadrons = readSquadronNames(squadronFilePath(gameFolder));
@@ -170,13 +140,13 @@ int filelistCommand(const QStringList &args, const Streams &streams, const QStri
 
 int dateCommand(const QStringList &args, const Streams &streams)
 {
-    return guardedCommand(streams, [&] {
-        const Parsed p = parse(args, {QStringLiteral("--number"), QStringLiteral("--hex")}, DateUsage);
+    return guardedCommand(streams, DateUsage, [&] {
+        const Parsed p = parse(args, {QStringLiteral("--number"), QStringLiteral("--hex")});
         const auto number = p.options.find(QStringLiteral("--number"));
         const auto hex = p.options.find(QStringLiteral("--hex"));
         const int forms = int(number != p.options.end()) + int(hex != p.options.end()) + int(p.positional.size());
         if (forms != 1)
-            throw UsageError{QStringLiteral("Nombre d'arguments incorrect."), DateUsage};
+            throw wrongArgumentCount();
 
         const RegionalFormat format;
         if (p.positional.size() == 1) {

@@ -3,7 +3,7 @@
 #include "dateconversion.h"
 #include "gamedate.h"
 #include "regionalformat.h"
-#include "toolwidgets.h"
+#include "widgethelpers.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -11,9 +11,6 @@
 #include <QPushButton>
 
 namespace vz::ui {
-
-using tools::label;
-using tools::make;
 
 namespace {
 
@@ -48,8 +45,7 @@ TDateConverterForm::TDateConverterForm(QWidget *parent)
     m_dateGroupBox->setTitle(QStringLiteral("Date to number"));
     m_dateMaskEdit = make<QLineEdit>(m_dateGroupBox, "DateMaskEdit", QRect(10, 26, 80, 22));
     m_dateMaskEdit->setInputMask(dateMask(RegionalFormat().dateSeparator()));
-    m_convertButton = make<QPushButton>(m_dateGroupBox, "ConvertButton", QRect(98, 24, 80, 26));
-    m_convertButton->setText(QStringLiteral("Convertir"));
+    m_convertButton = button(m_dateGroupBox, "ConvertButton", QStringLiteral("Convertir"), QRect(98, 24, 80, 26));
     m_convertButton->setEnabled(false);
     m_convertButton->setAutoDefault(false);
     label(m_dateGroupBox, "Label5", QStringLiteral("Décimal"), QRect(10, 58, 168, 16));
@@ -70,10 +66,7 @@ TDateConverterForm::TDateConverterForm(QWidget *parent)
     m_hexadecimalEdit->setText(QStringLiteral("24"));
     m_dateLabel = label(m_numberGroupBox, "DateLabel", QStringLiteral("Date"), QRect(10, 134, 168, 20));
 
-    m_closeButton = make<QPushButton>(this, "BitBtn1", QRect(296, 220, 96, 28));
-    m_closeButton->setText(QStringLiteral("&Fermer"));
-    m_closeButton->setAutoDefault(false);
-    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_closeButton = rejectButton(this, "BitBtn1", QStringLiteral("&Fermer"), QRect(296, 220, 96, 28));
 
     // Connected after the initial texts: setting them is no change.
     connect(m_convertButton, &QPushButton::clicked, this, &TDateConverterForm::ConvertButtonClick);

@@ -5,7 +5,7 @@
 #include "seams.h"
 #include "squadronfile.h"
 #include "squadronviewer.h"
-#include "toolwidgets.h"
+#include "widgethelpers.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,9 +14,6 @@
 #include <QSignalBlocker>
 
 namespace vz::ui {
-
-using tools::label;
-using tools::make;
 
 TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget *parent)
     : QDialog(parent)
@@ -40,14 +37,8 @@ TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget
     m_squadronAceLabel
         = label(m_groupBox, "SquadronAceLabel", QStringLiteral("Escadrille ou as"), QRect(10, 96, 296, 22));
 
-    m_cancelButton = make<QPushButton>(this, "BitBtn1", QRect(312, 364, 96, 28));
-    m_cancelButton->setText(QStringLiteral("Annuler"));
-    m_cancelButton->setAutoDefault(false);
-    m_okButton = make<QPushButton>(this, "BitBtn2", QRect(416, 364, 96, 28));
-    m_okButton->setText(QStringLiteral("OK"));
-    m_okButton->setDefault(true);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_cancelButton = rejectButton(this, "BitBtn1", QStringLiteral("Annuler"), QRect(312, 364, 96, 28));
+    m_okButton = acceptButton(this, "BitBtn2", QStringLiteral("OK"), QRect(416, 364, 96, 28));
 
     // A selection by mouse or keys; the focus alone does not select.
     connect(m_bitmapsListBox, &QListWidget::itemSelectionChanged, this, &TFilelistEditorForm::BitmapsListBoxClick);

@@ -5,7 +5,7 @@
 #include "seams.h"
 #include "squadronfile.h"
 #include "tables.h"
-#include "toolwidgets.h"
+#include "widgethelpers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,9 +15,6 @@
 #include <QSignalBlocker>
 
 namespace vz::ui {
-
-using tools::label;
-using tools::make;
 
 namespace {
 
@@ -71,14 +68,8 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
     label(box, "Label5", QStringLiteral("Appareils de l'escadrille"), QRect(10, 270, 396, 16));
     m_planesListBox = make<QListWidget>(box, "PlanesListBox", QRect(10, 288, 396, 80));
 
-    m_okButton = make<QPushButton>(this, "BitBtn1", QRect(452, 396, 96, 28));
-    m_okButton->setText(QStringLiteral("OK"));
-    m_okButton->setDefault(true);
-    m_cancelButton = make<QPushButton>(this, "BitBtn2", QRect(556, 396, 96, 28));
-    m_cancelButton->setText(QStringLiteral("Annuler"));
-    m_cancelButton->setAutoDefault(false);
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton = acceptButton(this, "BitBtn1", QStringLiteral("OK"), QRect(452, 396, 96, 28));
+    m_cancelButton = rejectButton(this, "BitBtn2", QStringLiteral("Annuler"), QRect(556, 396, 96, 28));
 
     // A selection by mouse or keys; the focus alone does not select.
     connect(m_squadronsListBox, &QListWidget::itemSelectionChanged, this, &TSquadronEditorForm::SquadronsListBoxClick);

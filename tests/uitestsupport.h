@@ -1,0 +1,84 @@
+#pragma once
+
+#include "seams.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace vz::test {
+
+// Stands in for everything modal, so that no test blocks: records every box instead of showing it,
+// answers the choosers from what the test set, and plays the user's part in each dialog.
+class RecordingSeams : public ui::Seams
+{
+public:
+    QStringList errors;
+    QStringList warnings;
+
+    QStringList campaignAnswers; // taken in turn; none left is a cancel
+    QStringList startFolders;
+
+    QString picture; // the chooser's answer
+    QString pictureStart;
+    QStringList pictureFilters;
+    int pictureFilter = -1;
+
+    std::function<void(QDialog *)> script; // acts on each dialog, which is refused unless it sets a result
+    QStringList shownDialogs;
+
+    void showError(QWidget *, const QString &message) override { errors << message; }
+    void showWarning(QWidget *, const QString &message) override { warnings << message; }
+    QString chooseCampaign(QWidget *, const QString &startFolder, const QString &) override
+    {
+        startFolders << startFolder;
+        return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
+    }
+    QString choosePicture(QWidget *, const QString &, const QString &start, const QStringList &filters, int index) override
+    {
+        pictureStart = start;
+        pictureFilters = filters;
+        pictureFilter = index;
+        return picture;
+    }
+    int runDialog(QDialog *dialog) override
+    {
+        shownDialogs << dialog->objectName();
+        dialog->setResult(0);
+        if (script)
+            script(dialog);
+        return dialog->result();
+    }
+};
+
+// The control of that name below w; a missing one ends the test program.
+template<typename T>
+T *find(QWidget *w, const char *name)
+{
+    T *child = w->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
+
+inline QString caption(QWidget *w, const char *name)
+{
+    return find<QLabel>(w, name)->text();
+}
+
+// The rows of a list box, top to bottom.
+inline QStringList lines(QWidget *w, const char *name)
+{
+    QStringList out;
+    auto *list = find<QListWidget>(w, name);
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace vz::test
