@@ -305,6 +305,54 @@ private slots:
         }
     }
 
+    // The game saved the campaign since the window read it: nothing is written.
+    void externalChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("longer file") << "append";
+        QTest::newRow("same bytes, touched") << "touch";
+        QTest::newRow("a byte of the record") << "record";
+        QTest::newRow("nothing") << "";
+    }
+
+    void externalChange()
+    {
+        QFETCH(QString, change);
+        const QString path = fileOf(withCounts(2, 1));
+        const Bytes read = readFileBytes(path);
+        ShownPilot shown = pilotInFile(path, 3208);
+        shown.stamp = stampOf(read, 3208, 172 + 16 * 3);
+        QByteArray now = read.data();
+        if (change == QLatin1String("append"))
+            now.append('x');
+        if (change == QLatin1String("record"))
+            now[3208 + 20] = char(now.at(3208 + 20) + 1);
+        if (!change.isEmpty()) {
+            test::writeBytes(path, now);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(read.modified().addSecs(5), QFileDevice::FileModificationTime));
+        }
+        const QString dateGot
+            = errorOf([&] { setCurrentDate(path, QStringLiteral("11/11/18"), 1918, RegionalFormat(), shown.stamp); });
+        if (change.isEmpty()) {
+            QVERIFY2(dateGot.isEmpty(), qPrintable(dateGot));
+            // After a write of our own, the window reads the file again and takes a fresh stamp.
+            shown.stamp = stampOf(readFileBytes(path), 3208, 172 + 16 * 3);
+            QCOMPARE(errorOf([&] { setScore(path, shown, QStringLiteral("100")); }), QString());
+            return;
+        }
+        const QString got = errorOf([&] { setScore(path, shown, QStringLiteral("100")); });
+        QVERIFY2(got.contains(QStringLiteral("a changé sur le disque depuis sa lecture")), qPrintable(got));
+        QCOMPARE(dateGot, got);
+        QCOMPARE(test::readFile(path), now);
+        try {
+            setStatus(path, shown, 5);
+            QFAIL("no error");
+        } catch (const ChangedOnDisk &) {
+        }
+    }
+
     void missingFile()
     {
         const QString path = m_dir.filePath("gone.dat");

@@ -419,6 +419,9 @@ private slots:
         QCOMPARE(m_seams.errors.size(), 1);
         QVERIFY(m_seams.errors.first().contains(QStringLiteral("a changé sur le disque")));
         QCOMPARE(bytes(), changed);
+        // The window was read again: it shows what the file holds now, on the same tab.
+        QCOMPARE(tabs()->currentIndex(), 1);
+        QCOMPARE(m_window->findChild<QLabel *>("KillsLabel")->text(), QStringLiteral("2"));
     }
 };
 

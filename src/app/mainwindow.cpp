@@ -386,8 +386,11 @@ void TVEVoduroAppForm::PilotsTabControlChange(int index)
 bool TVEVoduroAppForm::LoadCampaign(const QString &path)
 {
     CampaignModel model;
+    edit::FileStamp stamp;
     try {
-        model = buildCampaignModel(readFileBytes(path), m_tables.shortRanks, RegionalFormat());
+        const Bytes bytes = readFileBytes(path);
+        model = buildCampaignModel(bytes, m_tables.shortRanks, RegionalFormat());
+        stamp = edit::stampOf(bytes);
     } catch (const Error &e) {
         seams().showError(this, e.message());
         return false;
@@ -395,6 +398,7 @@ bool TVEVoduroAppForm::LoadCampaign(const QString &path)
     QStringList pictureProblems;
     const QString previousPath = m_campaignPath;
     m_campaignPath = path;
+    m_stamp = stamp;
     m_campaignFileLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName());
     const bool samePath = path == previousPath;
@@ -462,8 +466,11 @@ void TVEVoduroAppForm::reportPictureProblems(const QStringList &problems)
 void TVEVoduroAppForm::FillFormPilot(qint64 offset)
 {
     PilotSheet sheet;
+    edit::FileStamp stamp;
     try {
-        sheet = buildPilotSheet(readFileBytes(m_campaignPath), offset, m_tables.medals, m_tables.ranks, RegionalFormat());
+        const Bytes bytes = readFileBytes(m_campaignPath);
+        sheet = buildPilotSheet(bytes, offset, m_tables.medals, m_tables.ranks, RegionalFormat());
+        stamp = edit::stampOf(bytes, offset, layout::recordSize(sheet.victoryCount, sheet.medalCount));
     } catch (const Error &e) {
         // No value of another pilot may stay where the edit dialogs would take it.
         clearSheet();
@@ -473,6 +480,7 @@ void TVEVoduroAppForm::FillFormPilot(qint64 offset)
     QStringList pictureProblems;
     renderSheet(sheet, &pictureProblems);
     m_sheet = sheet;
+    m_stamp = stamp;
     for (const QString &problem : sheet.problems)
         seams().showError(this, problem);
     reportPictureProblems(pictureProblems);
@@ -581,7 +589,19 @@ edit::ShownPilot TVEVoduroAppForm::shownPilot() const
 {
     if (!m_sheet)
         throw Error(QStringLiteral("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
-    return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount};
+    return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
+}
+
+void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const edit::ChangedOnDisk &e) {
+        seams().showError(parent, e.message());
+        reloadCampaign(currentTab());
+    } catch (const Error &e) {
+        seams().showError(parent, e.message());
+    }
 }
 
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
@@ -716,8 +736,10 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
                                                      withSeparator(folder) + m_sheet->portrait, nameFilters, filter);
         if (chosen.isEmpty())
             return;
-        edit::setPortrait(m_campaignPath, pilot, chosen);
-        FillFormPilot(pilot.offset);
+        runEdit(this, [&] {
+            edit::setPortrait(m_campaignPath, pilot, chosen);
+            FillFormPilot(pilot.offset);
+        });
     });
 }
 

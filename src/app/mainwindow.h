@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QMainWindow>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -69,6 +70,11 @@ public:
     void reloadCampaign(int tab);
     // The pilot on the sheet with the counts shown; throws when no sheet could be read.
     edit::ShownPilot shownPilot() const;
+    // The campaign file as last read by the window.
+    const edit::FileStamp &stamp() const { return m_stamp; }
+    // Runs a write: its error is shown; when the file changed on disk since it was read, the
+    // window reads it again so that it shows what the file holds.
+    void runEdit(QWidget *parent, const std::function<void()> &write);
 
     TNameEditionForm *nameForm() const { return m_nameForm; }
     TScoreForm *scoreForm() const { return m_scoreForm; }
@@ -120,6 +126,7 @@ private:
     QString m_campaignPath;
     QVector<RosterEntry> m_roster;
     std::optional<PilotSheet> m_sheet;
+    edit::FileStamp m_stamp;
 
     TAboutBox *m_aboutBox = nullptr;
     TKV3DPropertiesForm *m_propertiesForm = nullptr;

@@ -16,9 +16,10 @@ namespace {
 constexpr qint64 MaximumFileSize = 256ll * 1024 * 1024;
 } // namespace
 
-Bytes::Bytes(QByteArray data, QString path)
+Bytes::Bytes(QByteArray data, QString path, QDateTime modified)
     : m_data(std::move(data))
     , m_path(std::move(path))
+    , m_modified(std::move(modified))
 {
 }
 
@@ -72,10 +73,11 @@ Bytes readFileBytes(const QString &path)
         throw Error(msg::cannotOpen(path));
     if (file.size() > MaximumFileSize)
         throw Error(QStringLiteral("Fichier trop volumineux pour être un fichier du jeu : %1").arg(path));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(msg::cannotOpen(path));
-    return Bytes(std::move(data), path);
+    return Bytes(std::move(data), path, modified);
 }
 
 QString ReadString(const Bytes &bytes, qint64 offset, int limit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace vz {
@@ -10,10 +11,12 @@ class Bytes
 {
 public:
     Bytes() = default;
-    Bytes(QByteArray data, QString path);
+    Bytes(QByteArray data, QString path, QDateTime modified = {});
 
     const QByteArray &data() const { return m_data; }
     const QString &path() const { return m_path; }
+    // When the file was last changed, as it was when it was read.
+    const QDateTime &modified() const { return m_modified; }
     qint64 size() const { return m_data.size(); }
     bool has(qint64 offset, qint64 length) const;
 
@@ -29,6 +32,7 @@ private:
 
     QByteArray m_data;
     QString m_path;
+    QDateTime m_modified;
 };
 
 // Reads a whole file; "Ne peut ouvrir le fichier %s" when it cannot be opened or read.

@@ -36,10 +36,24 @@ QByteArray floatBytes(float value)
     return int32Bytes(static_cast<qint32>(bits));
 }
 
+void checkStamp(const Bytes &bytes, const FileStamp &stamp)
+{
+    if (stamp.isEmpty())
+        return;
+    const bool same = bytes.size() == stamp.size && bytes.modified() == stamp.modified
+        && (stamp.recordOffset < 0 || (bytes.has(stamp.recordOffset, stamp.record.size())
+                                       && bytes.rawAt(stamp.recordOffset, stamp.record.size()) == stamp.record));
+    if (!same)
+        throw ChangedOnDisk(QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a "
+                                           "peut-être enregistrée) : rien n'a été écrit. Elle est relue.")
+                                .arg(bytes.path()));
+}
+
 // Reads the record and refuses when it no longer holds the counts the sheet showed.
 Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
 {
     Bytes bytes = readFileBytes(path);
+    checkStamp(bytes, pilot.stamp);
     const auto [k, m] = recordCounts(bytes, pilot.offset);
     if (k != pilot.victories || m != pilot.medals)
         throw Error(QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
@@ -122,6 +136,18 @@ std::optional<qint64> checkedInteger(const QString &text)
 
 } // namespace
 
+FileStamp stampOf(const Bytes &bytes, qint64 recordOffset, qint64 recordLength)
+{
+    FileStamp stamp;
+    stamp.size = bytes.size();
+    stamp.modified = bytes.modified();
+    if (recordOffset >= 0 && bytes.has(recordOffset, recordLength)) {
+        stamp.recordOffset = recordOffset;
+        stamp.record = bytes.rawAt(recordOffset, recordLength);
+    }
+    return stamp;
+}
+
 ShownPilot pilotInFile(const QString &path, qint64 offset)
 {
     const Bytes bytes = readFileBytes(path);
@@ -158,9 +184,12 @@ void setScore(const QString &path, const ShownPilot &pilot, const QString &typed
     patchFile(path, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
 }
 
-void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format)
+void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
+                    const FileStamp &stamp)
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
+    if (!stamp.isEmpty())
+        checkStamp(readFileBytes(path), stamp);
     patchFile(path, L::CurrentDate, int32Bytes(static_cast<qint32>(day)));
 }
 

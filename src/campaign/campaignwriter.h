@@ -1,6 +1,10 @@
 #pragma once
 
+#include "bytes.h"
+#include "error.h"
 #include "regionalformat.h"
+
+#include <QDateTime>
 
 #include <QString>
 
@@ -9,11 +13,32 @@ namespace vz::edit {
 // The pilot an edit was opened for, with the counts the sheet showed. Every writer checks them
 // against the record in the file before it writes, so that an offset computed from a stale
 // sheet never lands in the wrong place.
+// The campaign file as the window last read it: its size, its modification time and the bytes
+// of the record shown. A write that finds anything else writes nothing (the game may have saved
+// the campaign meanwhile). An empty stamp checks nothing (the command line reads just before).
+struct FileStamp
+{
+    qint64 size = -1;
+    QDateTime modified;
+    qint64 recordOffset = -1;
+    QByteArray record;
+    bool isEmpty() const { return size < 0; }
+};
+FileStamp stampOf(const Bytes &bytes, qint64 recordOffset = -1, qint64 recordLength = 0);
+
+// Thrown when the file is no longer the one that was read; the window then reads it again.
+class ChangedOnDisk : public Error
+{
+public:
+    using Error::Error;
+};
+
 struct ShownPilot
 {
     qint64 offset = 0;
     qint32 victories = 0;
     qint32 medals = 0;
+    FileStamp stamp;
 };
 
 // Inputs are converted before the file is opened: a failed conversion writes nothing.
@@ -28,7 +53,8 @@ void setScore(const QString &path, const ShownPilot &pilot, const QString &typed
 float scoreValue(const QString &typed);    // throws "'%s' n'est pas une valeur flottante correcte"
 
 // Typed dates; referenceYear completes a two-digit year (the year of the date shown).
-void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format);
+void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
+                    const FileStamp &stamp = {});
 void setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
                        const RegionalFormat &format);
 

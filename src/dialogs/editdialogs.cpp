@@ -54,10 +54,9 @@ QHBoxLayout *buttonRow(QPushButton *first, QPushButton *second)
 }
 
 // Runs an OK handler: a failure is reported, and the dialog closes all the same.
-template<typename F>
-void okHandler(QDialog *dialog, F &&action)
+void okHandler(TVEVoduroAppForm *main, QDialog *dialog, const std::function<void()> &action)
 {
-    guarded(dialog, std::forward<F>(action));
+    main->runEdit(dialog, action);
     dialog->accept();
 }
 
@@ -119,7 +118,7 @@ void TNameEditionForm::fill(const QString &lastName, const QString &firstName, c
 
 void TNameEditionForm::BitBtn1Click()
 {
-    okHandler(this, [this] {
+    okHandler(m_main, this, [this] {
         const int tab = m_main->currentTab();
         edit::renamePilot(m_campaignPath, m_pilot, m_lastNameEdit->text(), m_firstNameEdit->text());
         // The tab captions show the last name.
@@ -174,7 +173,7 @@ void TScoreForm::NewScoreEditChange(const QString &text)
 
 void TScoreForm::BitBtn1Click()
 {
-    okHandler(this, [this] {
+    okHandler(m_main, this, [this] {
         edit::setScore(m_main->campaignPath(), m_main->shownPilot(), m_newScoreEdit->text());
         m_main->FillFormPilot(m_main->shownPilot().offset);
     });
@@ -235,9 +234,10 @@ void TCurrentDateEditionForm::BitBtn1Click()
 {
     if (!m_entry->checkComplete())
         return;
-    okHandler(this, [this] {
+    okHandler(m_main, this, [this] {
         const int tab = m_main->currentTab();
-        edit::setCurrentDate(m_main->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat());
+        edit::setCurrentDate(m_main->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat(),
+                             m_main->stamp());
         // The current date is shown in the squadron panel.
         m_main->reloadCampaign(tab);
     });
@@ -278,7 +278,7 @@ void TEnlistmentDateEditionForm::BitBtn1Click()
 {
     if (!m_entry->checkComplete())
         return;
-    okHandler(this, [this] {
+    okHandler(m_main, this, [this] {
         const edit::ShownPilot pilot = m_main->shownPilot();
         edit::setEnlistmentDate(m_main->campaignPath(), pilot, m_entry->typedText(), m_entry->referenceYear(),
                                 RegionalFormat());
@@ -339,7 +339,7 @@ int TStatusChangeForm::selectedItem() const
 
 void TStatusChangeForm::BitBtn2Click()
 {
-    okHandler(this, [this] {
+    okHandler(m_main, this, [this] {
         const quint8 code = edit::statusCodeForItem(selectedItem(), m_nationalityLabel);
         edit::setStatus(m_main->campaignPath(), m_player, code);
         m_main->FillFormPilot(m_main->roster().at(0).offset);
@@ -409,7 +409,7 @@ void TKillsConfirmationForm::ConfirmationRadioGroupClick(int item)
 
 void TKillsConfirmationForm::BitBtn2Click()
 {
-    okHandler(this, [this] {
+    okHandler(m_main, this, [this] {
         const QString path = m_main->campaignPath();
         if (m_killCode == KillCode::Probable)
             edit::makeVictoryProbable(path, m_pilot, m_victory);
