@@ -601,6 +601,10 @@ void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &wri
         reloadCampaign(currentTab());
     } catch (const Error &e) {
         seams().showError(parent, e.message());
+        // A write that failed late (flush, close) may have changed the file all the same: the
+        // window shows what the file holds.
+        if (QFileInfo::exists(m_campaignPath))
+            reloadCampaign(currentTab());
     }
 }
 

@@ -72,8 +72,8 @@ public:
     edit::ShownPilot shownPilot() const;
     // The campaign file as last read by the window.
     const edit::FileStamp &stamp() const { return m_stamp; }
-    // Runs a write: its error is shown; when the file changed on disk since it was read, the
-    // window reads it again so that it shows what the file holds.
+    // Runs a write: its error is shown, and the window reads the file again so that it shows
+    // what the file holds (the game may have saved it, or a failed write may have gone through).
     void runEdit(QWidget *parent, const std::function<void()> &write);
 
     TNameEditionForm *nameForm() const { return m_nameForm; }

@@ -36,6 +36,13 @@ QByteArray floatBytes(float value)
     return int32Bytes(static_cast<qint32>(bits));
 }
 
+ChangedOnDisk changedOnDisk(const QString &path)
+{
+    return ChangedOnDisk(QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a peut-être "
+                                        "enregistrée) : rien n'a été écrit. Elle est relue.")
+                             .arg(path));
+}
+
 void checkStamp(const Bytes &bytes, const FileStamp &stamp)
 {
     if (stamp.isEmpty())
@@ -44,28 +51,39 @@ void checkStamp(const Bytes &bytes, const FileStamp &stamp)
         && (stamp.recordOffset < 0 || (bytes.has(stamp.recordOffset, stamp.record.size())
                                        && bytes.rawAt(stamp.recordOffset, stamp.record.size()) == stamp.record));
     if (!same)
-        throw ChangedOnDisk(QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a "
-                                           "peut-être enregistrée) : rien n'a été écrit. Elle est relue.")
-                                .arg(bytes.path()));
+        throw changedOnDisk(bytes.path());
 }
 
-// Reads the record and refuses when it no longer holds the counts the sheet showed.
-Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
+// Refuses when the file is not the one the window read, or when the record no longer holds the
+// counts the sheet showed (every offset after the names follows from them).
+void checkRecord(const Bytes &bytes, const ShownPilot &pilot)
 {
-    Bytes bytes = readFileBytes(path);
     checkStamp(bytes, pilot.stamp);
     const auto [k, m] = recordCounts(bytes, pilot.offset);
     if (k != pilot.victories || m != pilot.medals)
         throw Error(QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
                                    "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
                                    "rouvrez la campagne.")
-                        .arg(path)
+                        .arg(bytes.path())
                         .arg(pilot.offset)
                         .arg(k)
                         .arg(m)
                         .arg(pilot.victories)
                         .arg(pilot.medals));
+}
+
+Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
+{
+    Bytes bytes = readFileBytes(path);
+    checkRecord(bytes, pilot);
     return bytes;
+}
+
+// Writes a field of the pilot's record once the file, as it is at that very moment, still holds
+// what the window showed.
+void patchRecord(const QString &path, const ShownPilot &pilot, qint64 offset, const QByteArray &bytes)
+{
+    patchFile(path, offset, bytes, [&](const Bytes &now) { checkRecord(now, pilot); });
 }
 
 QByteArray storableText(const QString &text, const QString &what)
@@ -159,8 +177,14 @@ void renamePilot(const QString &path, const ShownPilot &pilot, const QString &la
 {
     const QByteArray last = starPadded(lastName, L::LastNameWidth, QStringLiteral("Le nom"));
     const QByteArray first = starPadded(firstName, L::FirstNameWidth, QStringLiteral("Le prénom"));
-    checkedRecord(path, pilot);
-    patchFile(path, {{pilot.offset + L::LastName, last}, {pilot.offset + L::FirstName, first}});
+    // One write from the last name to the end of the first name: the byte between them is
+    // written back as it stands, so that a failure can never leave one name changed alone.
+    const char between = char(checkedRecord(path, pilot).byteAt(pilot.offset + L::AfterLastName));
+    patchFile(path, pilot.offset + L::LastName, last + between + first, [&](const Bytes &now) {
+        checkRecord(now, pilot);
+        if (char(now.byteAt(pilot.offset + L::AfterLastName)) != between)
+            throw changedOnDisk(path);
+    });
 }
 
 bool scoreTextPasses(const QString &text)
@@ -180,25 +204,22 @@ float scoreValue(const QString &typed)
 void setScore(const QString &path, const ShownPilot &pilot, const QString &typed)
 {
     const float value = scoreValue(typed);
-    checkedRecord(path, pilot);
-    patchFile(path, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
+    patchRecord(path, pilot, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
 }
 
 void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
                     const FileStamp &stamp)
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
-    if (!stamp.isEmpty())
-        checkStamp(readFileBytes(path), stamp);
-    patchFile(path, L::CurrentDate, int32Bytes(static_cast<qint32>(day)));
+    patchFile(path, L::CurrentDate, int32Bytes(static_cast<qint32>(day)),
+              [&](const Bytes &now) { checkStamp(now, stamp); });
 }
 
 void setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
                        const RegionalFormat &format)
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
-    checkedRecord(path, pilot);
-    patchFile(path, pilot.offset + L::EnlistmentDate, int32Bytes(static_cast<qint32>(day)));
+    patchRecord(path, pilot, pilot.offset + L::EnlistmentDate, int32Bytes(static_cast<qint32>(day)));
 }
 
 quint8 statusCodeForItem(int item, const QString &nationalityName)
@@ -221,15 +242,14 @@ int statusItemForCode(int code)
 
 void setStatus(const QString &path, const ShownPilot &pilot, quint8 code)
 {
-    checkedRecord(path, pilot);
-    patchFile(path, L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
+    patchRecord(path, pilot, L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
 }
 
 void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory)
 {
     checkVictory(pilot, victory);
-    checkedRecord(path, pilot);
-    patchFile(path, L::victoryOffset(pilot.offset, victory) + L::EntryTypeField, int32Bytes(L::ProbablePlaneType));
+    patchRecord(path, pilot, L::victoryOffset(pilot.offset, victory) + L::EntryTypeField,
+                int32Bytes(L::ProbablePlaneType));
 }
 
 void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
@@ -240,7 +260,11 @@ void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
     QByteArray content = bytes.data();
     qToLittleEndian<qint32>(pilot.victories - 1, content.data() + pilot.offset + L::VictoryCount);
     content.remove(L::victoryOffset(pilot.offset, victory), L::EntrySize);
-    writeFileAtomically(path, content);
+    // Should the game save the campaign meanwhile, its save is kept and nothing is written.
+    writeFileAtomically(path, content, [&](const Bytes &now) {
+        if (now.data() != bytes.data() || now.modified() != bytes.modified())
+            throw changedOnDisk(path);
+    });
 }
 
 QString killPreview(const QString &line, KillChoice choice)
@@ -265,8 +289,7 @@ void setPortrait(const QString &path, const ShownPilot &pilot, const QString &ch
     const QString name = portraitFieldName(chosenPath);
     QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
     field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
-    checkedRecord(path, pilot);
-    patchFile(path, pilot.offset + L::Portrait, field);
+    patchRecord(path, pilot, pilot.offset + L::Portrait, field);
 }
 
 } // namespace vz::edit

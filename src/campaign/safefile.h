@@ -1,30 +1,34 @@
 #pragma once
 
+#include "bytes.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QVector>
+
+#include <functional>
 
 namespace vz {
 
-// Replaces a whole file in one step: the content goes to a temporary file in the same folder,
-// which is renamed over the old file only once fully written, so a failure leaves the old file
-// as it was. The old file's permissions are kept.
-// Throws vz::Error: "Ne peut créer le fichier %s" when the temporary file cannot be made,
-// "Ne peut écrire dans %s" when the old file cannot be replaced or writing or renaming fails.
-void writeFileAtomically(const QString &path, const QByteArray &content);
+// Checks the file as it is at the moment of the write (read through the handle that writes);
+// throws to write nothing.
+using WriteCheck = std::function<void(const Bytes &current)>;
 
-// Overwrites bytes.size() bytes of an existing file at offset, in place; the file is never
-// created, truncated or grown. Throws vz::Error: "Ne peut ouvrir le fichier %s" when it cannot
-// be opened for writing, a "file too short" text when the bytes would not lie wholly inside it,
-// "Ne peut écrire dans %s" when seeking, writing or flushing fails.
-void patchFile(const QString &path, qint64 offset, const QByteArray &bytes);
+// Replaces the whole file through a temporary file in the same folder and a rename: the file on
+// disk is always wholly old or wholly new. "Ne peut créer le fichier %s" when the temporary file
+// cannot be made, "Ne peut écrire dans %s" when the write or the rename fails. check, when given,
+// sees the file as it is just before the rename.
+void writeFileAtomically(const QString &path, const QByteArray &content, const WriteCheck &check = {});
 
-// Several regions of one file in one opening; none is written unless all lie inside the file.
-struct FilePatch
-{
-    qint64 offset = 0;
-    QByteArray bytes;
-};
-void patchFile(const QString &path, const QVector<FilePatch> &patches);
+// Writes bytes at offset of an existing file, in place, in one write: never creates the file,
+// never changes its length. check, when given, sees the file through the same open handle first.
+void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, const WriteCheck &check = {});
+
+// The steps of a write, each of which can fail; tests make them fail on purpose.
+namespace io {
+enum class Step { Open, Read, Seek, Write, Flush, Close, Commit };
+// Called before each step; returning true makes that step fail as the system would.
+using FaultHook = std::function<bool(Step)>;
+void setFaultHook(FaultHook hook);
+} // namespace io
 
 } // namespace vz
