@@ -3,6 +3,7 @@
 #include "editdialogs.h"
 #include "mainwindow.h"
 #include "pilottabcontrol.h"
+#include "safefile.h"
 #include "seams.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
@@ -401,6 +402,24 @@ private slots:
         m_window->ScoreEditDblClick();
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier %1").arg(m_path)});
         QVERIFY(!QFile::exists(m_path));
+    }
+
+    // A write that fails after its bytes went out: the user is told, and the window shows what
+    // the file holds.
+    void lateFailureShowsTheFile()
+    {
+        bool failed = false;
+        io::setFaultHook([&](io::Step step) { return step == io::Step::Flush && !std::exchange(failed, true); });
+        m_seams.script = [](QDialog *d) {
+            d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("777"));
+            click(d, "BitBtn1");
+        };
+        m_window->ScoreEditDblClick();
+        io::setFaultHook({});
+        QVERIFY(failed);
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_path)});
+        QCOMPARE(build::floatAt(bytes(), 3208 + 155 + 16 * 5), 7.77f);
+        QCOMPARE(text("ScoreEdit"), QStringLiteral("777"));
     }
 
     // The file was rewritten by the game since it was shown: the write is refused.
