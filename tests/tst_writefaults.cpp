@@ -101,6 +101,7 @@ private slots:
             QCOMPARE(QDir(m_dir.filePath("faults")).entryList(QDir::Files | QDir::Hidden), QStringList{"campgn01.dat"});
         }
         QVERIFY(faults >= 2);
+        qInfo("%d faults injected and survived", faults);
     }
 
     // Between the read and the write, the game removes or replaces the file.
