@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <limits>
@@ -60,6 +61,7 @@ private slots:
     void writeToUnreachableFolder();
     void failedWriteKeepsFile();
     void writeInReadOnlyFolder();
+    void largeFileStaysFast();
 };
 
 void TestIniFile::initTestCase()
@@ -430,6 +432,25 @@ void TestIniFile::writeInReadOnlyFolder()
     QCOMPARE(error, "Ne peut écrire dans " + ini.path());
     QCOMPARE(readFile(ini.path()), before);
     QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
+}
+
+// A megabyte of short lines: each line is read once, so a lookup and a write stay quick.
+void TestIniFile::largeFileStaysFast()
+{
+    QTemporaryDir dir;
+    QByteArray content;
+    while (content.size() < 1024 * 1024)
+        content += "ab\n";
+    content += "[Vornel]\nBunny=1\n";
+    const QString path = dir.filePath("Da2Sim.ini");
+    writeFile(dir, "Da2Sim.ini", content);
+    vz::IniFile ini(path);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(ini.readString("Vornel", "Bunny"), QStringLiteral("1"));
+    ini.writeString("Vornel", "Bunny", "0");
+    QCOMPARE(ini.readString("Vornel", "Bunny"), QStringLiteral("0"));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

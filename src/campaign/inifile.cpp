@@ -13,6 +13,8 @@
 // rewrite the whole file on save (line ends, blank lines, spacing, comments), so we patch the
 // one line that changes and copy every other byte through.
 
+#include <algorithm>
+
 namespace vz {
 
 namespace {
@@ -52,6 +54,16 @@ struct Line
     qsizetype valueStart = 0; // Key: first byte after '=' and the blanks that follow it
 };
 
+// The first c inside the span, -1 when none: a search that stops at the end of the line keeps
+// reading a large file linear.
+qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
+{
+    const auto begin = raw.cbegin() + span.begin;
+    const auto end = raw.cbegin() + span.end;
+    const auto found = std::find(begin, end, c);
+    return found == end ? -1 : found - raw.cbegin();
+}
+
 QList<Line> parseLines(const QByteArray &raw)
 {
     QList<Line> lines;
@@ -74,12 +86,12 @@ QList<Line> parseLines(const QByteArray &raw)
             line.kind = Line::Blank;
         } else if (raw.at(text.begin) == ';' || raw.at(text.begin) == '#') {
             line.kind = Line::Comment;
-        } else if (const qsizetype close = raw.indexOf(']', text.begin);
-                   raw.at(text.begin) == '[' && close >= 0 && close < text.end) {
+        } else if (const qsizetype close = indexInSpan(raw, ']', text);
+                   raw.at(text.begin) == '[' && close >= 0) {
             line.kind = Line::Section;
             const Span name = trimmedSpan(raw, text.begin + 1, close);
             line.name = decodeText(raw.mid(name.begin, name.end - name.begin));
-        } else if (const qsizetype equals = raw.indexOf('=', text.begin); equals >= 0 && equals < text.end) {
+        } else if (const qsizetype equals = indexInSpan(raw, '=', text); equals >= 0) {
             line.kind = Line::Key;
             const Span name = trimmedSpan(raw, text.begin, equals);
             line.name = decodeText(raw.mid(name.begin, name.end - name.begin));

@@ -1,0 +1,164 @@
+// The INI access: reads, then one write on a copy of the file.
+// Input: SECTION NUL KEY NUL VALUE NUL, then the file's bytes. With fewer than three NULs the
+// whole input is the file and a fixed key is used.
+
+#include "fuzzsupport.h"
+
+#include "bytes.h"
+#include "error.h"
+#include "inifile.h"
+
+#include <limits>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString withoutBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// Qt's conversion stops at a NUL, so only printable ASCII is compared.
+bool isPrintableAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 32 || c.unicode() > 126)
+            return false;
+    }
+    return true;
+}
+
+bool storable(const QString &text)
+{
+    QByteArray raw;
+    return vz::encodeText(text, &raw) && !raw.contains('\r') && !raw.contains('\n') && !raw.contains('\0');
+}
+
+// Names that read back as written: a section name that the ']' does not cut, a key that cannot
+// be taken for a comment, a section or a key of another name.
+bool roundTrips(const QString &section, const QString &key)
+{
+    if (section.contains(u']') || withoutBlanks(section) != section || withoutBlanks(key) != key)
+        return false;
+    if (key.contains(u'='))
+        return false;
+    return !key.startsWith(u';') && !key.startsWith(u'#') && !key.startsWith(u'[');
+}
+
+// The integer reader against Qt's own, for the plain ASCII forms both accept.
+void checkInteger(const QString &text)
+{
+    const std::optional<qint32> parsed = vz::parseIniInteger(text);
+    const QString t = text.trimmed();
+    if (!isPrintableAscii(t) || t.isEmpty())
+        return;
+    std::optional<qint32> expected;
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) || t.startsWith(u'$')) {
+        const QString digits = t.mid(t.startsWith(u'$') ? 1 : 2);
+        bool onlyHex = !digits.isEmpty();
+        for (const QChar c : digits)
+            onlyHex = onlyHex && QStringLiteral("0123456789abcdefABCDEF").contains(c);
+        if (!onlyHex) {
+            FUZZ_CHECK(!parsed);
+            return;
+        }
+        bool ok = false;
+        const qulonglong value = digits.toULongLong(&ok, 16);
+        if (ok && value <= 0xFFFFFFFFull)
+            expected = qint32(quint32(value));
+    } else {
+        bool ok = false;
+        const qlonglong value = t.toLongLong(&ok, 10);
+        if (ok && value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max())
+            expected = qint32(value);
+    }
+    FUZZ_CHECK(parsed == expected);
+}
+
+qsizetype lineEnds(const QByteArray &bytes)
+{
+    return bytes.count('\r') + bytes.count('\n');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray raw = vz::fuzz::input(data, size);
+    QString section = QStringLiteral("Options");
+    QString key = QStringLiteral("Campaign");
+    QString value = QStringLiteral("3");
+    QByteArray content = raw;
+    const qsizetype first = raw.indexOf('\0');
+    const qsizetype second = first >= 0 ? raw.indexOf('\0', first + 1) : -1;
+    const qsizetype third = second >= 0 ? raw.indexOf('\0', second + 1) : -1;
+    if (third >= 0) {
+        section = vz::decodeText(raw.left(first));
+        key = vz::decodeText(raw.mid(first + 1, second - first - 1));
+        value = vz::decodeText(raw.mid(second + 1, third - second - 1));
+        content = raw.mid(third + 1);
+    }
+
+    const QString path = vz::fuzz::scratchPath(QStringLiteral("Da2Sim.ini"));
+    vz::fuzz::writeScratch(path, content);
+    vz::IniFile ini(path);
+
+    const QString before = ini.readString(section, key, QStringLiteral("<absent>"));
+    FUZZ_CHECK(before.size() <= content.size() || before == QLatin1String("<absent>"));
+    checkInteger(before);
+    checkInteger(value);
+    const std::optional<qint32> parsed = vz::parseIniInteger(ini.readString(section, key));
+    FUZZ_CHECK(ini.readInteger(section, key, 12345) == parsed.value_or(12345));
+    FUZZ_CHECK(ini.readInteger(section, key, -7) == parsed.value_or(-7));
+
+    bool written = true;
+    try {
+        ini.writeString(section, key, value);
+    } catch (const vz::Error &) {
+        written = false;
+    }
+    // The write refuses only what the file cannot hold on one line.
+    FUZZ_CHECK(written == (storable(section) && storable(key) && storable(value)));
+    const QByteArray after = vz::fuzz::readScratch(path);
+    if (!written) {
+        FUZZ_CHECK(after == content);
+        return 0;
+    }
+
+    // Every byte outside one line stays as it was: what differs between the common start and the
+    // common end of the two files holds no line end of the old file, and the new text is at most a
+    // section header and a key line with their line ends.
+    qsizetype prefix = 0;
+    const qsizetype shorter = qMin(content.size(), after.size());
+    while (prefix < shorter && content.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && content.at(content.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    const QByteArray removed = content.mid(prefix, content.size() - prefix - suffix);
+    const QByteArray added = after.mid(prefix, after.size() - prefix - suffix);
+    FUZZ_CHECK(lineEnds(removed) == 0);
+    FUZZ_CHECK(lineEnds(added) <= 6);
+    FUZZ_CHECK(after.size() <= content.size() + section.size() + key.size() + value.size() + 12);
+
+    if (roundTrips(section, key)) {
+        FUZZ_CHECK(ini.readString(section, key, QStringLiteral("<absent>")) == withoutBlanks(value));
+        // Writing the same value again changes nothing (blanks in front of a value are kept
+        // after the ones the line has, so only a value without them is the same twice).
+        if (withoutBlanks(value) == value) {
+            ini.writeString(section, key, value);
+            FUZZ_CHECK(vz::fuzz::readScratch(path) == after);
+        }
+    }
+    return 0;
+}
