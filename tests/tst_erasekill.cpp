@@ -53,12 +53,16 @@ private slots:
             const QByteArray now = test::readFile(path);
             QVERIFY2(now == built.bytes || now == erased, qPrintable(QStringLiteral("run %1: a mixed file").arg(run)));
             (now == erased ? newSeen : oldSeen)++;
-            // A killed run may leave its unfinished temporary copy, never under the campaign's name.
-            for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
-                if (name != QLatin1String("campgn01.dat"))
-                    QFile::remove(dir.filePath(name));
         }
-        qInfo("%d runs over %d ms: %d left the old file, %d the new one", runs, whole, oldSeen, newSeen);
+        // A killed run may leave its unfinished temporary copy beside the campaign, never under
+        // its name; each run makes a temporary file of its own, so the next run is not hindered.
+        const QStringList strays = QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("campgn01.dat."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), strays.size() + 1);
+        test::writeFile(dir, "campgn01.dat", built.bytes);
+        QCOMPARE(QProcess::execute(QStringLiteral(VAZAVOD_CLI), {"victory", path, "1", "0", "erase"}), 0);
+        QCOMPARE(test::readFile(path), erased);
+        qInfo("%d runs over %d ms: %d left the old file, %d the new one, %d temporary copies left",
+              runs, whole, oldSeen, newSeen, int(strays.size()));
     }
 };
 

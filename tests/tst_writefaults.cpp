@@ -1,6 +1,7 @@
 #include "campaignbuilder.h"
 #include "campaignwriter.h"
 #include "error.h"
+#include "inifile.h"
 #include "safefile.h"
 #include "testsupport.h"
 
@@ -101,6 +102,33 @@ private slots:
             QCOMPARE(QDir(m_dir.filePath("faults")).entryList(QDir::Files | QDir::Hidden), QStringList{"campgn01.dat"});
         }
         QVERIFY(faults >= 2);
+        qInfo("%d faults injected and survived", faults);
+    }
+
+    // The settings files are written the same way: a failed step leaves the old file.
+    void iniWrites()
+    {
+        const QByteArray before = "; les réglages\r\n[Vornel]\r\nBunny=0\r\n\r\n[Controls]\r\nRudderIsThirdAxis=1\r\n";
+        int faults = 0;
+        for (const io::Step step : AllSteps) {
+            const QString path = test::writeFile(m_dir, "ini/Da2Sim.ini", before);
+            bool reached = false;
+            QString error;
+            {
+                HookGuard guard([&](io::Step s) { return s == step && !std::exchange(reached, true); });
+                error = test::errorOf([&] { IniFile(path).writeString("Vornel", "Bunny", "1"); });
+            }
+            if (reached) {
+                ++faults;
+                QCOMPARE(error, QStringLiteral("Ne peut écrire dans %1").arg(path));
+                QCOMPARE(test::readFile(path), before);
+            } else {
+                QVERIFY(error.isEmpty());
+                QCOMPARE(IniFile(path).readString("Vornel", "Bunny"), QStringLiteral("1"));
+            }
+            QCOMPARE(QDir(m_dir.filePath("ini")).entryList(QDir::Files | QDir::Hidden), QStringList{"Da2Sim.ini"});
+        }
+        QVERIFY(faults >= 3);
         qInfo("%d faults injected and survived", faults);
     }
 
