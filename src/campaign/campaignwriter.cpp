@@ -3,15 +3,14 @@
 #include "bytes.h"
 #include "error.h"
 #include "gamedate.h"
+#include "integertext.h"
 #include "layout.h"
 #include "pilotsheet.h"
 #include "safefile.h"
 
 #include <QtEndian>
 
-#include <cctype>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include <cstring>
@@ -120,37 +119,6 @@ void checkVictory(const ShownPilot &pilot, int victory)
         throw Error(msg::listIndex(victory));
 }
 
-// Integer text as the score check reads it: optional leading blanks, then a sign and decimal
-// digits, or '$' and hexadecimal digits, within 32 bits; nothing after.
-std::optional<qint64> checkedInteger(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    const QString rest = text.mid(i);
-    if (rest.startsWith(QLatin1Char('$'))) {
-        const QString digits = rest.mid(1);
-        if (digits.isEmpty() || digits.size() > 8)
-            return std::nullopt;
-        for (const QChar c : digits)
-            if (!isxdigit(c.toLatin1()) || c.unicode() > 127)
-                return std::nullopt;
-        return qint64(digits.toUInt(nullptr, 16));
-    }
-    qsizetype j = 0;
-    if (j < rest.size() && (rest.at(j) == QLatin1Char('-') || rest.at(j) == QLatin1Char('+')))
-        ++j;
-    if (j == rest.size())
-        return std::nullopt;
-    for (qsizetype d = j; d < rest.size(); ++d)
-        if (rest.at(d) < QLatin1Char('0') || rest.at(d) > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const qint64 value = rest.toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -170,7 +138,7 @@ ShownPilot pilotInFile(const QString &path, qint64 offset)
 {
     const Bytes bytes = readFileBytes(path);
     const auto [k, m] = recordCounts(bytes, offset);
-    return {offset, k, m};
+    return {offset, k, m, {}};
 }
 
 void renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName)
@@ -189,13 +157,13 @@ void renamePilot(const QString &path, const ShownPilot &pilot, const QString &la
 
 bool scoreTextPasses(const QString &text)
 {
-    return text.isEmpty() || checkedInteger(text).has_value();
+    return text.isEmpty() || parseFieldInteger(text).has_value();
 }
 
 float scoreValue(const QString &typed)
 {
     // The '$' form passes the check while typing but is no floating-point number.
-    const auto value = checkedInteger(typed);
+    const auto value = parseFieldInteger(typed);
     if (!value || typed.trimmed().startsWith(QLatin1Char('$')))
         throw Error(msg::notFloat(typed));
     return static_cast<float>(double(*value) * 0.01);

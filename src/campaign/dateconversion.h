@@ -1,5 +1,6 @@
 #pragma once
 
+#include "integertext.h"
 #include "regionalformat.h"
 
 #include <QString>
@@ -27,10 +28,5 @@ QString storedBytesText(const QString &hex);
 // A typed date (two-digit years completed around DefaultReferenceYear) to its day number and texts;
 // nothing when the text is no existing date.
 std::optional<DayNumberTexts> convertTypedDate(const QString &text, const RegionalFormat &format);
-
-// An integer as the converter's number fields take it: leading blanks, then an optional sign and
-// decimal digits, or "$" and hexadecimal digits of at most 32 bits (read as two's complement);
-// nothing after. Nothing for any other text.
-std::optional<qint32> parseFieldInteger(const QString &text);
 
 } // namespace vz

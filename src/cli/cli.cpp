@@ -5,6 +5,7 @@
 #include "clisupport.h"
 #include "gamedate.h"
 #include "layout.h"
+#include "pilotsheet.h"
 #include "editorfolder.h"
 #include "error.h"
 #include "jsonmodels.h"
@@ -98,20 +99,29 @@ int indexArgument(const QString &text)
     return value;
 }
 
-// The pilot of a roster index, with the counts its record holds now.
-edit::ShownPilot pilotOfTab(const QString &path, const QString &tabText)
+// The campaign as it is now, read once, and the pilot of a roster index with the counts its record holds.
+struct TabPilot
+{
+    Bytes bytes;
+    edit::ShownPilot pilot;
+};
+
+TabPilot pilotOfTab(const QString &path, const QString &tabText)
 {
     const int tab = indexArgument(tabText);
-    const CampaignModel model = buildCampaignModel(readFileBytes(path), TTextData(), RegionalFormat());
+    Bytes bytes = readFileBytes(path);
+    const CampaignModel model = buildCampaignModel(bytes, TTextData(), RegionalFormat());
     if (tab < 0 || tab >= model.roster.size())
         throw Error(msg::listIndex(tab));
-    return edit::pilotInFile(path, model.roster.at(tab).offset);
+    const qint64 offset = model.roster.at(tab).offset;
+    const auto [k, m] = recordCounts(bytes, offset);
+    return {std::move(bytes), {offset, k, m, {}}};
 }
 
 // The year of a stored day number: what a two-digit typed year is completed from.
-int storedYear(const QString &path, qint64 offset)
+int storedYear(const Bytes &bytes, qint64 offset)
 {
-    const QDate date = dateFromDayNumber(readFileBytes(path).int32At(offset));
+    const QDate date = dateFromDayNumber(bytes.int32At(offset));
     return isDisplayableDate(date) ? date.year() : DefaultReferenceYear;
 }
 
@@ -120,31 +130,30 @@ void editCommand(const QString &name, Arguments args)
     const RegionalFormat format;
     if (name == QLatin1String("rename")) {
         const QStringList a = args.positional(4);
-        edit::renamePilot(a[0], pilotOfTab(a[0], a[1]), a[2], a[3]);
+        edit::renamePilot(a[0], pilotOfTab(a[0], a[1]).pilot, a[2], a[3]);
     } else if (name == QLatin1String("set-score")) {
         const QStringList a = args.positional(3);
-        // What the dialog accepts: the check while typing, then the conversion at OK.
-        if (!edit::scoreTextPasses(a[2]))
-            throw Error(msg::notFloat(a[2]));
+        // What the dialog accepts (the check while typing, then the conversion at OK), judged first.
         edit::scoreValue(a[2]);
-        edit::setScore(a[0], pilotOfTab(a[0], a[1]), a[2]);
+        edit::setScore(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
     } else if (name == QLatin1String("set-current-date")) {
         const QStringList a = args.positional(2);
-        readFileBytes(a[0]); // the file must exist before the date is judged
-        edit::setCurrentDate(a[0], a[1], storedYear(a[0], layout::CurrentDate), format);
+        // The file must exist before the date is judged.
+        edit::setCurrentDate(a[0], a[1], storedYear(readFileBytes(a[0]), layout::CurrentDate), format);
     } else if (name == QLatin1String("set-enlistment")) {
         const QStringList a = args.positional(3);
-        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]);
-        edit::setEnlistmentDate(a[0], pilot, a[2], storedYear(a[0], pilot.offset + layout::EnlistmentDate), format);
+        const TabPilot target = pilotOfTab(a[0], a[1]);
+        edit::setEnlistmentDate(a[0], target.pilot, a[2],
+                                storedYear(target.bytes, target.pilot.offset + layout::EnlistmentDate), format);
     } else if (name == QLatin1String("set-status")) {
         const QStringList a = args.positional(2);
         const int item = indexArgument(a[1]);
-        const edit::ShownPilot player = pilotOfTab(a[0], QStringLiteral("0"));
-        const QString nationality = nationalityName(readFileBytes(a[0]).int32At(player.offset + layout::Nationality));
-        edit::setStatus(a[0], player, edit::statusCodeForItem(item, nationality));
+        const TabPilot player = pilotOfTab(a[0], QStringLiteral("0"));
+        const QString nationality = nationalityName(player.bytes.int32At(player.pilot.offset + layout::Nationality));
+        edit::setStatus(a[0], player.pilot, edit::statusCodeForItem(item, nationality));
     } else if (name == QLatin1String("victory")) {
         const QStringList a = args.positional(4);
-        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]);
+        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]).pilot;
         const int victory = indexArgument(a[2]);
         if (victory < 0 || victory >= pilot.victories)
             throw Error(msg::listIndex(victory));
@@ -156,7 +165,7 @@ void editCommand(const QString &name, Arguments args)
             throw UsageError{QStringLiteral("Choix inconnu : %1 (confirm, probable ou erase)").arg(a[3])};
     } else if (name == QLatin1String("set-portrait")) {
         const QStringList a = args.positional(3);
-        edit::setPortrait(a[0], pilotOfTab(a[0], a[1]), a[2]);
+        edit::setPortrait(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
     } else {
         throw UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
     }
