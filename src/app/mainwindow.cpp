@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "bytes.h"
+#include "campaignview.h"
 #include "dateconverter.h"
 #include "editdialogs.h"
 #include "filelistviewer.h"
@@ -388,9 +389,9 @@ bool TVEVoduroAppForm::LoadCampaign(const QString &path)
     CampaignModel model;
     edit::FileStamp stamp;
     try {
-        const Bytes bytes = readFileBytes(path);
-        model = buildCampaignModel(bytes, m_tables.shortRanks, RegionalFormat());
-        stamp = edit::stampOf(bytes);
+        ReadCampaign read = readCampaign(path, m_tables.shortRanks, RegionalFormat());
+        model = std::move(read.model);
+        stamp = read.stamp;
     } catch (const Error &e) {
         seams().showError(this, e.message());
         return false;
@@ -468,9 +469,9 @@ void TVEVoduroAppForm::FillFormPilot(qint64 offset)
     PilotSheet sheet;
     edit::FileStamp stamp;
     try {
-        const Bytes bytes = readFileBytes(m_campaignPath);
-        sheet = buildPilotSheet(bytes, offset, m_tables.medals, m_tables.ranks, RegionalFormat());
-        stamp = edit::stampOf(bytes, offset, layout::recordSize(sheet.victoryCount, sheet.medalCount));
+        ReadSheet read = readPilotSheet(m_campaignPath, offset, m_tables, RegionalFormat());
+        sheet = std::move(read.sheet);
+        stamp = read.stamp;
     } catch (const Error &e) {
         // No value of another pilot may stay where the edit dialogs would take it.
         clearSheet();

@@ -1,8 +1,24 @@
 #include "campaignview.h"
 
 #include "error.h"
+#include "layout.h"
 
 namespace vz {
+
+ReadCampaign readCampaign(const QString &path, const TTextData &shortRanks, const RegionalFormat &format)
+{
+    const Bytes bytes = readFileBytes(path);
+    return {buildCampaignModel(bytes, shortRanks, format), edit::stampOf(bytes)};
+}
+
+ReadSheet readPilotSheet(const QString &path, qint64 offset, const EditorTables &tables, const RegionalFormat &format)
+{
+    const Bytes bytes = readFileBytes(path);
+    PilotSheet sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format);
+    const edit::FileStamp stamp
+        = edit::stampOf(bytes, offset, layout::recordSize(sheet.victoryCount, sheet.medalCount));
+    return {std::move(sheet), stamp};
+}
 
 CampaignView loadCampaignView(const QString &path, const EditorTables &tables, const RegionalFormat &format)
 {

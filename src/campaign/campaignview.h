@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaignwriter.h"
 #include "editorfolder.h"
 #include "pilotsheet.h"
 #include "squadronpanel.h"
@@ -23,6 +24,21 @@ struct CampaignView
     QVector<PilotResult> pilots; // one per roster entry, same order
     QStringList problems;        // the roster's and the sheets' (plane types out of the list)
 };
+
+// One read of the file for the window: what it shows, and the stamp its edits are checked against.
+struct ReadCampaign
+{
+    CampaignModel model;
+    edit::FileStamp stamp;
+};
+ReadCampaign readCampaign(const QString &path, const TTextData &shortRanks, const RegionalFormat &format);
+
+struct ReadSheet
+{
+    PilotSheet sheet;
+    edit::FileStamp stamp; // with the bytes of the pilot's record
+};
+ReadSheet readPilotSheet(const QString &path, qint64 offset, const EditorTables &tables, const RegionalFormat &format);
 
 // Reads the file once. Throws vz::Error when it cannot be opened or is too short.
 CampaignView loadCampaignView(const QString &path, const EditorTables &tables, const RegionalFormat &format);
