@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 // Every dialog the window opens is drawn to a file instead of waiting for the user.
@@ -28,6 +30,18 @@ public:
         ok = dialog->grab().save(folder + dialog->objectName() + QStringLiteral(".png")) && ok;
         dialog->reject();
         return QDialog::Rejected;
+    }
+    QString choosePicture(QFileDialog *dialog) override
+    {
+        dialog->show();
+        // The folder is listed by a thread of Qt's: give it a moment to fill the list and the preview.
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            QThread::msleep(20);
+        }
+        ok = dialog->grab().save(folder + dialog->objectName() + QStringLiteral(".png")) && ok;
+        dialog->reject();
+        return {};
     }
     void showError(QWidget *, const QString &message) override { QTextStream(stderr) << message << Qt::endl; }
     void showWarning(QWidget *, const QString &message) override { showError(nullptr, message); }
@@ -56,6 +70,7 @@ int main(int argc, char **argv)
     window->ScoreEditDblClick();
     window->DateEditDblClick();
     window->EnlistmentDateEditClick();
+    window->PortraitFileEditDblClick();
     window->StatusChangeButtonClick();
     window->PreferencesSpeedButton1Click();
     window->Convertisseurdedate1Click();

@@ -3,6 +3,7 @@
 #include "editdialogs.h"
 #include "mainwindow.h"
 #include "pilottabcontrol.h"
+#include "portraitchooser.h"
 #include "safefile.h"
 #include "seams.h"
 #include "testsupport.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +57,7 @@ private slots:
         setSeams(&m_seams);
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor);
+        QDir().mkpath(m_dir.filePath("JEU/Data/Shellpat"));
         for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
             QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
     }
@@ -390,6 +394,84 @@ private slots:
         QCOMPARE(bytes().mid(p + 87, 12), QByteArray("GERACE07.BMP"));
         QCOMPARE(m_window->sheet()->portrait, QStringLiteral("GERACE07.BMP"));
         m_seams.picture.clear();
+    }
+
+    // One click anywhere on the portrait opens one chooser, whether it is cancelled or used.
+    void portraitOneClickOneChooser_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at"); // null: the centre
+        QTest::newRow("picture") << "Portrait" << QPoint();
+        QTest::newRow("status picture over it") << "StatusImage" << QPoint();
+        QTest::newRow("group box caption") << "PortraitGroupBox" << QPoint(30, 6);
+    }
+
+    void portraitOneClickOneChooser()
+    {
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        m_seams.pictureRuns = 0;
+        m_seams.picture.clear();
+        QTest::mouseClick(m_window->findChild<QWidget *>(control), Qt::LeftButton, {}, at);
+        QCOMPARE(m_seams.pictureRuns, 1);
+        m_seams.picture = m_dir.filePath("JEU/Data/Shellpat/USRACE02.BMP");
+        QTest::mouseClick(m_window->findChild<QWidget *>(control), Qt::LeftButton, {}, at);
+        QCOMPARE(m_seams.pictureRuns, 2);
+        QCOMPARE(bytes().mid(3208 + 87, 12), QByteArray("USRACE02.BMP"));
+        m_seams.picture.clear();
+    }
+
+    // The chooser shows the picture under its cursor beside its list.
+    void portraitChooserPreview()
+    {
+        const QString shellpat = m_dir.filePath("JEU/Data/Shellpat/");
+        QDir().mkpath(shellpat);
+        QImage red(95, 105, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(shellpat + "FRNACE01.BMP", "BMP"));
+        QImage blue = red;
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(shellpat + "FRNACE02.BMP", "BMP"));
+        QVERIFY(QFile(shellpat + "FRNACE03.BMP").open(QIODevice::WriteOnly)); // no picture
+
+        auto centre = [](const QLabel *label) {
+            const QImage image = label->pixmap().toImage();
+            return image.isNull() ? QRgb(0) : image.pixel(image.width() / 2, image.height() / 2);
+        };
+        bool checked = false;
+        m_seams.pictureScript = [&](QFileDialog *d) {
+            d->show();
+            auto *preview = d->findChild<PortraitPreview *>("PortraitPreview");
+            QVERIFY(preview);
+            QVERIFY(preview->isVisible());
+            // The list shows the files in the view the dialog is set to.
+            QAbstractItemView *files = d->findChild<QListView *>("listView");
+            if (!files->isVisible())
+                files = d->findChild<QAbstractItemView *>("treeView");
+            QVERIFY(files && files->isVisible());
+            QVERIFY(preview->mapTo(d, QPoint(0, 0)).x() >= files->mapTo(d, QPoint(files->width(), 0)).x());
+            // It starts on the pilot's own portrait.
+            QCOMPARE(preview->shownFile(), shellpat + "FRNACE01.BMP");
+            QCOMPARE(centre(preview), QColor(Qt::red).rgb());
+            // Moving the cursor in the list shows the picture under it.
+            QTRY_VERIFY_WITH_TIMEOUT(files->model()->rowCount(files->rootIndex()) == 3, 5000);
+            const QModelIndex second = files->model()->index(1, 0, files->rootIndex());
+            QCOMPARE(second.data().toString(), QStringLiteral("FRNACE02.BMP"));
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(second).center());
+            QCOMPARE(preview->shownFile(), shellpat + "FRNACE02.BMP");
+            QCOMPARE(centre(preview), QColor(Qt::blue).rgb());
+            const QModelIndex third = files->model()->index(2, 0, files->rootIndex());
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(third).center());
+            QVERIFY(preview->shownFile().isEmpty());
+            QVERIFY(preview->pixmap().isNull());
+            d->hide();
+            checked = true;
+        };
+        m_seams.picture.clear();
+        chooseTab(1); // a French wingman: the chooser lists the French portraits
+        QTest::mouseClick(m_window->findChild<QLabel *>("Portrait"), Qt::LeftButton);
+        m_seams.pictureScript = nullptr;
+        QVERIFY(checked);
     }
 
     void vanishedFile()

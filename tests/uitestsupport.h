@@ -3,6 +3,7 @@
 #include "seams.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QString>
@@ -27,7 +28,9 @@ public:
     QString picture; // the chooser's answer
     QString pictureStart;
     QStringList pictureFilters;
-    int pictureFilter = -1;
+    int pictureFilter = -1; // the filter the chooser starts on
+    int pictureRuns = 0;
+    std::function<void(QFileDialog *)> pictureScript; // acts on the chooser before it answers
 
     std::function<void(QDialog *)> script; // acts on each dialog, which is refused unless it sets a result
     QStringList shownDialogs;
@@ -39,11 +42,20 @@ public:
         startFolders << startFolder;
         return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
     }
-    QString choosePicture(QWidget *, const QString &, const QString &start, const QStringList &filters, int index) override
+    QString choosePicture(QFileDialog *dialog) override
     {
-        pictureStart = start;
-        pictureFilters = filters;
-        pictureFilter = index;
+        ++pictureRuns;
+        pictureStart = dialog->selectedFiles().value(0);
+        pictureFilters = dialog->nameFilters();
+        // The filter shown, with or without its patterns.
+        const QString shown = dialog->selectedNameFilter();
+        pictureFilter = -1;
+        for (int i = 0; i < pictureFilters.size() && pictureFilter < 0; ++i) {
+            if (pictureFilters.at(i) == shown || pictureFilters.at(i).startsWith(shown + QLatin1String(" (")))
+                pictureFilter = i;
+        }
+        if (pictureScript)
+            pictureScript(dialog);
         return picture;
     }
     int runDialog(QDialog *dialog) override

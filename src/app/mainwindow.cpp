@@ -12,6 +12,7 @@
 #include "layout.h"
 #include "pictures.h"
 #include "pilottabcontrol.h"
+#include "portraitchooser.h"
 #include "seams.h"
 #include "widgethelpers.h"
 
@@ -106,6 +107,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_scoreForm = new TScoreForm(this);
     m_currentDateForm = new TCurrentDateEditionForm(this);
     m_enlistmentForm = new TEnlistmentDateEditionForm(this);
+    m_portraitChooser = new PortraitChooser(this);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
@@ -634,8 +636,11 @@ bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
         DateEditDblClick();
     else if (watched == m_enlistmentDateEdit)
         EnlistmentDateEditClick();
-    else if (watched == m_portraitGroupBox || watched == m_portrait || watched == m_statusImage)
+    else if (watched == m_portraitGroupBox || watched == m_portrait || watched == m_statusImage) {
         PortraitFileEditDblClick();
+        // The pictures do not take the release, which would reach their group box's filter too.
+        return watched != m_portraitGroupBox;
+    }
     return false;
 }
 
@@ -713,19 +718,6 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
 {
     guarded(this, [this] {
         const edit::ShownPilot pilot = shownPilot();
-        static const QList<QPair<QString, QString>> filters{
-            {QStringLiteral("Pilotes Allemands"), QStringLiteral("GERACE*.BMP")},
-            {QStringLiteral("Pilotes Français"), QStringLiteral("FRNACE*.BMP")},
-            {QStringLiteral("Pilotes Britanniques"), QStringLiteral("BRTACE*.BMP")},
-            {QStringLiteral("Pilotes US"), QStringLiteral("AMRACE*.BMP")},
-            {QStringLiteral("Pilotes joués"), QStringLiteral("USRACE*.BMP")},
-            {QStringLiteral("As du jeu"), QStringLiteral("ACE*.BMP")},
-            {QStringLiteral("Tous portraits"), QStringLiteral("*ACE*.BMP")},
-        };
-        QStringList nameFilters;
-        // The game's files may be stored in any case.
-        for (const auto &[shown, pattern] : filters)
-            nameFilters << QStringLiteral("%1 (%2 %3)").arg(shown, pattern, pattern.toLower());
         int filter = 0;
         if (m_sheet->isPlayer) {
             filter = 4;
@@ -737,8 +729,8 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
         QString folder = findGameFolder(m_gameFolder, QStringLiteral("Data/Shellpat"));
         if (folder.isEmpty())
             folder = m_gameFolder + QStringLiteral("Data/Shellpat");
-        const QString chosen = seams().choosePicture(this, QStringLiteral("Portraits"),
-                                                     withSeparator(folder) + m_sheet->portrait, nameFilters, filter);
+        m_portraitChooser->prepare(withSeparator(folder) + m_sheet->portrait, filter);
+        const QString chosen = seams().choosePicture(m_portraitChooser);
         if (chosen.isEmpty())
             return;
         runEdit(this, [&] {

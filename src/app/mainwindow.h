@@ -25,6 +25,7 @@ class QWidget;
 namespace vz::ui {
 
 class PilotTabControl;
+class PortraitChooser;
 class TAboutBox;
 class TNameEditionForm;
 class TScoreForm;
@@ -139,6 +140,7 @@ private:
     TScoreForm *m_scoreForm = nullptr;
     TCurrentDateEditionForm *m_currentDateForm = nullptr;
     TEnlistmentDateEditionForm *m_enlistmentForm = nullptr;
+    PortraitChooser *m_portraitChooser = nullptr; // PortraitOpenPictureDialog
     QStringList m_shownProblems; // what was last said about the campaign shown
 
     // Frame

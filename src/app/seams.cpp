@@ -34,26 +34,11 @@ QString Seams::chooseCampaign(QWidget *parent, const QString &startFolder, const
     return dialog.selectedFiles().constFirst();
 }
 
-QString Seams::choosePicture(QWidget *parent, const QString &title, const QString &startFile, const QStringList &filters,
-                             int filterIndex)
+QString Seams::choosePicture(QFileDialog *dialog)
 {
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName(QStringLiteral("PortraitOpenPictureDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    if (filterIndex >= 0 && filterIndex < filters.size())
-        dialog.selectNameFilter(filters.at(filterIndex));
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::ReadOnly);
-    if (!startFile.isEmpty()) {
-        const QFileInfo start(startFile);
-        dialog.setDirectory(start.absolutePath());
-        dialog.selectFile(start.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 int Seams::runDialog(QDialog *dialog)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace vz::ui {
@@ -19,9 +20,8 @@ public:
     virtual void showWarning(QWidget *parent, const QString &message);
     // Empty when the user cancels.
     virtual QString chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter);
-    // filters: "Shown (PATTERN)" entries; filterIndex counts from 0.
-    virtual QString choosePicture(QWidget *parent, const QString &title, const QString &startFile,
-                                  const QStringList &filters, int filterIndex);
+    // Runs a picture dialog already set up; the chosen file, empty when the user cancels.
+    virtual QString choosePicture(QFileDialog *dialog);
     // Shows a modal window and returns its result.
     virtual int runDialog(QDialog *dialog);
 };
