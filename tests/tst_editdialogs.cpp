@@ -474,6 +474,40 @@ private slots:
         QVERIFY(checked);
     }
 
+    // A negative score typed the natural way, over the whole field.
+    void negativeScoreTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the field at OK
+        QTest::addColumn<QString>("error"); // empty: the score is written
+        QTest::addColumn<float>("stored");
+        QTest::newRow("-500") << "-500" << "-500" << "" << -5.0f;
+        QTest::newRow("a lone minus is refused at OK")
+            << "-" << "-" << "'-' n'est pas une valeur flottante correcte" << 12.5f;
+        QTest::newRow("a letter after the minus brings back the last text that passed")
+            << "-x" << "1250" << "" << 12.5f;
+    }
+
+    void negativeScoreTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, error);
+        QFETCH(float, stored);
+        QString atOk;
+        m_seams.script = [&](QDialog *d) {
+            auto *edit = d->findChild<QLineEdit *>("NewScoreEdit");
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, typed);
+            atOk = edit->text();
+            click(d, "BitBtn1");
+        };
+        QTest::mouseClick(m_window->findChild<QLineEdit *>("ScoreEdit"), Qt::LeftButton);
+        QCOMPARE(atOk, shown);
+        QCOMPARE(m_seams.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(build::floatAt(bytes(), 3208 + 155 + 16 * 5), stored);
+    }
+
     void vanishedFile()
     {
         QFile::remove(m_path);

@@ -160,7 +160,9 @@ void TScoreForm::fill(const QString &shownScore)
 
 void TScoreForm::NewScoreEditChange(const QString &text)
 {
-    if (text.isEmpty())
+    // The texts a negative number passes through while it is typed stand, but are not remembered;
+    // OK refuses them.
+    if (text.isEmpty() || text == QLatin1String("-"))
         return;
     if (edit::scoreTextPasses(text)) {
         m_lastValidText = text;
