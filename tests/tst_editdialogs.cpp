@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -31,6 +32,45 @@ void click(QDialog *dialog, const char *button)
     QPushButton *b = dialog->findChild<QPushButton *>(QLatin1String(button));
     QVERIFY(b);
     b->click();
+}
+
+// Error boxes that take the focus as a real one does, for a moment, then give it back.
+class FocusTakingSeams : public RecordingSeams
+{
+public:
+    void showError(QWidget *parent, const QString &message) override
+    {
+        RecordingSeams::showError(parent, message);
+        if (m_depth >= 3)
+            return; // enough to show a repeat, and no endless nesting
+        ++m_depth;
+        QMessageBox box(QMessageBox::Critical, QString(), message, QMessageBox::Ok);
+        box.show();
+        box.activateWindow();
+        if (QTest::qWaitForWindowActive(&box, 1000))
+            QTest::qWait(20);
+        box.hide();
+        if (parent) {
+            parent->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(parent->window(), 1000);
+        }
+        --m_depth;
+    }
+
+private:
+    int m_depth = 0;
+};
+
+// Shows a dialog run by the seams as the user meets it, its date entry holding the focus.
+DateEntry *showDateDialog(QDialog *d)
+{
+    d->show();
+    d->activateWindow();
+    if (!QTest::qWaitForWindowActive(d, 2000))
+        return nullptr;
+    auto *entry = d->findChild<DateEntry *>();
+    entry->setFocus();
+    return entry;
 }
 } // namespace
 
@@ -506,6 +546,96 @@ private slots:
         QCOMPARE(atOk, shown);
         QCOMPARE(m_seams.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(build::floatAt(bytes(), 3208 + 155 + 16 * 5), stored);
+    }
+
+    // An empty position shows as '_' and reads as a blank.
+    void emptyDatePositionShowsAsUnderscore_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<qint64>("offset");
+        QTest::newRow("current date") << "DateEdit" << qint64(3200);
+        QTest::newRow("enlistment") << "EnlistmentDateEdit" << qint64(3208 + 83);
+    }
+
+    void emptyDatePositionShowsAsUnderscore()
+    {
+        QFETCH(QString, control);
+        QFETCH(qint64, offset);
+        QString shown;
+        QString typed;
+        m_seams.script = [&](QDialog *d) {
+            auto *entry = d->findChild<DateEntry *>();
+            entry->setCursorPosition(1);
+            QTest::keyClick(entry, Qt::Key_Backspace);
+            shown = entry->displayText();
+            typed = entry->typedText();
+            click(d, "BitBtn1");
+        };
+        QTest::mouseClick(m_window->findChild<QLineEdit *>(control), Qt::LeftButton);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(shown.at(0), QLatin1Char('_'));
+        QCOMPARE(typed.at(0), QLatin1Char(' '));
+        QCOMPARE(shown.mid(1), typed.mid(1));
+        // 29/09/1917 and 01/01/1917 lose their first digit: 9 September, 1 January.
+        QCOMPARE(build::int32At(bytes(), offset), control == "DateEdit" ? 2421480 : 2421229);
+    }
+
+    // An incomplete date: one error box per attempt, Escape abandons and cancels, and the button
+    // that closes without writing closes at the first click.
+    void incompleteDateAsTheUserMeetsIt_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("leave"); // how the user leaves: Return, Escape, click
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("closed");
+        for (const char *control : {"DateEdit", "EnlistmentDateEdit"}) {
+            QTest::addRow("%s, Enter", control) << control << "Return" << 1 << false;
+            QTest::addRow("%s, Escape", control) << control << "Escape" << 0 << true;
+            QTest::addRow("%s, second button", control) << control << "click" << 0 << true;
+        }
+    }
+
+    void incompleteDateAsTheUserMeetsIt()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, leave);
+        QFETCH(int, boxes);
+        QFETCH(bool, closed);
+        FocusTakingSeams seams;
+        setSeams(&seams);
+        const QByteArray before = bytes();
+        QString given;
+        QString after;
+        bool stillShown = false;
+        seams.script = [&](QDialog *d) {
+            DateEntry *entry = showDateDialog(d);
+            QVERIFY(entry);
+            given = entry->displayText();
+            entry->setCursorPosition(2);
+            QTest::keyClick(entry, Qt::Key_Backspace); // the required second digit of the day
+            QCOMPARE(entry->displayText().at(1), QLatin1Char('_'));
+            if (leave == "Return") {
+                QTest::keyClick(entry, Qt::Key_Return);
+            } else if (leave == "Escape") {
+                QTest::keyClick(entry, Qt::Key_Escape);
+            } else {
+                auto *second = d->findChild<QPushButton *>("BitBtn2");
+                QTest::mouseClick(second, Qt::LeftButton);
+            }
+            QCoreApplication::processEvents();
+            after = entry->displayText();
+            stillShown = d->isVisible();
+            d->hide();
+        };
+        QTest::mouseClick(m_window->findChild<QLineEdit *>(control), Qt::LeftButton);
+        setSeams(&m_seams);
+        QCOMPARE(seams.errors.size(), boxes);
+        for (const QString &e : seams.errors)
+            QCOMPARE(e, QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"));
+        QCOMPARE(!stillShown, closed);
+        if (leave == "Escape")
+            QCOMPARE(after, given);
+        QCOMPARE(bytes(), before);
     }
 
     void vanishedFile()

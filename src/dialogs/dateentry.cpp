@@ -5,6 +5,9 @@
 #include "seams.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace vz::ui {
@@ -13,8 +16,8 @@ DateEntry::DateEntry(QWidget *parent)
     : QLineEdit(parent)
 {
     const QChar sep = m_format.dateSeparator();
-    // '0' is an optional digit in a Qt mask and '9' a required one; a blank is typed as a space.
-    setInputMask(QStringLiteral("09") + sep + QStringLiteral("09") + sep + QStringLiteral("99; "));
+    // '0' is an optional digit in a Qt mask and '9' a required one.
+    setInputMask(QStringLiteral("09") + sep + QStringLiteral("09") + sep + QStringLiteral("99;") + Blank);
 }
 
 void DateEntry::setShownDate(const QString &shown)
@@ -26,10 +29,16 @@ void DateEntry::setShownDate(const QString &shown)
         const QString number = i < parts.size() ? parts.at(i).trimmed() : QString();
         if (i > 0)
             fitted += m_format.dateSeparator();
-        fitted += number.right(2).rightJustified(2, QLatin1Char(' '));
+        fitted += number.right(2).rightJustified(2, Blank);
     }
     setText(fitted);
     setModified(false);
+    m_given = displayText();
+}
+
+QString DateEntry::typedText() const
+{
+    return displayText().replace(Blank, QLatin1Char(' '));
 }
 
 bool DateEntry::checkComplete()
@@ -37,18 +46,49 @@ bool DateEntry::checkComplete()
     if (hasAcceptableInput())
         return true;
     QApplication::beep();
-    seams().showError(this, msg::invalidInput());
+    {
+        const QScopedValueRollback reporting(m_reporting, true);
+        seams().showError(this, msg::invalidInput());
+    }
     setFocus();
     return false;
+}
+
+void DateEntry::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // What the error box promises: the changes are abandoned, and the dialog cancels.
+        setText(m_given);
+        setModified(false);
+        event->ignore();
+        return;
+    }
+    if (event->text() == QLatin1String(" ")) {
+        // A blank is typed as a space, as the game's own date entries take it.
+        QKeyEvent blank(event->type(), event->key(), event->modifiers(), QString(Blank));
+        QLineEdit::keyPressEvent(&blank);
+        event->setAccepted(blank.isAccepted());
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void DateEntry::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
+    // Only a move to another control of the dialog is refused: not the error box's own window,
+    // nor a menu.
+    const Qt::FocusReason reason = event->reason();
+    if (m_reporting || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
     if (isModified() && !hasAcceptableInput() && isVisible()) {
         // The focus comes back once the event that took it away is over.
         QTimer::singleShot(0, this, [this] {
-            if (isVisible() && !hasAcceptableInput())
+            // A button that closes without writing may take the focus: it must work at the first click.
+            const auto *button = qobject_cast<const QPushButton *>(QApplication::focusWidget());
+            if (button && button->window() == window() && !button->isDefault())
+                return;
+            if (isVisible() && !hasAcceptableInput() && !m_reporting)
                 checkComplete();
         });
     }

@@ -245,13 +245,6 @@ void TCurrentDateEditionForm::BitBtn1Click()
     });
 }
 
-void TCurrentDateEditionForm::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(event);
-}
-
 TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(TVEVoduroAppForm *main)
     : QDialog(main)
     , m_main(main)

@@ -68,9 +68,6 @@ public:
 public slots:
     void BitBtn1Click();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     TVEVoduroAppForm *m_main;
     QLabel *m_oldDateLabel;
