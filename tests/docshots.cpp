@@ -61,7 +61,8 @@ int main(int argc, char **argv)
     QDir().mkpath(photographer.folder);
     vz::ui::setSeams(&photographer);
 
-    vz::ui::TVEVoduroAppForm *window = vz::ui::startEditor(app, {args[1]});
+    vz::ui::prepareApplication(app);
+    vz::ui::TVEVoduroAppForm *window = vz::ui::startEditor(args[1]);
     const QString out = args[2] + QLatin1Char('/');
     app.processEvents();
     bool ok = window->grab().save(out + QStringLiteral("main-window.png"));

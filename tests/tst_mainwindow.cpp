@@ -5,6 +5,8 @@
 #include "pictures.h"
 #include "pilottabcontrol.h"
 #include "seams.h"
+#include "squadronviewer.h"
+#include "startup.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 
@@ -18,10 +20,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+
+#include <sys/stat.h>
 
 using namespace vz;
 using namespace vz::ui;
@@ -215,34 +220,53 @@ private slots:
         QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
     }
 
-    // A file that cannot be shown leaves the window on the campaign it showed, whole.
+    // A file that cannot be shown leaves the window on the campaign it showed, whole, and the
+    // settings file as it was: the viewers and the game properties dialog keep one game folder.
     void failedLoadKeepsThePreviousCampaign_data()
     {
-        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("kind"); // file, missing, folder, pipe
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QByteArray() << "Ne peut ouvrir le fichier ";
-        QTest::newRow("too short") << QByteArray(3300, '\0') << "Fichier de campagne trop court : ";
+        QTest::newRow("missing") << "missing" << QByteArray() << "Ne peut ouvrir le fichier ";
+        QTest::newRow("too short") << "file" << QByteArray(3300, '\0') << "Fichier de campagne trop court : ";
+        QTest::newRow("a folder") << "folder" << QByteArray() << "Ne peut ouvrir le fichier ";
+        QTest::newRow("a named pipe") << "pipe" << QByteArray() << "Ne peut ouvrir le fichier ";
     }
 
     void failedLoadKeepsThePreviousCampaign()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         auto w = newWindow();
         w->openCampaign(m_campaign);
+        const QByteArray settingsBefore = test::readFile(m_editor + "VEVoduro.ini");
         const QString other = m_dir.filePath("OTHER/SAVES/campgn09.dat");
+        QDir(other).removeRecursively();
         QFile::remove(other);
-        if (!bytes.isEmpty())
+        QDir().mkpath(m_dir.filePath("OTHER/SAVES"));
+        if (kind == "file")
             test::writeFile(m_dir, "OTHER/SAVES/campgn09.dat", bytes);
-        w->openCampaign(other);
+        else if (kind == "folder")
+            QDir().mkpath(other);
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        m_seams.campaignAnswers = {other};
+        QTest::mouseClick(find<QToolButton>(w.get(), "OpenBtn"), Qt::LeftButton);
         QCOMPARE(m_seams.errors.size(), 1);
         QVERIFY2(m_seams.errors.first().startsWith(message), qPrintable(m_seams.errors.first()));
+        QCOMPARE(test::readFile(m_editor + "VEVoduro.ini"), settingsBefore);
         QCOMPARE(w->campaignPath(), m_campaign);
         QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
         QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
         QCOMPARE(w->gameFolder(), m_game);
         QCOMPARE(w->roster().size(), 3);
         QCOMPARE(text(w.get(), "LastNameEdit"), QStringLiteral("Lefèvre"));
+        // The squadron viewer reads the game folder of the campaign shown.
+        w->findChild<QAction *>("Vazavoddescadrillle1")->trigger();
+        QVERIFY(find<TSquadronEditorForm>(w.get(), "TSquadronEditorForm")->filePath().startsWith(m_game));
+        QFile::remove(other);
+        QDir(other).removeRecursively();
     }
 
     void failedFirstLoadKeepsTheInitialState()
@@ -254,6 +278,111 @@ private slots:
         QVERIFY(!find<PilotTabControl>(w.get(), "PilotsTabControl")->isEnabled());
         QVERIFY(!find<QLineEdit>(w.get(), "DateEdit")->isEnabled());
         QVERIFY(!w->sheet());
+    }
+
+    // The command line: help and version answer, a malformed line is refused, one file opens.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("exits");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out"); // a part of standard output
+        QTest::addColumn<bool>("err");    // something on standard error
+        QTest::addColumn<QString>("campaign");
+        QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << false << "";
+        QTest::newRow("a campaign") << QStringList{"vazavod", "a/campgn01.dat"} << false << 0 << "" << false
+                                    << "a/campgn01.dat";
+        QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << "campagne" << false << "";
+        QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << false << "";
+        QTest::newRow("--version") << QStringList{"vazavod", "--version"} << true << 0 << "vazavod 0." << false << "";
+        QTest::newRow("unknown option") << QStringList{"vazavod", "--bogus"} << true << 2 << "" << true << "";
+        QTest::newRow("unknown option before a file")
+            << QStringList{"vazavod", "-x", "a/campgn01.dat"} << true << 2 << "" << true << "";
+        QTest::newRow("two files") << QStringList{"vazavod", "a", "b"} << true << 2 << "" << true << "";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, exits);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(bool, err);
+        QFETCH(QString, campaign);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(line.exits, exits);
+        QCOMPARE(line.exitCode, code);
+        QVERIFY2(line.out.contains(out), qPrintable(line.out));
+        QCOMPARE(!line.err.isEmpty(), err);
+        QCOMPARE(line.campaign, campaign);
+    }
+
+    // The real program: an option is never taken for a campaign, and nothing is recorded.
+    void commandLineOfTheProgram_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("code");
+        QTest::newRow("--help") << "--help" << 0;
+        QTest::newRow("--version") << "--version" << 0;
+        QTest::newRow("unknown option") << "--bogus" << 2;
+    }
+
+    void commandLineOfTheProgram()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, code);
+        const QString settings = QStringLiteral(VAZAVOD_EDITOR_FOLDER "/VEVoduro.ini");
+        const bool existed = QFile::exists(settings);
+        const QByteArray before = existed ? test::readFile(settings) : QByteArray();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(m_dir.path());
+        program.start(QStringLiteral(VAZAVOD_EDITOR), {option});
+        if (!program.waitForFinished(30000)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("the editor took the option for a campaign and kept running");
+        }
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), code);
+        if (code == 0)
+            QVERIFY(!program.readAllStandardOutput().isEmpty());
+        else
+            QVERIFY(!program.readAllStandardError().isEmpty());
+        QCOMPARE(QFile::exists(settings), existed);
+        if (existed)
+            QCOMPARE(test::readFile(settings), before);
+    }
+
+    // A file named on the command line that is not a readable campaign file: the error box, and
+    // the settings file is not touched.
+    void badCampaignArgument_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe") << "pipe";
+    }
+
+    void badCampaignArgument()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir.filePath("ARG/campgn01.dat");
+        QDir(m_dir.filePath("ARG")).removeRecursively();
+        QDir().mkpath(m_dir.filePath("ARG"));
+        if (kind == "folder")
+            QDir().mkpath(path);
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        m_seams.errors.clear();
+        std::unique_ptr<TVEVoduroAppForm> w(startEditor(path, m_editor));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier %1").arg(path)});
+        QVERIFY(!QFile::exists(m_editor + "VEVoduro.ini"));
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+        QDir(m_dir.filePath("ARG")).removeRecursively();
     }
 
     void settingsWriteFailureStopsTheOpen()

@@ -2,9 +2,24 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
+    vz::ui::CommandLine line;
+    {
+        // The command line is read before any window system is needed: --help answers without a screen.
+        QCoreApplication parsing(argc, argv);
+        vz::ui::installFrenchTranslations(parsing);
+        line = vz::ui::parseCommandLine(parsing.arguments());
+    }
+    if (line.exits) {
+        std::fputs(line.out.toLocal8Bit().constData(), stdout);
+        std::fputs(line.err.toLocal8Bit().constData(), stderr);
+        return line.exitCode;
+    }
     QApplication app(argc, argv);
-    vz::ui::startEditor(app, app.arguments().mid(1));
+    vz::ui::prepareApplication(app);
+    vz::ui::startEditor(line.campaign);
     return app.exec();
 }

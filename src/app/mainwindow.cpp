@@ -331,16 +331,16 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
     guarded(this, [&] {
         const QFileInfo info(path);
         const QString file = info.absoluteFilePath();
+        // A folder, a pipe or a device is no campaign; a pipe would even block the read.
+        if (!info.isFile() || !info.isReadable())
+            throw Error(msg::cannotOpen(file));
+        // Read first: a file that cannot be shown changes neither the settings file nor the window.
+        ReadCampaign read = readCampaign(file, m_tables.shortRanks, RegionalFormat());
         m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
         m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
         m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
-        const QString previousGameFolder = m_gameFolder;
         m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
-        // The game folder follows the campaign shown: a file that cannot be shown changes neither.
-        if (!LoadCampaign(file)) {
-            m_gameFolder = previousGameFolder;
-            return;
-        }
+        showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
     });
 }
@@ -388,20 +388,24 @@ void TVEVoduroAppForm::PilotsTabControlChange(int index)
 
 bool TVEVoduroAppForm::LoadCampaign(const QString &path)
 {
-    CampaignModel model;
-    edit::FileStamp stamp;
+    ReadCampaign read;
     try {
-        ReadCampaign read = readCampaign(path, m_tables.shortRanks, RegionalFormat());
-        model = std::move(read.model);
-        stamp = read.stamp;
+        read = readCampaign(path, m_tables.shortRanks, RegionalFormat());
     } catch (const Error &e) {
         seams().showError(this, e.message());
         return false;
     }
+    showCampaign(path, read);
+    return true;
+}
+
+void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &read)
+{
+    const CampaignModel &model = read.model;
     QStringList pictureProblems;
     const QString previousPath = m_campaignPath;
     m_campaignPath = path;
-    m_stamp = stamp;
+    m_stamp = read.stamp;
     m_campaignFileLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName());
     const bool samePath = path == previousPath;
@@ -412,7 +416,6 @@ bool TVEVoduroAppForm::LoadCampaign(const QString &path)
                                       + model.problems.join(QStringLiteral("\n- ")));
     m_shownProblems = model.problems;
     reportPictureProblems(pictureProblems);
-    return true;
 }
 
 void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *pictureProblems)

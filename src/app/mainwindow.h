@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaignview.h"
 #include "campaignwriter.h"
 #include "editorfolder.h"
 #include "inifile.h"
@@ -54,7 +55,8 @@ public:
     bool LoadCampaign(const QString &path);
     // Shows the sheet of the pilot at that offset of the campaign shown.
     void FillFormPilot(qint64 offset);
-    // The open command after its dialog: records the folders, then loads and shows the player.
+    // The open command after its dialog: reads the campaign, and only once it could be read records
+    // the folders and shows it with its player's pilot.
     void openCampaign(const QString &path);
 
     const QString &editorFolder() const { return m_editorFolder; }
@@ -111,6 +113,8 @@ private:
     void buildToolbar();
     void createPanelControls();
     void createSheetControls();
+    // Shows a campaign read from path: the label, the caption, the panel and the tabs.
+    void showCampaign(const QString &path, const ReadCampaign &read);
     void renderCampaign(const CampaignModel &model, QStringList *pictureProblems);
     void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
     void clearSheet();
