@@ -312,6 +312,30 @@ private slots:
         QVERIFY(lines(w.get(), "PlanesListBox").isEmpty());
     }
 
+    // Every click on an entry reads the file and shows the record, on the entry already selected
+    // too; a click on another entry reads it once.
+    void everyClickReadsAgain()
+    {
+        const QString folder = folderWith("RELU", {{"Data/Squadron.dat", build::squadronFile(m_squadrons)}});
+        auto w = shown<TSquadronEditorForm>();
+        QVERIFY(w->openViewer(folder));
+        clickRow(w.get(), "SquadronsListBox", 1);
+        QCOMPARE(editText(w.get(), "SquadronNameEdit"), QStringLiteral("Escadrille SPA 3"));
+        QVector<Squadron> changed = m_squadrons;
+        changed[1].name = QStringLiteral("Escadrille SPA 48");
+        test::writeFile(m_dir, "RELU/Data/Squadron.dat", build::squadronFile(changed));
+        clickRow(w.get(), "SquadronsListBox", 1);
+        QCOMPARE(editText(w.get(), "SquadronNameEdit"), QStringLiteral("Escadrille SPA 48"));
+
+        QVERIFY(QFile::remove(folder + "Data/Squadron.dat"));
+        const QString gone = "Ne peut ouvrir le fichier " + folder + "Data/Squadron.dat";
+        clickRow(w.get(), "SquadronsListBox", 1);
+        clickRow(w.get(), "SquadronsListBox", 1);
+        QCOMPARE(m_seams.errors, (QStringList{gone, gone}));
+        clickRow(w.get(), "SquadronsListBox", 3);
+        QCOMPARE(m_seams.errors.size(), 3);
+    }
+
     void shortSquadronFile()
     {
         const QByteArray whole = build::squadronFile(m_squadrons);
@@ -426,6 +450,19 @@ private slots:
         QCOMPARE(caption(w.get(), "PlaneTypeLabel"), QStringLiteral("Fokker E.III"));
         QCOMPARE(caption(w.get(), "PlanepartLabel"), QStringLiteral("Fuselage "));
         QCOMPARE(caption(w.get(), "SquadronAceLabel"), QStringLiteral("As n°$C8"));
+    }
+
+    // A click on the name already selected decodes it again, its error box included.
+    void everyClickDecodesAgain()
+    {
+        TSquadronEditorForm squadrons;
+        auto w = shown<TFilelistEditorForm>(&squadrons);
+        QVERIFY(w->openViewer(m_game));
+        clickRow(w.get(), "BitmapsListBox", 5);
+        clickRow(w.get(), "BitmapsListBox", 5);
+        QCOMPARE(m_seams.errors, (QStringList{"Index de liste hors limites (5)", "Index de liste hors limites (5)"}));
+        clickRow(w.get(), "BitmapsListBox", 6);
+        QCOMPARE(m_seams.errors.size(), 3);
     }
 
     void emptyAndShortFileLists_data()

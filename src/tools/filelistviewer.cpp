@@ -7,6 +7,7 @@
 #include "squadronviewer.h"
 #include "widgethelpers.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,12 @@ TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget
 
     // A selection by mouse or keys; the focus alone does not select.
     connect(m_bitmapsListBox, &QListWidget::itemSelectionChanged, this, &TFilelistEditorForm::BitmapsListBoxClick);
+    // A click on the entry already selected reads and shows it again, as a first click does.
+    m_bitmapsListBox->viewport()->installEventFilter(this);
+    connect(m_bitmapsListBox, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() == m_rowAtPress)
+            BitmapsListBoxClick();
+    });
 }
 
 bool TFilelistEditorForm::openViewer(const QString &gameFolder)
@@ -83,6 +90,15 @@ void TFilelistEditorForm::BitmapsListBoxClick()
         m_squadronAceLabel->setText(*decoding.owner);
     if (!decoding.error.isEmpty())
         seams().showError(this, decoding.error);
+}
+
+bool TFilelistEditorForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bitmapsListBox->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QList<QListWidgetItem *> selected = m_bitmapsListBox->selectedItems();
+        m_rowAtPress = selected.size() == 1 ? m_bitmapsListBox->row(selected.first()) : -1;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace vz::ui

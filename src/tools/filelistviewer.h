@@ -35,7 +35,11 @@ public:
 public slots:
     void BitmapsListBoxClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    int m_rowAtPress = -1; // the entry selected when the mouse went down on the list
     TSquadronEditorForm *m_squadrons;
 
     QLabel *m_fileLabel = nullptr;

@@ -8,6 +8,7 @@
 #include "widgethelpers.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,12 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
 
     // A selection by mouse or keys; the focus alone does not select.
     connect(m_squadronsListBox, &QListWidget::itemSelectionChanged, this, &TSquadronEditorForm::SquadronsListBoxClick);
+    // A click on the entry already selected reads and shows it again, as a first click does.
+    m_squadronsListBox->viewport()->installEventFilter(this);
+    connect(m_squadronsListBox, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() == m_rowAtPress)
+            SquadronsListBoxClick();
+    });
 }
 
 bool TSquadronEditorForm::openViewer(const QString &gameFolder)
@@ -137,6 +144,15 @@ void TSquadronEditorForm::SquadronsListBoxClick()
             throw Error(msg::listIndex(index));
         SquadronFillForm(m_offsets.at(index));
     });
+}
+
+bool TSquadronEditorForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_squadronsListBox->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QList<QListWidgetItem *> selected = m_squadronsListBox->selectedItems();
+        m_rowAtPress = selected.size() == 1 ? m_squadronsListBox->row(selected.first()) : -1;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace vz::ui

@@ -41,7 +41,11 @@ public:
 public slots:
     void SquadronsListBoxClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    int m_rowAtPress = -1; // the entry selected when the mouse went down on the list
     // Window state: the file shown and the record offsets, parallel to the list of names.
     QString m_filePath;
     QVector<qint64> m_offsets;
