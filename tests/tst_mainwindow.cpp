@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -278,6 +280,45 @@ private slots:
         QVERIFY(!find<PilotTabControl>(w.get(), "PilotsTabControl")->isEnabled());
         QVERIFY(!find<QLineEdit>(w.get(), "DateEdit")->isEnabled());
         QVERIFY(!w->sheet());
+    }
+
+    // However many rows the pilot tabs take, the whole sheet can be seen: at once, or by scrolling
+    // the sheet when the screen cannot hold the window.
+    void wholeSheetWithManyTabs_data()
+    {
+        QTest::addColumn<int>("pilots");
+        QTest::newRow("1") << 1;
+        QTest::newRow("12") << 12;
+        QTest::newRow("17") << 17;
+        QTest::newRow("40") << 40;
+    }
+
+    void wholeSheetWithManyTabs()
+    {
+        QFETCH(int, pilots);
+        build::Campaign c = build::sampleCampaign();
+        c.squadron.clear();
+        for (int i = 1; i < pilots; ++i) {
+            build::Pilot p;
+            p.lastName = QStringLiteral("Wingman-%1").arg(i, 2, 10, QLatin1Char('0'));
+            c.squadron.append(p);
+        }
+        const QString path = test::writeFile(m_dir, "JEU/SAVES/campgn05.dat", build::buildCampaign(c).bytes);
+        auto w = newWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->openCampaign(path);
+        QCOMPARE(w->roster().size(), pilots);
+        auto *tabs = find<PilotTabControl>(w.get(), "PilotsTabControl");
+        QScrollArea *area = tabs->pageArea();
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY(w->frameGeometry().bottom() <= screen.bottom());
+        if (pilots == 1) // one row of tabs: the window as it always was, nothing to scroll
+            QVERIFY(!area->verticalScrollBar()->isVisible());
+        for (const char *name : {"StatusChangeButton", "MedalImages", "MedalsListBox", "EtatCivilGroupBox"}) {
+            auto *control = find<QWidget>(w.get(), name);
+            area->ensureWidgetVisible(control, 0, 0);
+            QTRY_VERIFY2((QRegion(control->rect()) - control->visibleRegion()).isEmpty(), name);
+        }
     }
 
     // The command line: help and version answer, a malformed line is refused, one file opens.

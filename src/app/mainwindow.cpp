@@ -39,6 +39,9 @@ namespace {
 const QString InitialCaption = QStringLiteral("Vazavod KV 3D");
 const QString SettingsFileName = QStringLiteral("VEVoduro.ini");
 const QString Directories = QStringLiteral("Directories");
+// The pilot sheet, and the tab control that holds it with two rows of tabs above it.
+constexpr QSize SheetSize(588, 436);
+constexpr int TabControlHeight = 500;
 
 // The sheet's edits show values; what a user could type there is never stored, so they only
 // take clicks (which open the edit dialogs) and keep the arrow pointer.
@@ -123,7 +126,8 @@ void TVEVoduroAppForm::FormCreate()
     m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
     // A fixed window at the top left of the screen.
     move(0, 0);
-    setFixedSize(800, 600 - (frameGeometry().height() - geometry().height()));
+    m_baseHeight = 600 - (frameGeometry().height() - geometry().height());
+    setFixedSize(800, m_baseHeight);
     for (const QString &problem : loadEditorTables(m_editorFolder, &m_tables))
         seams().showError(this, problem);
 }
@@ -235,7 +239,7 @@ void TVEVoduroAppForm::createPanelControls()
 void TVEVoduroAppForm::createSheetControls()
 {
     QWidget *page = m_pilotsTabControl->page();
-    page->setGeometry(2, 48, 588, 448);
+    page->setFixedSize(SheetSize);
 
     auto *etatCivil = make<QGroupBox>(page, "EtatCivilGroupBox", QRect(4, 2, 250, 132));
     etatCivil->setTitle(QStringLiteral("Etat-civil"));
@@ -446,6 +450,22 @@ void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *p
         captions << entry.caption;
     m_pilotsTabControl->setTabs(captions);
     m_pilotsTabControl->setEnabled(true);
+    fitSheet();
+}
+
+void TVEVoduroAppForm::fitSheet()
+{
+    // More rows of tabs than two push the sheet down: the window grows by as much, as far as the
+    // screen allows, and the sheet scrolls for what the screen cannot hold.
+    const int needed = m_pilotsTabControl->stripHeight() + SheetSize.height() + 4;
+    int height = m_baseHeight + qMax(0, needed - TabControlHeight);
+    if (const QScreen *screen = this->screen()) {
+        const int frame = frameGeometry().height() - geometry().height();
+        const int room = screen->availableGeometry().bottom() + 1 - frameGeometry().top() - frame;
+        height = qMin(height, qMax(m_baseHeight, room));
+    }
+    setFixedSize(width(), height);
+    m_pilotsTabControl->resize(m_pilotsTabControl->width(), TabControlHeight + height - m_baseHeight);
 }
 
 bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, const QImage &placeholder,

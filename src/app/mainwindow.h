@@ -116,6 +116,8 @@ private:
     // Shows a campaign read from path: the label, the caption, the panel and the tabs.
     void showCampaign(const QString &path, const ReadCampaign &read);
     void renderCampaign(const CampaignModel &model, QStringList *pictureProblems);
+    // Sizes the window and the tab control so that the sheet below the tabs shows whole.
+    void fitSheet();
     void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
     void clearSheet();
     void drawMedalStrip(const PilotSheet &sheet);
@@ -125,6 +127,7 @@ private:
     void reportPictureProblems(const QStringList &problems);
 
     QString m_editorFolder;
+    int m_baseHeight = 600; // the window's height with up to two rows of tabs
     QString m_gameFolder;
     IniFile m_settings;
     EditorTables m_tables;

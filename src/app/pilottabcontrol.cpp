@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QToolButton>
@@ -17,10 +18,14 @@ constexpr int TabPadding = 14;
 PilotTabControl::PilotTabControl(QWidget *parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
-    , m_page(new QWidget(this))
+    , m_page(new QWidget)
+    , m_pageArea(new QScrollArea(this))
 {
     m_group->setExclusive(true);
     m_page->setObjectName(QStringLiteral("PilotSheetPage"));
+    m_pageArea->setObjectName(QStringLiteral("PilotSheetArea"));
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    m_pageArea->setWidget(m_page); // sized by its owner
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) {
         if (id == m_current)
             return;
@@ -96,7 +101,7 @@ void PilotTabControl::layoutTabs()
         x += w;
     }
     m_stripHeight = m_buttons.isEmpty() ? 0 : y + TabHeight;
-    m_page->setGeometry(2, m_stripHeight + 2, width() - 4, height() - m_stripHeight - 4);
+    m_pageArea->setGeometry(2, m_stripHeight + 2, width() - 4, height() - m_stripHeight - 4);
     update();
 }
 

@@ -5,6 +5,7 @@
 
 class QButtonGroup;
 class QAbstractButton;
+class QScrollArea;
 
 namespace vz::ui {
 
@@ -25,8 +26,12 @@ public:
     void setCurrentIndex(int index);
     QAbstractButton *tabButton(int index) const;
 
-    // The area below the tabs, where the pilot sheet lies.
+    // The area below the tabs, where the pilot sheet lies; it scrolls when the control is too
+    // short for it.
     QWidget *page() const { return m_page; }
+    QScrollArea *pageArea() const { return m_pageArea; }
+    // The height the rows of tabs take.
+    int stripHeight() const { return m_stripHeight; }
 
 signals:
     // The user chose another tab.
@@ -43,6 +48,7 @@ private:
     QList<QAbstractButton *> m_buttons;
     QButtonGroup *m_group;
     QWidget *m_page;
+    QScrollArea *m_pageArea;
     int m_current = -1;
     int m_stripHeight = 0;
 };
