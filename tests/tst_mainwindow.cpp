@@ -1,4 +1,5 @@
 #include "campaignbuilder.h"
+#include "elidedwidgets.h"
 #include "inifile.h"
 #include "layout.h"
 #include "mainwindow.h"
@@ -319,6 +320,53 @@ private slots:
             area->ensureWidgetVisible(control, 0, 0);
             QTRY_VERIFY2((QRegion(control->rect()) - control->visibleRegion()).isEmpty(), name);
         }
+    }
+
+    // A value too long for its control is shown elided, and whole in the tool tip.
+    void longValuesAreElided()
+    {
+        const QString deep = m_dir.filePath(QStringLiteral("Une partie commencée au printemps/"
+                                                           "Sauvegardes de la campagne de Champagne/"
+                                                           "Encore un dossier au nom très long/SAVES/"));
+        QDir().mkpath(deep);
+        build::Campaign c = build::sampleCampaign();
+        c.squadronName = QStringLiteral("Escadrille de chasse n° 124 « La Fayette »").left(40)
+                         + QStringLiteral("X");
+        c.player.traits = {2147483647, -2147483647 - 1, 7, 50, 100};
+        const QByteArray bytes = build::buildCampaign(c).bytes;
+        QFile f(deep + "campgn01.dat");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        auto w = newWindow();
+        w->openCampaign(deep + "campgn01.dat");
+
+        auto *path = find<ElidedLabel>(w.get(), "CampaignFileLabel");
+        QCOMPARE(path->text(), deep + "campgn01.dat");
+        QVERIFY(!path->wordWrap());
+        QVERIFY(path->shownText().contains(QChar(0x2026)));
+        QVERIFY(path->shownText().endsWith(QStringLiteral("campgn01.dat")));
+        QVERIFY(path->shownText().startsWith(m_dir.path().left(4)));
+        QVERIFY(path->fontMetrics().horizontalAdvance(path->shownText()) <= path->contentsRect().width());
+        QCOMPARE(path->wholeToolTip(), deep + "campgn01.dat");
+
+        auto *squadron = find<ElidedGroupBox>(w.get(), "SquadronGroupBox");
+        QVERIFY(squadron->title().startsWith(c.squadronName.left(40)));
+        QVERIFY(squadron->shownTitle().endsWith(QChar(0x2026)));
+        QCOMPARE(squadron->wholeToolTip(), squadron->title());
+
+        auto *trait = find<ShownValueEdit>(w.get(), "Trait1Edit");
+        QCOMPARE(trait->text(), QStringLiteral("2147483647"));
+        QVERIFY(trait->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(trait->shownText().startsWith(QStringLiteral("2")));
+        QVERIFY(trait->wholeToolTip().startsWith(QStringLiteral("2147483647")));
+        QVERIFY(find<ShownValueEdit>(w.get(), "Trait2Edit")->shownText().endsWith(QChar(0x2026)));
+        // What fits is shown as it is, with the control's own hint.
+        auto *small = find<ShownValueEdit>(w.get(), "Trait3Edit");
+        QCOMPARE(small->shownText(), QStringLiteral("7"));
+        auto *score = find<ShownValueEdit>(w.get(), "ScoreEdit");
+        QCOMPARE(score->shownText(), score->text());
+        QCOMPARE(score->wholeToolTip(), QStringLiteral("Cliquer pour modifier le score du pilote"));
     }
 
     // The command line: help and version answer, a malformed line is refused, one file opens.

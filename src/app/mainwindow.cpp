@@ -4,6 +4,7 @@
 #include "campaignview.h"
 #include "dateconverter.h"
 #include "editdialogs.h"
+#include "elidedwidgets.h"
 #include "filelistviewer.h"
 #include "propertiesform.h"
 #include "squadronviewer.h"
@@ -48,7 +49,7 @@ constexpr int TabControlHeight = 500;
 QLineEdit *shownValue(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
                       const QString &hint = QString())
 {
-    auto *e = make<QLineEdit>(parent, name, geometry);
+    auto *e = make<ShownValueEdit>(parent, name, geometry);
     e->setText(text);
     e->setReadOnly(true);
     e->setCursor(Qt::ArrowCursor);
@@ -189,14 +190,15 @@ void TVEVoduroAppForm::buildToolbar()
     connect(m_openBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::OpenItemClick);
     connect(m_exitBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::ExitItemClick);
 
-    m_campaignFileLabel = label(client, "CampaignFileLabel", QStringLiteral("Fichier de campagne"), QRect(6, 32, 788, 18));
-    m_campaignFileLabel->setWordWrap(true);
+    // One line: a long path is elided in its middle, and given whole in the tool tip.
+    m_campaignFileLabel = make<ElidedLabel>(client, "CampaignFileLabel", QRect(6, 32, 788, 18));
+    m_campaignFileLabel->setText(QStringLiteral("Fichier de campagne"));
 }
 
 void TVEVoduroAppForm::createPanelControls()
 {
     QWidget *client = centralWidget();
-    m_squadronGroupBox = make<QGroupBox>(client, "SquadronGroupBox", QRect(4, 52, 196, 380));
+    m_squadronGroupBox = make<ElidedGroupBox>(client, "SquadronGroupBox", QRect(4, 52, 196, 380));
     m_squadronGroupBox->setTitle(QStringLiteral("Escadrille"));
     QGroupBox *g = m_squadronGroupBox;
 
@@ -264,7 +266,7 @@ void TVEVoduroAppForm::createSheetControls()
     m_promotionsListBox = list(rank, "PromotionsListBox", QRect(8, 62, 194, 64),
                                QStringLiteral("Promotions et dates (non modifiable)"), false);
 
-    m_portraitGroupBox = make<QGroupBox>(page, "PortraitGroupBox", QRect(474, 2, 108, 132));
+    m_portraitGroupBox = make<ElidedGroupBox>(page, "PortraitGroupBox", QRect(474, 2, 108, 132));
     m_portraitGroupBox->setTitle(QStringLiteral("&Portrait"));
     m_portraitGroupBox->setToolTip(QStringLiteral("Cliquer pour modifier le portrait"));
     m_portrait = make<QLabel>(m_portraitGroupBox, "Portrait", QRect(6, 20, 95, 105));

@@ -1,6 +1,7 @@
 #include "squadronviewer.h"
 
 #include "bytes.h"
+#include "elidedwidgets.h"
 #include "error.h"
 #include "seams.h"
 #include "squadronfile.h"
@@ -55,7 +56,7 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
     label(box, "Label2", QStringLiteral("Identificateur"), QRect(10, 26, 170, 20));
     m_squadIdLabel = label(box, "SquadIDLabel", QStringLiteral("???"), QRect(184, 26, 220, 20));
     label(box, "Label8", QStringLiteral("Nom de l'escadrille"), QRect(10, 52, 170, 22));
-    m_squadronNameEdit = make<QLineEdit>(box, "SquadronNameEdit", QRect(184, 52, 222, 22));
+    m_squadronNameEdit = make<ShownValueEdit>(box, "SquadronNameEdit", QRect(184, 52, 222, 22));
     m_squadronNameEdit->setText(QStringLiteral("SquadronNameEdit"));
     label(box, "Label3", QStringLiteral("Types d'escadrilles"), QRect(10, 80, 170, 22));
     m_typeComboBox = choice(box, "SquadronTypeComboBox", tables::squadronTypes(), QRect(184, 80, 222, 22));
