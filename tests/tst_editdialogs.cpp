@@ -638,6 +638,56 @@ private slots:
         QCOMPARE(bytes(), before);
     }
 
+    // The keyboard's way into the dialogs: Enter or F2 on a focused field, Enter on a victory.
+    void keyboardOpensTheDialogs_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("dialog"); // empty: the portrait chooser
+        const QList<QPair<const char *, const char *>> fields{{"LastNameEdit", "TNameEditionForm"},
+                                                               {"FirstNameEdit", "TNameEditionForm"},
+                                                               {"ScoreEdit", "TScoreForm"},
+                                                               {"DateEdit", "TCurrentDateEditionForm"},
+                                                               {"EnlistmentDateEdit", "TEnlistmentDateEditionForm"},
+                                                               {"Portrait", ""}};
+        for (const auto &[control, dialog] : fields) {
+            QTest::addRow("%s, Enter", control) << control << int(Qt::Key_Return) << dialog;
+            QTest::addRow("%s, keypad Enter", control) << control << int(Qt::Key_Enter) << dialog;
+            QTest::addRow("%s, F2", control) << control << int(Qt::Key_F2) << dialog;
+        }
+        QTest::newRow("victory, Enter") << "KillsListBox" << int(Qt::Key_Return) << "TKillsConfirmationForm";
+    }
+
+    void keyboardOpensTheDialogs()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(QString, dialog);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *widget = m_window->findChild<QWidget *>(control);
+        QVERIFY(widget->focusPolicy() & Qt::TabFocus); // Tab reaches it
+        widget->setFocus(Qt::TabFocusReason);
+        QVERIFY(widget->hasFocus());
+        QString line;
+        if (auto *kills = qobject_cast<QListWidget *>(widget)) {
+            kills->setCurrentRow(1, QItemSelectionModel::NoUpdate); // the cursor on a line, none selected
+            m_seams.script = [&](QDialog *d) { line = d->findChild<QLineEdit *>("KillEdit")->text(); };
+        }
+        m_seams.pictureRuns = 0;
+        m_seams.picture.clear();
+        QTest::keyClick(widget, Qt::Key(key));
+        if (dialog.isEmpty()) {
+            QCOMPARE(m_seams.pictureRuns, 1);
+            QVERIFY(m_seams.shownDialogs.isEmpty());
+        } else {
+            QCOMPARE(m_seams.shownDialogs, QStringList{dialog});
+        }
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        if (control == "KillsListBox")
+            QCOMPARE(line, QStringLiteral("15/07/1917  Albatros D.III"));
+    }
+
     void vanishedFile()
     {
         QFile::remove(m_path);

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -115,7 +116,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
-                                                       m_statusImage, m_killsListBox->viewport()})
+                                                       m_statusImage, m_killsListBox, m_killsListBox->viewport()})
         w->installEventFilter(this);
     connect(m_statusChangeButton, &QPushButton::clicked, this, &TVEVoduroAppForm::StatusChangeButtonClick);
 }
@@ -271,6 +272,7 @@ void TVEVoduroAppForm::createSheetControls()
     m_portraitGroupBox->setToolTip(QStringLiteral("Cliquer pour modifier le portrait"));
     m_portrait = make<QLabel>(m_portraitGroupBox, "Portrait", QRect(6, 20, 95, 105));
     m_portrait->setPixmap(QPixmap::fromImage(pictures::portraitPlaceholder()));
+    m_portrait->setFocusPolicy(Qt::TabFocus);
     m_statusImage = make<QLabel>(m_portraitGroupBox, "StatusImage", QRect(6, 20, 95, 105));
     m_statusImage->setAttribute(Qt::WA_TranslucentBackground);
     m_statusImage->setToolTip(QStringLiteral("Cliquer pour modifier le portrait"));
@@ -638,35 +640,66 @@ void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &wri
 
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool click = event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-        && static_cast<QWidget *>(watched)->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint());
-    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
-    if (watched == m_killsListBox->viewport()) {
-        if (doubleClick) {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || watched == m_killsListBox->viewport()
+            || !static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint()))
+            break;
+        // The pictures do not take the release, which would reach their group box's filter too.
+        return openDialogOf(watched) && (watched == m_portrait || watched == m_statusImage);
+    }
+    case QEvent::MouseButtonDblClick:
+        if (watched == m_killsListBox->viewport()) {
             // Let the list select the line under the pointer first.
             QMetaObject::invokeMethod(this, &TVEVoduroAppForm::KillsListBoxDblClick, Qt::QueuedConnection);
         }
-        return false;
+        break;
+    case QEvent::KeyPress: {
+        // The keyboard's way into the dialogs: Enter or F2 on a focused field, Enter on a victory.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (watched == m_killsListBox) {
+            if (!enter)
+                break;
+            if (m_killsListBox->currentRow() >= 0)
+                m_killsListBox->setCurrentRow(m_killsListBox->currentRow(), QItemSelectionModel::ClearAndSelect);
+            KillsListBoxDblClick();
+            return true;
+        }
+        if (enter || key == Qt::Key_F2)
+            return openDialogOf(watched);
+        break;
     }
-    if (!click)
-        return QMainWindow::eventFilter(watched, event);
-    if (watched == m_lastNameEdit)
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The portrait shows that it has the focus, as the fields do with their caret.
+        if (watched == m_portrait)
+            m_portrait->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TVEVoduroAppForm::openDialogOf(QObject *control)
+{
+    if (control == m_lastNameEdit)
         LastNameEditClick();
-    else if (watched == m_firstNameEdit)
+    else if (control == m_firstNameEdit)
         FirstNameEditClick();
-    else if (watched == m_scoreEdit)
+    else if (control == m_scoreEdit)
         ScoreEditDblClick();
-    else if (watched == m_dateEdit)
+    else if (control == m_dateEdit)
         DateEditDblClick();
-    else if (watched == m_enlistmentDateEdit)
+    else if (control == m_enlistmentDateEdit)
         EnlistmentDateEditClick();
-    else if (watched == m_portraitGroupBox || watched == m_portrait || watched == m_statusImage) {
+    else if (control == m_portraitGroupBox || control == m_portrait || control == m_statusImage)
         PortraitFileEditDblClick();
-        // The pictures do not take the release, which would reach their group box's filter too.
-        return watched != m_portraitGroupBox;
-    }
-    return false;
+    else
+        return false;
+    return true;
 }
 
 void TVEVoduroAppForm::LastNameEditClick()

@@ -108,6 +108,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Opens the dialog of a sheet control, as a click on it does; false for any other control.
+    bool openDialogOf(QObject *control);
     void FormCreate();
     void buildMenus();
     void buildToolbar();
