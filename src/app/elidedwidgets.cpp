@@ -63,16 +63,17 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 
 int ElidedGroupBox::titleRoom() const
 {
-    // The caption starts a little in from the frame and must end before it.
-    return width() - 16;
+    // From where the style starts the caption to the box's right edge.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    return width() - label.left() - 2;
 }
 
 QString ElidedGroupBox::shownTitle() const
 {
-    QFont bold = font();
-    bold.setBold(true); // some styles draw the caption bold: measure the wider of the two
     const QString plain = withoutMnemonics(title());
-    const QString elided = QFontMetrics(bold).elidedText(plain, Qt::ElideRight, titleRoom());
+    const QString elided = fontMetrics().elidedText(plain, Qt::ElideRight, titleRoom());
     return elided == plain ? title() : QString(elided).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
