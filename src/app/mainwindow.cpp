@@ -675,7 +675,9 @@ bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         // The portrait shows that it has the focus, as the fields do with their caret.
         if (watched == m_portrait)
-            m_portrait->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+            m_portrait->setStyleSheet(event->type() == QEvent::FocusIn
+                                          ? QStringLiteral("QLabel { border: 2px solid palette(highlight); }")
+                                          : QString());
         break;
     default:
         break;
