@@ -514,6 +514,20 @@ private slots:
         QVERIFY(checked);
     }
 
+    // A game without its portrait folder: the chooser starts in the game folder, not in the
+    // folder the program was started from.
+    void portraitChooserWithoutPortraitFolder()
+    {
+        const QString path = test::writeFile(m_dir, "SANSPORTRAITS/SAVES/campgn01.dat", m_built.bytes);
+        m_window->openCampaign(path);
+        QString folder;
+        m_seams.pictureScript = [&](QFileDialog *d) { folder = d->directory().absolutePath(); };
+        m_seams.picture.clear();
+        QTest::mouseClick(m_window->findChild<QLabel *>("Portrait"), Qt::LeftButton);
+        m_seams.pictureScript = nullptr;
+        QCOMPARE(folder, m_dir.filePath("SANSPORTRAITS"));
+    }
+
     // A negative score typed the natural way, over the whole field.
     void negativeScoreTyped_data()
     {

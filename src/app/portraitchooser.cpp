@@ -83,7 +83,11 @@ void PortraitChooser::prepare(const QString &startFile, int filterIndex)
     const QStringList filters = nameFilters();
     selectNameFilter(filters.value(filterIndex >= 0 && filterIndex < filters.size() ? filterIndex : 0));
     const QFileInfo start(startFile);
-    setDirectory(start.absolutePath());
+    // A game without its portrait folder: start in the nearest folder above it that exists.
+    QString folder = start.absolutePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).path() != folder)
+        folder = QFileInfo(folder).path();
+    setDirectory(folder);
     selectFile(start.fileName());
     m_preview->showFile(start.absoluteFilePath());
 }
