@@ -343,6 +343,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(campaign()));
     }
 
+    // Escape closes the dialog although neither button is a cancel button; nothing is written.
+    void escapeClosesAndWritesNothing()
+    {
+        const QByteArray campaignBefore = "[Campaign]\r\nMissions=7\r\n";
+        writeBytes(campaign(), campaignBefore);
+        showForm();
+        bar("MaximumMissionsScrollBar")->setValue(100);
+        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+        QVERIFY(!m_form->isVisible());
+        QCOMPARE(m_form->result(), int(QDialog::Rejected));
+        QCOMPARE(readFile(campaign()), campaignBefore);
+        QVERIFY(!QFileInfo::exists(da2Sim()));
+    }
+
     void failedWrite_data()
     {
         QTest::addColumn<QString>("blocked"); // made a folder: no one, root included, can write it as a file
