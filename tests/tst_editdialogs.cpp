@@ -633,8 +633,11 @@ private slots:
             } else if (leave == "Escape") {
                 QTest::keyClick(entry, Qt::Key_Escape);
             } else {
+                // A hand takes a moment between pressing the button and letting it go.
                 auto *second = d->findChild<QPushButton *>("BitBtn2");
-                QTest::mouseClick(second, Qt::LeftButton);
+                QTest::mousePress(second, Qt::LeftButton);
+                QTest::qWait(20);
+                QTest::mouseRelease(second, Qt::LeftButton);
             }
             QCoreApplication::processEvents();
             after = entry->displayText();
