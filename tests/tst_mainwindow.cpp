@@ -315,10 +315,16 @@ private slots:
         QVERIFY(w->frameGeometry().bottom() <= screen.bottom());
         if (pilots == 1) // one row of tabs: the window as it always was, nothing to scroll
             QVERIFY(!area->verticalScrollBar()->isVisible());
+        QTest::qWait(20); // the window takes its new size
+        auto whole = [](QWidget *control) { return (QRegion(control->rect()) - control->visibleRegion()).isEmpty(); };
         for (const char *name : {"StatusChangeButton", "MedalImages", "MedalsListBox", "EtatCivilGroupBox"}) {
             auto *control = find<QWidget>(w.get(), name);
-            area->ensureWidgetVisible(control, 0, 0);
-            QTRY_VERIFY2((QRegion(control->rect()) - control->visibleRegion()).isEmpty(), name);
+            if (!whole(control)) {
+                // Cut off: the user must have a scroll bar to bring it into view.
+                QVERIFY2(area->verticalScrollBar()->isVisible(), name);
+                area->ensureWidgetVisible(control, 0, 0);
+            }
+            QTRY_VERIFY2(whole(control), name);
         }
     }
 
