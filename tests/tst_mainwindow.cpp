@@ -389,6 +389,7 @@ private slots:
                                     << "a/campgn01.dat";
         QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << "campagne" << false << "";
         QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << false << "";
+        QTest::newRow("--help-all") << QStringList{"vazavod", "--help-all"} << true << 0 << "campagne" << false << "";
         QTest::newRow("--version") << QStringList{"vazavod", "--version"} << true << 0 << "vazavod 0." << false << "";
         QTest::newRow("unknown option") << QStringList{"vazavod", "--bogus"} << true << 2 << "" << true << "";
         QTest::newRow("unknown option before a file")
