@@ -15,10 +15,9 @@ namespace {
 // The 40 name bytes up to the first '*' or NUL; all 40 when neither occurs; cut by the end of the file.
 QString nameAt(const Bytes &bytes, qint64 offset)
 {
-    const qint64 available = qBound(qint64(0), bytes.size() - offset, qint64(F::NameWidth));
-    QByteArray raw = bytes.data().mid(offset, available);
+    QByteArrayView raw = bytes.viewAt(offset, F::NameWidth);
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw.at(i) == '*' || raw.at(i) == '\0') {
+        if (raw[i] == '*' || raw[i] == '\0') {
             raw.truncate(i);
             break;
         }
