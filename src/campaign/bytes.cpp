@@ -3,11 +3,10 @@
 #include "error.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vz {
@@ -188,22 +187,46 @@ QString ReadString(const Bytes &bytes, qint64 offset, int limit)
     return decodeText(field.first(end));
 }
 
+namespace {
+// Windows-1252 is one fixed table: a lookup replaces a codec per call. The five bytes the code
+// page leaves undefined decode to the control character of the same number, as Qt's codec does.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> windows1252 = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b);
+    return table;
+}();
+} // namespace
+
 QString decodeText(QByteArrayView raw)
 {
-    QStringDecoder decoder("windows-1252");
-    QString text = decoder.decode(raw);
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : raw)
+        *out++ = QChar(windows1252[static_cast<unsigned char>(c)]);
     return text;
 }
 
 bool encodeText(const QString &text, QByteArray *out)
 {
-    QStringEncoder encoder("windows-1252");
-    QByteArray raw = encoder.encode(text);
-    if (encoder.hasError() || raw.size() != text.size())
-        return false;
-    // ICU maps some characters to a substitute '?' without flagging an error.
-    if (decodeText(raw) != text)
-        return false;
+    QByteArray raw(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+            raw[i] = char(c);
+            continue;
+        }
+        const auto hit = std::find(HighControls.begin(), HighControls.end(), c);
+        if (hit == HighControls.end())
+            return false;
+        raw[i] = char(0x80 + (hit - HighControls.begin()));
+    }
     *out = raw;
     return true;
 }
