@@ -137,7 +137,8 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
         for (qint32 i = 0; i < airfields; ++i, at += F::AirfieldEntrySize) {
             const qint32 code = bytes.int32At(at);
             const QString date = gameDateAt(bytes, at + 4);
-            record.airfields.append(date + tables::airfieldName(code).value_or(QStringLiteral("? (%1)").arg(code)));
+            const auto name = tables::airfieldName(code);
+            record.airfields.append(date + (name ? *name : QStringLiteral("? (%1)").arg(code)));
         }
 
         const qint32 planes = bytes.int32At(at);
