@@ -62,6 +62,14 @@ Roster discoverRoster(const Bytes &bytes)
         roster.problems << QStringLiteral("Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché.")
                                .arg(count);
 
+    // The walk goes on to the end, so the count is known; only the first pilots are kept.
+    qint64 unlisted = 0;
+    const auto list = [&](qint64 record) {
+        if (roster.offsets.size() < MaximumShownPilots)
+            roster.offsets.append(record);
+        else
+            ++unlisted;
+    };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
@@ -89,7 +97,7 @@ Roster discoverRoster(const Bytes &bytes)
         if (k < 0 || m < 0) {
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.
             if (tag > L::ShownTagAbove)
-                roster.offsets.append(record);
+                list(record);
             roster.problems << QStringLiteral(
                                    "Fiche d'escadrille endommagée à la position %1 (nombre de %2 négatif) : les fiches "
                                    "suivantes ne sont pas lues.")
@@ -103,9 +111,14 @@ Roster discoverRoster(const Bytes &bytes)
             break;
         }
         if (tag > L::ShownTagAbove)
-            roster.offsets.append(record);
+            list(record);
         record += length;
     }
+    if (unlisted > 0)
+        roster.problems << QStringLiteral("L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
+                                          "seuls les %2 premiers sont affichés.")
+                               .arg(roster.offsets.size() + unlisted)
+                               .arg(MaximumShownPilots);
     return roster;
 }
 
