@@ -153,14 +153,15 @@ void editCommand(const QString &name, Arguments args)
         edit::setStatus(a[0], player.pilot, edit::statusCodeForItem(item, nationality));
     } else if (name == QLatin1String("victory")) {
         const QStringList a = args.positional(4);
-        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]).pilot;
+        const TabPilot target = pilotOfTab(a[0], a[1]);
+        const edit::ShownPilot &pilot = target.pilot;
         const int victory = indexArgument(a[2]);
         if (victory < 0 || victory >= pilot.victories)
             throw Error(msg::listIndex(victory));
         if (a[3] == QLatin1String("probable"))
             edit::makeVictoryProbable(a[0], pilot, victory);
         else if (a[3] == QLatin1String("erase"))
-            edit::eraseVictory(a[0], pilot, victory);
+            edit::eraseVictory(target.bytes, pilot, victory);
         else if (a[3] != QLatin1String("confirm"))
             throw UsageError{QStringLiteral("Choix inconnu : %1 (confirm, probable ou erase)").arg(a[3])};
     } else if (name == QLatin1String("set-portrait")) {
