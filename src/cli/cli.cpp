@@ -29,6 +29,8 @@ Streams Streams::standard()
 namespace {
 
 const char *const Usage = R"(Utilisation : vazavod-cli COMMANDE [OPTIONS]
+  --version                                  la version du programme
+  --help                                     cette aide
   show [--editor-folder DOSSIER] CAMPAGNE   ce que l'éditeur montre de la campagne, en JSON
   rename CAMPAGNE ONGLET NOM PRÉNOM          renomme le pilote de l'onglet (0 : votre pilote)
   set-score CAMPAGNE ONGLET SCORE            score tel qu'affiché (points × 100)
@@ -179,6 +181,15 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
     const QString folder = editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder;
     const QString name = arguments.value(0);
     const QStringList rest = arguments.mid(1);
+    if (arguments.size() == 1 && name == QLatin1String("--version")) {
+        *streams.out << "vazavod-cli " VAZAVOD_VERSION << Qt::endl;
+        return 0;
+    }
+    if (arguments.size() == 1 && (name == QLatin1String("--help") || name == QLatin1String("-h"))) {
+        *streams.out << QString::fromUtf8(Usage);
+        streams.out->flush();
+        return 0;
+    }
     // These read their own options and print their own usage.
     if (name == QLatin1String("properties"))
         return propertiesCommand(rest, streams, folder);
