@@ -139,9 +139,18 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     // Chunks overlap by n - 1 bytes so that a match across their boundary is seen.
     for (qint64 start = from; start + n <= m_size; start += ScanChunk - (n - 1)) {
         const QByteArrayView chunk = viewAt(start, std::max(ScanChunk, n));
-        const void *hit = memmem(chunk.data(), size_t(chunk.size()), needle.data(), size_t(n));
-        if (hit)
-            return start + (static_cast<const char *>(hit) - chunk.data());
+        // memchr for the first byte, then a compare: memchr runs at the speed of memory, faster
+        // than memmem for a needle this short.
+        const char *const begin = chunk.data();
+        const char *const last = begin + chunk.size() - n; // the last place a match can start
+        for (const char *p = begin; p <= last;) {
+            p = static_cast<const char *>(std::memchr(p, needle.front(), size_t(last - p + 1)));
+            if (!p)
+                break;
+            if (std::memcmp(p, needle.data(), size_t(n)) == 0)
+                return start + (p - begin);
+            ++p;
+        }
     }
     return -1;
 }
