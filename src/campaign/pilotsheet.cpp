@@ -65,6 +65,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     sheet.victoryCount = k;
     if (k > MaximumShownEntries)
         tooMany(k, QStringLiteral("victoires"));
+    sheet.victories.reserve(qMin(k, MaximumShownEntries));
     for (qint32 i = 0; i < qMin(k, MaximumShownEntries); ++i) {
         const qint64 at = L::victoryOffset(p, i);
         VictoryLine line;
@@ -76,13 +77,14 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             line.planeTypeKnown = false;
             sheet.problems << msg::listIndex(line.planeType);
         }
-        sheet.victories.append(line);
+        sheet.victories.append(std::move(line));
     }
 
     sheet.medalCount = m;
     if (m > MaximumShownEntries)
         tooMany(m, QStringLiteral("médailles"));
     std::array<int, MedalTallyCodes> tally{};
+    sheet.medals.reserve(qMin(m, MaximumShownEntries));
     for (qint32 i = 0; i < m; ++i) {
         const qint64 at = L::medalOffset(p, k, i);
         const qint32 code = bytes.int32At(at + L::EntryTypeField);

@@ -75,6 +75,7 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
     const Roster roster = discoverRoster(bytes);
     model.pilotCountOffset = roster.pilotCountOffset;
     model.problems = roster.problems;
+    model.roster.reserve(roster.offsets.size());
     for (const qint64 offset : roster.offsets) {
         const QString shortRank = shortRanks.LookupCode(rankKey(panel.service, bytes.byteAt(offset + L::Rank)));
         const QString lastName = ReadString(bytes, offset + L::LastName, L::LastNameWidth);
