@@ -5,9 +5,12 @@
 #include "campaignbuilder.h"
 #include "campaignview.h"
 #include "campaignwriter.h"
+#include "gamefilebuilder.h"
 #include "layout.h"
 #include "pilotsheet.h"
 #include "rosterdiscovery.h"
+#include "squadronfile.h"
+#include "tables.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -276,6 +279,42 @@ private slots:
             QVERIFY2(view.problems.isEmpty(), qPrintable(view.problems.join('\n')));
         else
             QCOMPARE(view.problems, QStringList{problem});
+    }
+
+    // The squadron table's lists likewise; the planes after a long airfield list are still found.
+    void squadronLinesPastBound_data()
+    {
+        QTest::addColumn<int>("airfields");
+        QTest::addColumn<int>("planes");
+        QTest::addColumn<QString>("error");
+        const int bound = MaximumShownSquadronLines;
+        const auto message = [](int count, const char *what) {
+            return QStringLiteral("Escadrille à la position 0 : %1 %2, bien plus qu'une vraie escadrille n'en compte : "
+                                  "seuls les %3 premiers sont affichés.")
+                .arg(count)
+                .arg(QLatin1String(what))
+                .arg(MaximumShownSquadronLines);
+        };
+        QTest::newRow("at the bound") << bound << bound << QString();
+        QTest::newRow("airfields past the bound") << bound + 3 << 2 << message(bound + 3, "terrains");
+        QTest::newRow("planes past the bound") << 1 << bound + 1 << message(bound + 1, "appareils");
+    }
+
+    void squadronLinesPastBound()
+    {
+        QFETCH(int, airfields);
+        QFETCH(int, planes);
+        QFETCH(QString, error);
+        build::Squadron s;
+        for (int i = 0; i < airfields; ++i)
+            s.airfields.append(build::AirfieldStay{i % 86, {1, 1 + i % 28, 1917}});
+        for (int i = 0; i < planes; ++i)
+            s.planes.append(build::PlaneService{i % 43, {1, 1, 1917}, {2, 1, 1917}});
+        const SquadronRecord r = squadronRecord(Bytes(build::squadronFile({s}), QStringLiteral("Squadron.dat")), 0);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
+        QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
+        QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
     }
 };
 
