@@ -40,12 +40,13 @@ void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes)
 {
     const qint64 size = bytes.size();
     FUZZ_CHECK(bytes.has(sheet.offset, L::recordSize(sheet.victoryCount, sheet.medalCount)));
-    FUZZ_CHECK(sheet.victories.size() == sheet.victoryCount);
-    FUZZ_CHECK(sheet.medals.size() == sheet.medalCount);
+    FUZZ_CHECK(sheet.victories.size() == qMin(sheet.victoryCount, vz::MaximumShownEntries));
+    FUZZ_CHECK(sheet.medals.size() == qMin(sheet.medalCount, vz::MaximumShownEntries));
     // Every line stands for 16 bytes of the file.
     FUZZ_CHECK(sheet.victories.size() + sheet.medals.size() <= size / L::EntrySize + 1);
     FUZZ_CHECK(sheet.medalStrip.size() <= vz::MedalTallyCodes);
-    FUZZ_CHECK(sheet.problems.size() <= sheet.victories.size());
+    // One per plane type out of the list, and one per list too long to show whole.
+    FUZZ_CHECK(sheet.problems.size() <= sheet.victories.size() + 2);
     FUZZ_CHECK(sheet.lastName.size() <= L::LastNameWidth + 1);
     FUZZ_CHECK(sheet.firstName.size() <= L::FirstNameWidth + 1);
     FUZZ_CHECK(sheet.portrait.size() <= L::PortraitWidth + 1);

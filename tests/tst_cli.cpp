@@ -95,6 +95,34 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
+    // The program's own options: an answer on standard output, exit 0; joined to a command they
+    // are no longer the program's and are refused.
+    void ownOptions_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "vazavod-cli ";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Utilisation : vazavod-cli COMMANDE";
+        QTest::newRow("version with more") << QStringList{"--version", "show"} << 2 << QString();
+    }
+
+    void ownOptions()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        const CliResult r = runCli(args, m_editor);
+        QCOMPARE(r.code, code);
+        if (code == 0) {
+            QVERIFY2(r.out.startsWith(out), qPrintable(r.out));
+            QVERIFY(r.err.isEmpty());
+        } else {
+            QVERIFY(r.out.isEmpty());
+            QVERIFY(r.err.contains(QStringLiteral("Utilisation")));
+        }
+    }
+
     void tooShort()
     {
         const QString path = test::writeFile(m_dir, "short.dat", QByteArray(100, 'x'));

@@ -99,20 +99,21 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     setStatusBar(bar);
 
     FormCreate();
-    // The windows are made once, in a fixed order, right after the main window's own set-up.
+    // The windows are made once, each the first time it is used; the About box at once (its
+    // picture is drawn when it is first shown).
     m_aboutBox = new TAboutBox(this);
-    m_propertiesForm = new TKV3DPropertiesForm(m_editorFolder, this);
-    m_nameForm = new TNameEditionForm(this);
-    m_killsForm = new TKillsConfirmationForm(this);
-    m_statusForm = new TStatusChangeForm(this);
-    m_dateConverterForm = new TDateConverterForm(this);
-    // The file list viewer names squadrons through the squadron viewer, which must exist first.
-    m_squadronForm = new TSquadronEditorForm(this);
-    m_filelistForm = new TFilelistEditorForm(m_squadronForm, this);
-    m_scoreForm = new TScoreForm(this);
-    m_currentDateForm = new TCurrentDateEditionForm(this);
-    m_enlistmentForm = new TEnlistmentDateEditionForm(this);
-    m_portraitChooser = new PortraitChooser(this);
+    m_propertiesForm = [this] { return new TKV3DPropertiesForm(m_editorFolder, this); };
+    m_nameForm = [this] { return new TNameEditionForm(this); };
+    m_killsForm = [this] { return new TKillsConfirmationForm(this); };
+    m_statusForm = [this] { return new TStatusChangeForm(this); };
+    m_dateConverterForm = [this] { return new TDateConverterForm(this); };
+    m_squadronForm = [this] { return new TSquadronEditorForm(this); };
+    // The file list viewer names squadrons through the squadron viewer, made first when need be.
+    m_filelistForm = [this] { return new TFilelistEditorForm(m_squadronForm, this); };
+    m_scoreForm = [this] { return new TScoreForm(this); };
+    m_currentDateForm = [this] { return new TCurrentDateEditionForm(this); };
+    m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this); };
+    m_portraitChooser = [this] { return new PortraitChooser(this); };
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
@@ -810,11 +811,12 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::StyledPanel);
     auto *inner = new QVBoxLayout(panel);
-    auto *picture = new QLabel(panel);
-    picture->setObjectName(QStringLiteral("ProgramIcon"));
-    picture->setPixmap(QPixmap::fromImage(pictures::aboutPicture()));
-    picture->setAlignment(Qt::AlignCenter);
-    inner->addWidget(picture);
+    m_picture = new QLabel(panel);
+    m_picture->setObjectName(QStringLiteral("ProgramIcon"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    // Sized now so that the box has its final size; drawn when first shown.
+    m_picture->setFixedSize(pictures::aboutPictureSize);
+    inner->addWidget(m_picture);
     auto *text = new QLabel(panel);
     text->setObjectName(QStringLiteral("ProductName"));
     text->setText(QStringLiteral("<b>Vazavod KV 3D</b><br>Éditeur des campagnes de Korvane 3D<br>"
@@ -833,6 +835,8 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
+    if (m_picture->pixmap().isNull())
+        m_picture->setPixmap(QPixmap::fromImage(pictures::aboutPicture()));
     QDialog::showEvent(event);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

@@ -4,6 +4,7 @@
 #include "campaignwriter.h"
 #include "editorfolder.h"
 #include "inifile.h"
+#include "onfirstuse.h"
 #include "pilotsheet.h"
 #include "squadronpanel.h"
 
@@ -139,17 +140,17 @@ private:
     edit::FileStamp m_stamp;
 
     TAboutBox *m_aboutBox = nullptr;
-    TKV3DPropertiesForm *m_propertiesForm = nullptr;
-    TNameEditionForm *m_nameForm = nullptr;
-    TDateConverterForm *m_dateConverterForm = nullptr;
-    TSquadronEditorForm *m_squadronForm = nullptr;
-    TFilelistEditorForm *m_filelistForm = nullptr;
-    TKillsConfirmationForm *m_killsForm = nullptr;
-    TStatusChangeForm *m_statusForm = nullptr;
-    TScoreForm *m_scoreForm = nullptr;
-    TCurrentDateEditionForm *m_currentDateForm = nullptr;
-    TEnlistmentDateEditionForm *m_enlistmentForm = nullptr;
-    PortraitChooser *m_portraitChooser = nullptr; // PortraitOpenPictureDialog
+    OnFirstUse<TKV3DPropertiesForm> m_propertiesForm;
+    OnFirstUse<TNameEditionForm> m_nameForm;
+    OnFirstUse<TDateConverterForm> m_dateConverterForm;
+    OnFirstUse<TSquadronEditorForm> m_squadronForm;
+    OnFirstUse<TFilelistEditorForm> m_filelistForm;
+    OnFirstUse<TKillsConfirmationForm> m_killsForm;
+    OnFirstUse<TStatusChangeForm> m_statusForm;
+    OnFirstUse<TScoreForm> m_scoreForm;
+    OnFirstUse<TCurrentDateEditionForm> m_currentDateForm;
+    OnFirstUse<TEnlistmentDateEditionForm> m_enlistmentForm;
+    OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
     QStringList m_shownProblems; // what was last said about the campaign shown
 
     // Frame
@@ -201,6 +202,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *m_picture = nullptr;
 };
 
 } // namespace vz::ui

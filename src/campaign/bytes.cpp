@@ -3,24 +3,61 @@
 #include "error.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vz {
 
 namespace {
-// Far above any game file; keeps a wrong pick (a video, a disk image) from filling the memory.
+// Far above any game file; keeps a wrong pick (a video, a disk image) from being scanned.
 constexpr qint64 MaximumFileSize = 256ll * 1024 * 1024;
+// A window holds the header and a few records at once; the roster walk and a sheet read
+// forward, so most reads land in the window already there.
+constexpr qint64 WindowSize = 64 * 1024;
+constexpr qint64 WindowAlign = 4096;
+// The marker search reads larger chunks: the search runs at the speed of the copy from the cache.
+constexpr qint64 ScanChunk = 1024 * 1024;
 } // namespace
 
+struct Bytes::Source
+{
+    QByteArray whole; // the bytes given in memory, or the whole file once data() asked for it
+    bool inMemory = false;
+    QFile file;
+    QByteArray window;
+    qint64 windowStart = 0;
+};
+
 Bytes::Bytes(QByteArray data, QString path, QDateTime modified)
-    : m_data(std::move(data))
+    : m_source(std::make_shared<Source>())
     , m_path(std::move(path))
     , m_modified(std::move(modified))
+    , m_size(data.size())
 {
+    m_source->whole = std::move(data);
+    m_source->inMemory = true;
+}
+
+const QByteArray &Bytes::data() const
+{
+    static const QByteArray none;
+    if (!m_source)
+        return none;
+    Source &s = *m_source;
+    if (!s.inMemory) {
+        s.whole = QByteArray(fetch(0, m_size), m_size);
+        s.inMemory = true;
+        s.window = QByteArray();
+    }
+    return s.whole;
+}
+
+int Bytes::fileHandle() const
+{
+    return m_source && m_source->file.isOpen() ? m_source->file.handle() : -1;
 }
 
 bool Bytes::has(qint64 offset, qint64 length) const
@@ -34,22 +71,42 @@ void Bytes::require(qint64 offset, qint64 length) const
         throw Error(truncatedMessage(m_path, offset, size()));
 }
 
+// The caller has checked that [offset, offset + length) lies inside the file.
+const char *Bytes::fetch(qint64 offset, qint64 length) const
+{
+    Source &s = *m_source;
+    if (s.inMemory)
+        return s.whole.constData() + offset;
+    if (offset >= s.windowStart && offset + length <= s.windowStart + s.window.size())
+        return s.window.constData() + (offset - s.windowStart);
+    const qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
+    const qint64 count = std::min(std::max(WindowSize, offset + length - start), m_size - start);
+    s.window.resize(count);
+    // The file may have shrunk since it was opened: that is a failed read, not a short field.
+    if (!s.file.seek(start) || s.file.read(s.window.data(), count) != count) {
+        s.window.clear();
+        throw Error(msg::cannotOpen(m_path));
+    }
+    s.windowStart = start;
+    return s.window.constData() + (offset - start);
+}
+
 qint32 Bytes::int32At(qint64 offset) const
 {
     require(offset, 4);
-    return qFromLittleEndian<qint32>(m_data.constData() + offset);
+    return qFromLittleEndian<qint32>(fetch(offset, 4));
 }
 
 qint16 Bytes::int16At(qint64 offset) const
 {
     require(offset, 2);
-    return qFromLittleEndian<qint16>(m_data.constData() + offset);
+    return qFromLittleEndian<qint16>(fetch(offset, 2));
 }
 
 quint8 Bytes::byteAt(qint64 offset) const
 {
     require(offset, 1);
-    return static_cast<quint8>(m_data.at(offset));
+    return static_cast<quint8>(*fetch(offset, 1));
 }
 
 float Bytes::float32At(qint64 offset) const
@@ -63,53 +120,122 @@ float Bytes::float32At(qint64 offset) const
 QByteArray Bytes::rawAt(qint64 offset, qint64 length) const
 {
     require(offset, length);
-    return m_data.mid(offset, length);
+    return QByteArray(fetch(offset, length), length);
+}
+
+QByteArrayView Bytes::viewAt(qint64 offset, qint64 length) const
+{
+    if (offset < 0 || offset >= m_size || length <= 0)
+        return {};
+    length = std::min(length, m_size - offset);
+    return QByteArrayView(fetch(offset, length), length);
+}
+
+qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
+{
+    const qint64 n = needle.size();
+    if (n == 0 || from < 0)
+        return -1;
+    // Chunks overlap by n - 1 bytes so that a match across their boundary is seen.
+    for (qint64 start = from; start + n <= m_size; start += ScanChunk - (n - 1)) {
+        const QByteArrayView chunk = viewAt(start, std::max(ScanChunk, n));
+        // memchr for the first byte, then a compare: memchr runs at the speed of memory, faster
+        // than memmem for a needle this short.
+        const char *const begin = chunk.data();
+        const char *const last = begin + chunk.size() - n; // the last place a match can start
+        for (const char *p = begin; p <= last;) {
+            p = static_cast<const char *>(std::memchr(p, needle.front(), size_t(last - p + 1)));
+            if (!p)
+                break;
+            if (std::memcmp(p, needle.data(), size_t(n)) == 0)
+                return start + (p - begin);
+            ++p;
+        }
+    }
+    return -1;
 }
 
 Bytes readFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    Bytes bytes;
+    bytes.m_source = std::make_shared<Bytes::Source>();
+    QFile &file = bytes.m_source->file;
+    file.setFileName(path);
+    // Unbuffered: each window is one read into its own buffer, with no copy through Qt's.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Error(msg::cannotOpen(path));
     if (file.size() > MaximumFileSize)
         throw Error(QStringLiteral("Fichier trop volumineux pour être un fichier du jeu : %1").arg(path));
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    bytes.m_path = path;
+    bytes.m_modified = file.fileTime(QFileDevice::FileModificationTime);
+    bytes.m_size = file.size();
+    return bytes;
+}
+
+Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified)
+{
+    Bytes bytes;
+    bytes.m_source = std::make_shared<Bytes::Source>();
+    QFile &file = bytes.m_source->file;
+    if (!file.open(handle, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         throw Error(msg::cannotOpen(path));
-    return Bytes(std::move(data), path, modified);
+    bytes.m_path = path;
+    bytes.m_modified = modified;
+    bytes.m_size = file.size();
+    return bytes;
 }
 
 QString ReadString(const Bytes &bytes, qint64 offset, int limit)
 {
-    QByteArray raw;
     if (offset < 0)
         return {};
-    for (qint64 i = 0; i <= limit && offset + i < bytes.size(); ++i) {
-        const char c = bytes.data().at(offset + i);
-        if (c == '*' || c == '\0')
-            break;
-        raw.append(c);
-    }
-    return decodeText(raw);
+    const QByteArrayView field = bytes.viewAt(offset, qint64(limit) + 1);
+    qsizetype end = 0;
+    while (end < field.size() && field[end] != '*' && field[end] != '\0')
+        ++end;
+    return decodeText(field.first(end));
 }
 
-QString decodeText(const QByteArray &raw)
+namespace {
+// Windows-1252 is one fixed table: a lookup replaces a codec per call. The five bytes the code
+// page leaves undefined decode to the control character of the same number, as Qt's codec does.
+constexpr std::array<char16_t, 32> HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr std::array<char16_t, 256> windows1252 = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = b >= 0x80 && b < 0xA0 ? HighControls[b - 0x80] : char16_t(b);
+    return table;
+}();
+} // namespace
+
+QString decodeText(QByteArrayView raw)
 {
-    QStringDecoder decoder("windows-1252");
-    QString text = decoder.decode(raw);
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : raw)
+        *out++ = QChar(windows1252[static_cast<unsigned char>(c)]);
     return text;
 }
 
 bool encodeText(const QString &text, QByteArray *out)
 {
-    QStringEncoder encoder("windows-1252");
-    QByteArray raw = encoder.encode(text);
-    if (encoder.hasError() || raw.size() != text.size())
-        return false;
-    // ICU maps some characters to a substitute '?' without flagging an error.
-    if (decodeText(raw) != text)
-        return false;
+    QByteArray raw(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+            raw[i] = char(c);
+            continue;
+        }
+        const auto hit = std::find(HighControls.begin(), HighControls.end(), c);
+        if (hit == HighControls.end())
+            return false;
+        raw[i] = char(0x80 + (hit - HighControls.begin()));
+    }
     *out = raw;
     return true;
 }

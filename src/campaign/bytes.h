@@ -1,23 +1,29 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
 namespace vz {
 
-// The bytes of one game file, read in one go, with every access checked against its size.
+// The bytes of one game file, with every access checked against its size. A file is read in
+// small windows, only where a reader looks, so its size never sets the memory used; bytes given
+// in memory (tests, fuzzing) are read in place.
 class Bytes
 {
 public:
     Bytes() = default;
     Bytes(QByteArray data, QString path, QDateTime modified = {});
 
-    const QByteArray &data() const { return m_data; }
+    // The whole file in one buffer, read on first use: for tests and checks, never for the readers.
+    const QByteArray &data() const;
     const QString &path() const { return m_path; }
     // When the file was last changed, as it was when it was read.
     const QDateTime &modified() const { return m_modified; }
-    qint64 size() const { return m_data.size(); }
+    qint64 size() const { return m_size; }
     bool has(qint64 offset, qint64 length) const;
 
     // These throw vz::Error (a French "file too short" text) when the field is not wholly inside the file.
@@ -27,23 +33,44 @@ public:
     float float32At(qint64 offset) const;
     QByteArray rawAt(qint64 offset, qint64 length) const;
 
-private:
-    void require(qint64 offset, qint64 length) const;
+    // The bytes from offset on, at most length of them, cut by the end of the file (empty past
+    // it). Valid until the next read through any copy of this object.
+    QByteArrayView viewAt(qint64 offset, qint64 length) const;
 
-    QByteArray m_data;
+    // The first offset at or after from where needle lies wholly inside the file, -1 when none.
+    // Scans the file in chunks.
+    qint64 indexOf(QByteArrayView needle, qint64 from) const;
+
+    // The open file's descriptor, for a writer that copies from it; -1 for bytes in memory.
+    int fileHandle() const;
+
+private:
+    struct Source;
+    friend Bytes readFileBytes(const QString &path);
+    friend Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified);
+    void require(qint64 offset, qint64 length) const;
+    const char *fetch(qint64 offset, qint64 length) const;
+
+    std::shared_ptr<Source> m_source;
     QString m_path;
     QDateTime m_modified;
+    qint64 m_size = 0;
 };
 
-// Reads a whole file; "Ne peut ouvrir le fichier %s" when it cannot be opened or read.
+// Opens a file for bounded reads; "Ne peut ouvrir le fichier %s" when it cannot be opened or
+// read. The file stays open while a copy of the returned object lives: one operation.
 Bytes readFileBytes(const QString &path);
+
+// The same through a file its caller holds open (handle stays the caller's, who keeps it open
+// while the returned object is used).
+Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified);
 
 // Star-terminated text: the bytes before the first '*' or NUL, at most limit + 1 of them,
 // cut short by the end of the file. Decoded as Windows-1252.
 QString ReadString(const Bytes &bytes, qint64 offset, int limit);
 
 // The game stores texts as Windows-1252, one byte a character.
-QString decodeText(const QByteArray &raw);
+QString decodeText(QByteArrayView raw);
 // Returns false (and leaves out unchanged) when a character has no Windows-1252 byte.
 bool encodeText(const QString &text, QByteArray *out);
 

@@ -27,6 +27,7 @@ CampaignView loadCampaignView(const QString &path, const EditorTables &tables, c
     view.file = path;
     view.model = buildCampaignModel(bytes, tables.shortRanks, format);
     view.problems = view.model.problems;
+    view.pilots.reserve(view.model.roster.size());
     for (const RosterEntry &entry : view.model.roster) {
         PilotResult result;
         result.offset = entry.offset;
@@ -36,7 +37,7 @@ CampaignView loadCampaignView(const QString &path, const EditorTables &tables, c
         } catch (const Error &e) {
             result.error = e.message();
         }
-        view.pilots.append(result);
+        view.pilots.append(std::move(result));
     }
     return view;
 }

@@ -10,10 +10,12 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
-#include <cstring>
+#include <unistd.h>
 
 namespace vz::edit {
 
@@ -112,6 +114,63 @@ QByteArray starPadded(const QString &text, int width, const QString &what)
     raw.append(QByteArray(width - raw.size(), '*'));
     return raw;
 }
+
+// Writes a new file from pieces of an open one, at the speed of the disk: the kernel copies the
+// ranges itself where it can (copy_file_range), else they go through one small buffer.
+class FileCopy
+{
+public:
+    FileCopy(const Bytes &from, QFileDevice &to)
+        : m_from(from)
+        , m_to(to)
+        , m_in(from.fileHandle())
+        , m_out(to.handle())
+    {
+    }
+
+    void range(qint64 begin, qint64 end)
+    {
+        qint64 in = begin;
+        while (m_in >= 0 && m_out >= 0 && in < end) {
+            loff_t inOffset = in;
+            loff_t outOffset = m_written;
+            const ssize_t n = copy_file_range(m_in, &inOffset, m_out, &outOffset, size_t(end - in), 0);
+            if (n < 0 && in == begin && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+                break; // this pair of files cannot: copy through the buffer
+            if (n <= 0) // 0: the file was cut short under us
+                throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_to.fileName()));
+            in += n;
+            m_written += n;
+        }
+        constexpr qint64 Chunk = 1024 * 1024;
+        for (; in < end; in += Chunk)
+            bytes(m_from.viewAt(in, std::min(Chunk, end - in)));
+    }
+
+    void bytes(QByteArrayView data)
+    {
+        if (m_out < 0) {
+            if (m_to.write(data.data(), data.size()) != data.size())
+                throw Error(msg::cannotWrite(m_to.fileName()));
+            return;
+        }
+        // Written at an explicit offset: copy_file_range moves no file position.
+        for (qint64 done = 0; done < data.size();) {
+            const ssize_t n = pwrite(m_out, data.data() + done, size_t(data.size() - done), m_written);
+            if (n <= 0)
+                throw Error(msg::cannotWrite(m_to.fileName()));
+            done += n;
+            m_written += n;
+        }
+    }
+
+private:
+    const Bytes &m_from;
+    QFileDevice &m_to;
+    int m_in;
+    int m_out;
+    qint64 m_written = 0;
+};
 
 void checkVictory(const ShownPilot &pilot, int victory)
 {
@@ -222,17 +281,35 @@ void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victo
 
 void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
 {
+    eraseVictory(readFileBytes(path), pilot, victory);
+}
+
+void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory)
+{
     checkVictory(pilot, victory);
-    const Bytes bytes = checkedRecord(path, pilot);
-    // The lowered count and the cut entry reach the disk together: the file is replaced whole.
-    QByteArray content = bytes.data();
-    qToLittleEndian<qint32>(pilot.victories - 1, content.data() + pilot.offset + L::VictoryCount);
-    content.remove(L::victoryOffset(pilot.offset, victory), L::EntrySize);
-    // Should the game save the campaign meanwhile, its save is kept and nothing is written.
-    writeFileAtomically(path, content, [&](const Bytes &now) {
-        if (now.data() != bytes.data() || now.modified() != bytes.modified())
-            throw changedOnDisk(path);
-    });
+    checkRecord(bytes, pilot);
+    const QString &path = bytes.path();
+    const qint64 recordLength = L::recordSize(pilot.victories, pilot.medals);
+    const QByteArray record = bytes.rawAt(pilot.offset, recordLength);
+    const qint64 countAt = pilot.offset + L::VictoryCount;
+    const qint64 cut = L::victoryOffset(pilot.offset, victory);
+    // The lowered count and the cut entry reach the disk together: the file is replaced whole,
+    // copied from the handle that was checked, around the two places that change.
+    writeFileAtomically(
+        path,
+        [&](QFileDevice &out) {
+            FileCopy copy(bytes, out);
+            copy.range(0, countAt);
+            copy.bytes(int32Bytes(pilot.victories - 1));
+            copy.range(countAt + 4, cut);
+            copy.range(cut + L::EntrySize, bytes.size());
+        },
+        // Should the game save the campaign meanwhile, its save is kept and nothing is written.
+        [&](const Bytes &now) {
+            if (now.size() != bytes.size() || now.modified() != bytes.modified()
+                || now.rawAt(pilot.offset, recordLength) != record)
+                throw changedOnDisk(path);
+        });
 }
 
 QString killPreview(const QString &line, KillChoice choice)

@@ -68,6 +68,8 @@ void setStatus(const QString &path, const ShownPilot &pilot, quint8 code);
 // out, in one atomic replacement of the file).
 void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory);
 void eraseVictory(const QString &path, const ShownPilot &pilot, int victory);
+// The same on a campaign its caller has open already, so that the file is read once.
+void eraseVictory(const Bytes &campaign, const ShownPilot &pilot, int victory);
 enum class KillChoice { Confirmed, Probable, Doubtful };
 QString killPreview(const QString &line, KillChoice choice);
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <array>
+#include <charconv>
+#include <iterator>
 
 #include <cstdlib>
 
@@ -72,11 +74,22 @@ QString shownDayNumber(qint64 dayNumber, const RegionalFormat &format)
 
 QString ReadGameDate(qint32 month, qint32 day, qint32 year)
 {
-    auto twoDigits = [](qint32 v) {
-        return v < 10 ? QStringLiteral("0") + QString::number(v) : QString::number(v);
+    // Written into one buffer: every victory and medal line starts with this text.
+    char text[3 * 12 + 4];
+    char *out = text;
+    const auto put = [&](qint32 v, bool padded) {
+        if (padded && v < 10)
+            *out++ = '0';
+        out = std::to_chars(out, std::end(text), v).ptr;
     };
-    return twoDigits(day) + QLatin1Char('/') + twoDigits(month) + QLatin1Char('/') + QString::number(year)
-        + QStringLiteral("  ");
+    put(day, true);
+    *out++ = '/';
+    put(month, true);
+    *out++ = '/';
+    put(year, false);
+    *out++ = ' ';
+    *out++ = ' ';
+    return QString::fromLatin1(text, out - text);
 }
 
 int completeTwoDigitYear(int twoDigits, int referenceYear)

@@ -54,8 +54,19 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     sheet.flyingTime = bytes.float32At(p + L::FlyingTime);
     sheet.flyingTimeLabel = QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
 
+    const auto tooMany = [&](qint32 count, const QString &what) {
+        sheet.problems << QStringLiteral("Le pilote à la position %1 compte %2 %3, bien plus qu'une vraie campagne n'en "
+                                         "tient : seules les %4 premières sont affichées.")
+                              .arg(p)
+                              .arg(count)
+                              .arg(what)
+                              .arg(MaximumShownEntries);
+    };
     sheet.victoryCount = k;
-    for (qint32 i = 0; i < k; ++i) {
+    if (k > MaximumShownEntries)
+        tooMany(k, QStringLiteral("victoires"));
+    sheet.victories.reserve(qMin(k, MaximumShownEntries));
+    for (qint32 i = 0; i < qMin(k, MaximumShownEntries); ++i) {
         const qint64 at = L::victoryOffset(p, i);
         VictoryLine line;
         line.planeType = bytes.int32At(at + L::EntryTypeField);
@@ -66,20 +77,22 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             line.planeTypeKnown = false;
             sheet.problems << msg::listIndex(line.planeType);
         }
-        sheet.victories.append(line);
+        sheet.victories.append(std::move(line));
     }
 
     sheet.medalCount = m;
+    if (m > MaximumShownEntries)
+        tooMany(m, QStringLiteral("médailles"));
     std::array<int, MedalTallyCodes> tally{};
+    sheet.medals.reserve(qMin(m, MaximumShownEntries));
     for (qint32 i = 0; i < m; ++i) {
         const qint64 at = L::medalOffset(p, k, i);
-        MedalLine line;
-        line.code = bytes.int32At(at + L::EntryTypeField);
-        line.text = entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(line.code);
-        sheet.medals.append(line);
+        const qint32 code = bytes.int32At(at + L::EntryTypeField);
         // Codes outside the tally are listed but have no place in the strip.
-        if (line.code >= 0 && line.code < MedalTallyCodes)
-            ++tally[line.code];
+        if (code >= 0 && code < MedalTallyCodes)
+            ++tally[code];
+        if (i < MaximumShownEntries)
+            sheet.medals.append({code, entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(code)});
     }
     int x = 1;
     for (int code = 0; code < MedalTallyCodes; ++code) {

@@ -59,14 +59,19 @@ struct PilotSheet
     QString scoreShown;      // score × 100, no decimals
     qint32 victoryCount = 0;
     qint32 medalCount = 0;
-    QVector<VictoryLine> victories;
-    QVector<MedalLine> medals;
+    QVector<VictoryLine> victories; // the first MaximumShownEntries of victoryCount
+    QVector<MedalLine> medals;      // the first MaximumShownEntries of medalCount
     QVector<MedalSlot> medalStrip;
     bool isPlayer = false;
     QStringList promotions;             // the player's pilot only
     std::optional<PilotStatus> status;  // the player's pilot only
     QStringList problems;               // French texts, e.g. a plane type out of the list
 };
+
+// The war lasted about 1,560 days and its highest score was 80 victories: a pilot who won a
+// victory, or a medal, on every day of it stays below this. A longer list is no real campaign
+// (a damaged or hostile record): its first lines are shown and its count reported.
+constexpr qint32 MaximumShownEntries = 2000;
 
 constexpr int MedalSlotWidth = 40;
 constexpr int MedalTallyCodes = 16;

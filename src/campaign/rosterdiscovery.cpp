@@ -2,39 +2,53 @@
 
 #include "layout.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace vz {
 
 namespace L = vz::layout;
 
+namespace {
+// Searches backward from from for a '*' with another '*' TerminatorGap bytes before it, a chunk
+// at a time; -1 when the start of the file comes first.
+qint64 findTerminators(const Bytes &bytes, qint64 from)
+{
+    constexpr qint64 Chunk = 64 * 1024;
+    for (qint64 end = from + 1; end - 1 - L::TerminatorGap >= 0;) {
+        // Each chunk also holds the TerminatorGap bytes before its first candidate.
+        const qint64 start = std::max<qint64>(0, end - Chunk);
+        const QByteArrayView chunk = bytes.viewAt(start, end - start);
+        for (qint64 s = end - 1; s - L::TerminatorGap >= start; --s) {
+            if (chunk[s - start] == '*' && chunk[s - L::TerminatorGap - start] == '*')
+                return s;
+        }
+        end = start + L::TerminatorGap;
+        if (start == 0)
+            break;
+    }
+    return -1;
+}
+} // namespace
+
 Roster discoverRoster(const Bytes &bytes)
 {
     Roster roster;
-    const QByteArray &data = bytes.data();
-    const qint64 size = bytes.size();
-
     // The first marker is counted and passed over; the second one lies after the first
     // squadron record's names.
-    qint64 marker = -1;
-    int matches = 0;
-    for (qint64 o = L::PlayerPilot; o + 4 <= size; ++o) {
-        if (bytes.int32At(o) == L::RecordMarker && ++matches == 2) {
-            marker = o;
-            break;
-        }
-    }
+    char markerBytes[4];
+    qToLittleEndian<qint32>(L::RecordMarker, markerBytes);
+    const QByteArrayView markerView(markerBytes, 4);
+    const qint64 first = bytes.indexOf(markerView, L::PlayerPilot);
+    const qint64 marker = first < 0 ? -1 : bytes.indexOf(markerView, first + 1);
     if (marker < 0) {
         roster.problems << QStringLiteral(
             "Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) : seul votre pilote est affiché.");
         return roster;
     }
 
-    qint64 terminator = -1;
-    for (qint64 s = marker - 1; s - L::TerminatorGap >= 0; --s) {
-        if (data.at(s) == '*' && data.at(s - L::TerminatorGap) == '*') {
-            terminator = s;
-            break;
-        }
-    }
+    const qint64 terminator = findTerminators(bytes, marker - 1);
     if (terminator < 0 || !bytes.has(terminator - L::PilotCountBeforeTerminator, 4)) {
         roster.problems << QStringLiteral(
             "Les fiches des pilotes de l'escadrille sont introuvables (fin des noms absente) : seul votre pilote est "
@@ -48,6 +62,14 @@ Roster discoverRoster(const Bytes &bytes)
         roster.problems << QStringLiteral("Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché.")
                                .arg(count);
 
+    // The walk goes on to the end, so the count is known; only the first pilots are kept.
+    qint64 unlisted = 0;
+    const auto list = [&](qint64 record) {
+        if (roster.offsets.size() < MaximumShownPilots)
+            roster.offsets.append(record);
+        else
+            ++unlisted;
+    };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
@@ -75,7 +97,7 @@ Roster discoverRoster(const Bytes &bytes)
         if (k < 0 || m < 0) {
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.
             if (tag > L::ShownTagAbove)
-                roster.offsets.append(record);
+                list(record);
             roster.problems << QStringLiteral(
                                    "Fiche d'escadrille endommagée à la position %1 (nombre de %2 négatif) : les fiches "
                                    "suivantes ne sont pas lues.")
@@ -89,9 +111,14 @@ Roster discoverRoster(const Bytes &bytes)
             break;
         }
         if (tag > L::ShownTagAbove)
-            roster.offsets.append(record);
+            list(record);
         record += length;
     }
+    if (unlisted > 0)
+        roster.problems << QStringLiteral("L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
+                                          "seuls les %2 premiers sont affichés.")
+                               .arg(roster.offsets.size() + unlisted)
+                               .arg(MaximumShownPilots);
     return roster;
 }
 

@@ -67,6 +67,33 @@ void writeFileAtomically(const QString &path, const QByteArray &content, const W
         throw Error(msg::cannotWrite(path));
 }
 
+void writeFileAtomically(const QString &path, const ContentWriter &write, const WriteCheck &check)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (fails(io::Step::Open) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (file.error() == QFileDevice::WriteError)
+            throw Error(msg::cannotWrite(path));
+        throw Error(msg::cannotCreate(path));
+    }
+    try {
+        if (fails(io::Step::Write))
+            throw Error(msg::cannotWrite(path));
+        write(file);
+        if (check)
+            check(readFileBytes(path));
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (fails(io::Step::Commit)) {
+        file.cancelWriting();
+        throw Error(msg::cannotWrite(path));
+    }
+    if (!file.commit())
+        throw Error(msg::cannotWrite(path));
+}
+
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, const WriteCheck &check)
 {
     QFile file(path);
@@ -85,10 +112,10 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         // The file as it is now, through this very handle: no other file can take its place
         // between the check and the write.
         const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-        QByteArray current;
-        if (fails(io::Step::Read) || (current = file.readAll()).size() != size)
+        if (fails(io::Step::Read))
             throw Error(msg::cannotOpen(path));
-        check(Bytes(current, path, modified));
+        // Only what the check looks at is read.
+        check(readOpenFile(file.handle(), path, modified));
     }
     if (fails(io::Step::Seek) || !file.seek(offset))
         throw Error(msg::cannotWrite(path));

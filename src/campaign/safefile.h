@@ -3,6 +3,7 @@
 #include "bytes.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,11 @@ using WriteCheck = std::function<void(const Bytes &current)>;
 // cannot be made, "Ne peut écrire dans %s" when the write or the rename fails. check, when given,
 // sees the file as it is just before the rename.
 void writeFileAtomically(const QString &path, const QByteArray &content, const WriteCheck &check = {});
+
+// The same replacement for content too large to hold in memory: write puts it into the open
+// temporary file and throws vz::Error when it cannot.
+using ContentWriter = std::function<void(QFileDevice &temporary)>;
+void writeFileAtomically(const QString &path, const ContentWriter &write, const WriteCheck &check = {});
 
 // Writes bytes at offset of an existing file, in place, in one write: never creates the file,
 // never changes its length. check, when given, sees the file through the same open handle first.

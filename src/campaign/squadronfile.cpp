@@ -15,10 +15,9 @@ namespace {
 // The 40 name bytes up to the first '*' or NUL; all 40 when neither occurs; cut by the end of the file.
 QString nameAt(const Bytes &bytes, qint64 offset)
 {
-    const qint64 available = qBound(qint64(0), bytes.size() - offset, qint64(F::NameWidth));
-    QByteArray raw = bytes.data().mid(offset, available);
+    QByteArrayView raw = bytes.viewAt(offset, F::NameWidth);
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw.at(i) == '*' || raw.at(i) == '\0') {
+        if (raw[i] == '*' || raw[i] == '\0') {
             raw.truncate(i);
             break;
         }
@@ -47,6 +46,16 @@ QString shortFileMessage(const QString &path, qint64 size, int cutRecord, int fi
                     .arg(firstMissing)
                     .arg(F::RecordCount - 1);
     return text + QLatin1Char('.');
+}
+
+QString tooManyLines(qint64 offset, qint32 count, const char *what)
+{
+    return QStringLiteral("Escadrille à la position %1 : %2 %3, bien plus qu'une vraie escadrille n'en compte : seuls "
+                          "les %4 premiers sont affichés.")
+        .arg(offset)
+        .arg(count)
+        .arg(QLatin1String(what))
+        .arg(MaximumShownSquadronLines);
 }
 
 QString negativeCountMessage(int record, qint64 offset, const char *what, qint32 count)
@@ -127,6 +136,7 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
     if (offset < 0 || offset >= bytes.size())
         return record;
     record.name = nameAt(bytes, offset + F::Name);
+    QString tooMany;
     try {
         record.identifier = hexCode(bytes.int32At(offset + F::Identifier), 2);
         record.type = rowOf(tables::squadronTypes(), bytes.int32At(offset + F::Type));
@@ -135,15 +145,20 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
 
         const qint32 airfields = bytes.int32At(offset + F::AirfieldCount);
         qint64 at = offset + F::Airfields;
-        for (qint32 i = 0; i < airfields; ++i, at += F::AirfieldEntrySize) {
+        for (qint32 i = 0; i < qMin(airfields, MaximumShownSquadronLines); ++i, at += F::AirfieldEntrySize) {
             const qint32 code = bytes.int32At(at);
             const QString date = gameDateAt(bytes, at + 4);
-            record.airfields.append(date + tables::airfieldName(code).value_or(QStringLiteral("? (%1)").arg(code)));
+            const auto name = tables::airfieldName(code);
+            record.airfields.append(date + (name ? *name : QStringLiteral("? (%1)").arg(code)));
+        }
+        if (airfields > MaximumShownSquadronLines) {
+            at += qint64(airfields - MaximumShownSquadronLines) * F::AirfieldEntrySize;
+            tooMany = tooManyLines(offset, airfields, "terrains");
         }
 
         const qint32 planes = bytes.int32At(at);
         at += 4;
-        for (qint32 i = 0; i < planes; ++i, at += F::PlaneEntrySize) {
+        for (qint32 i = 0; i < qMin(planes, MaximumShownSquadronLines); ++i, at += F::PlaneEntrySize) {
             const qint32 type = bytes.int32At(at);
             const auto plane = tables::planeTypeName(type);
             if (!plane)
@@ -152,9 +167,13 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
             const QString to = gameDateAt(bytes, at + 16);
             record.planes.append(QStringLiteral("Du ") + from + QStringLiteral("au ") + to + *plane);
         }
+        if (planes > MaximumShownSquadronLines && tooMany.isEmpty())
+            tooMany = tooManyLines(offset, planes, "appareils");
     } catch (const Error &e) {
         record.error = e.message();
     }
+    if (record.error.isEmpty())
+        record.error = tooMany;
     return record;
 }
 

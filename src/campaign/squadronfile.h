@@ -44,6 +44,11 @@ struct SquadronList
     QStringList problems;    // a short file, negative counts
 };
 
+// A squadron that changed airfield or plane every day of the war's 1,560 days stays below this:
+// a longer list is no real squadron table (a damaged or hostile file). Its first lines are
+// shown, the count is told, and the rest is only walked over.
+constexpr qint32 MaximumShownSquadronLines = 2000;
+
 // One record as the viewer shows it.
 struct SquadronRecord
 {
@@ -55,8 +60,8 @@ struct SquadronRecord
     QString quality;
     QStringList airfields; // "dd/mm/yyyy  " + airfield name
     QStringList planes;    // "Du " + from + "au " + to + plane name
-    // Set when the display stops at an entry (a plane type out of the list, the end of the file);
-    // the fields and lines read before it are kept.
+    // Set when the display stops at an entry (a plane type out of the list, the end of the file,
+    // a list too long to show whole); the fields and lines read before it are kept.
     QString error;
 };
 

@@ -29,18 +29,16 @@ QString hexCode(qint32 value, int minimumDigits)
 QString serviceName(qint32 service)
 {
     const int index = service & 0xFF;
-    const QStringList &names = tables::serviceNames();
-    if (index < names.size())
-        return names.at(index);
+    if (const auto name = tables::serviceName(index))
+        return *name;
     return QStringLiteral("Service inconnu (%1)").arg(index);
 }
 
 QString nationalityName(qint32 nationality)
 {
     const int index = nationality & 0xFF;
-    const QStringList &names = tables::nationalityNames();
-    if (index < names.size())
-        return names.at(index);
+    if (const auto name = tables::nationalityName(index))
+        return *name;
     return QStringLiteral("Nationalité inconnue (%1)").arg(index);
 }
 
@@ -77,6 +75,7 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
     const Roster roster = discoverRoster(bytes);
     model.pilotCountOffset = roster.pilotCountOffset;
     model.problems = roster.problems;
+    model.roster.reserve(roster.offsets.size());
     for (const qint64 offset : roster.offsets) {
         const QString shortRank = shortRanks.LookupCode(rankKey(panel.service, bytes.byteAt(offset + L::Rank)));
         const QString lastName = ReadString(bytes, offset + L::LastName, L::LastNameWidth);

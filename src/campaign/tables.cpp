@@ -7,61 +7,61 @@ namespace vz::tables {
 namespace {
 
 // Places of each region, in the order of their airfield codes.
-const char *const marnePlaces[] = {
-    "La Fère", "Roupy", "Moreuil", "La Ferté Chèvresis", "Toulis", "Villers Le Sec", "Vivaise", "Foreste",
-    "Bellevue", "Matigny", "Chéry", "Champien", "Mesnil St George", "Esquennoy", "Bonneuil",
-    "Chéry les Pouilly", "Cuirieux", "Golancourt", "Chambry", "Liesse", "Dizy Le Gros", "Barenton",
-    "Concle Les Herpy", "Hétomesnil", "Pusieux Ferme", "Quinquemoix", "Le Haut Chemin Ferme", "Catigny",
-    "St Just", "Vaux", "Laon", "Marchais", "Alpha", "Gomont", "Suzanne", "Gamma", "Bêta", "Ravenel",
-    "Annelles", "La Malmaison", "Nenteuil", "Sissone", "Ramecourt", "Tille", "Vouziers", "Leffincourt",
-    "Juniville", "Hauvine", "Vrizy", "Warmerville", "Pomacle", "Longavesne", "Palesne", "Foquerolles",
-    "Mont De Soissons", "Chaudin", "Sacy Le Grand", "Verines", "Maison Neuve", "Raray", "Plessis-Belleville",
-    "Fismes", "Auve", "La Noblette Ferme", "Bonne Maison", "Saponay", "Cramaille", "Lhéry",
-    "Fere En Tardenois", "Goussancourt", "Coincy", "Roissy En France", "Le Bourget", "Mitry", "Saints",
-    "Champaubert", "Malette", "Villers St George", "Ferme De Greves", "Touquin", "Francheville", "Marson",
-    "Trécon", "Villeneuve Le Vertus", "Cernon", "Herbisse",
+constexpr QStringView marnePlaces[] = {
+    u"La Fère", u"Roupy", u"Moreuil", u"La Ferté Chèvresis", u"Toulis", u"Villers Le Sec", u"Vivaise", u"Foreste",
+    u"Bellevue", u"Matigny", u"Chéry", u"Champien", u"Mesnil St George", u"Esquennoy", u"Bonneuil",
+    u"Chéry les Pouilly", u"Cuirieux", u"Golancourt", u"Chambry", u"Liesse", u"Dizy Le Gros", u"Barenton",
+    u"Concle Les Herpy", u"Hétomesnil", u"Pusieux Ferme", u"Quinquemoix", u"Le Haut Chemin Ferme", u"Catigny",
+    u"St Just", u"Vaux", u"Laon", u"Marchais", u"Alpha", u"Gomont", u"Suzanne", u"Gamma", u"Bêta", u"Ravenel",
+    u"Annelles", u"La Malmaison", u"Nenteuil", u"Sissone", u"Ramecourt", u"Tille", u"Vouziers", u"Leffincourt",
+    u"Juniville", u"Hauvine", u"Vrizy", u"Warmerville", u"Pomacle", u"Longavesne", u"Palesne", u"Foquerolles",
+    u"Mont De Soissons", u"Chaudin", u"Sacy Le Grand", u"Verines", u"Maison Neuve", u"Raray", u"Plessis-Belleville",
+    u"Fismes", u"Auve", u"La Noblette Ferme", u"Bonne Maison", u"Saponay", u"Cramaille", u"Lhéry",
+    u"Fere En Tardenois", u"Goussancourt", u"Coincy", u"Roissy En France", u"Le Bourget", u"Mitry", u"Saints",
+    u"Champaubert", u"Malette", u"Villers St George", u"Ferme De Greves", u"Touquin", u"Francheville", u"Marson",
+    u"Trécon", u"Villeneuve Le Vertus", u"Cernon", u"Herbisse",
 };
-const char *const flandresPlaces[] = {
-    "Ghistelles", "Jabbecke", "Varsenaire", "Coxyd", "Aertrycke", "Bray Dunes", "Teteghem", "Wynghene",
-    "Cappelle", "Leffrinckhaucke", "Coude Kerque Nord", "Hooey Hoek", "St Pol sur Mer", "Beveren", "Thielt",
-    "Cruyshauten", "Bergues", "Ingelmunster", "Roulers", "Bierne", "Bavichove", "Petite Synthe", "Rumbeke",
-    "La Lovie", "Harlebecke", "Courtrai", "Heule", "Crochte", "Cuerne", "Droglandt", "Hoog Huys",
-    "Poperinghe", "Wervicq", "Abeele", "Bisseghem", "Marcke", "Clairmarais", "Halluin", "Le Belcamp",
-    "Avelgem", "Bailleul", "St Omer", "Linselles", "Boisdemshen", "Ste Marguerite", "Merville",
-    "Ste Marie Chapelle", "Wambrechies", "Templevue", "Esquerdes", "Ascq", "Roville", "La Gorgue", "Bachy",
-    "Treizennes", "Temple Mars", "Quelmes", "St Maur", "Houplin", "Lomme", "Ronchin", "Choques", "Hesdin",
-    "Provin", "Beuvry", "Sechin", "Haubordin", "Estrée Blanche", "Lozinghem", "Auchel", "Avelin", "Liettres",
-    "Carvin", "Serny", "Conteville", "Tramecourt", "Bruay", "St André Au Bois", "Lione", "Auchy", "Chievres",
-    "Moncheaux", "Bryas", "Le Quesnoy", "Lens", "La Brayelle", "Camblain L'Abbaye", "Aniche", "Douai",
-    "Boffles", "Erchin", "Roisin", "Aubry", "Masny", "Savy", "Le Hammeau", "Emerchincourt", "Roucourt",
-    "Virty en Artois", "Wagenlieu", "Cantin", "Lieu St Amanel", "Marquion", "Avesnes Le Comte", "Epinoy",
-    "Eswars", "Avesnes Le Sec", "Boiry St Martin", "Remaisnil", "Raillencourt", "Escarmain", "Soncamp",
-    "Auxy Le Chateau", "Boistrancourt", "Seranvillers", "La Bellevue", "Pronville", "Awoingt", "Caudry",
-    "Albainzeville", "Murieux", "Neuvilly", "Fienvillers", "Valheureux", "Le Cateau", "Montecouvaix Ferme",
-    "Lagnicourt", "Iris Ferme", "Bertry", "Bazeul", "Candas", "Villers Outreaux", "Lealvillers", "Warloy",
-    "Vignacourt", "Busigny", "Liéramont", "Beaureuoir", "Nurlu", "Lechelle", "Bohain", "Prémont", "Baizeux",
-    "Bertangles", "Lavieville", "Cappy", "Champlain", "Lahoussoye", "Guise", "Fontaine-Uterte", "Airaines",
-    "Poulaineville", "Proyart", "Moislains", "Villers Bretonneux", "Allonville", "Ennemain",
-    "Fontaine Notre Dame", "Vraignes", "Cachy", "Estrées En Chausse", "Flez", "Fieulaine",
+constexpr QStringView flandresPlaces[] = {
+    u"Ghistelles", u"Jabbecke", u"Varsenaire", u"Coxyd", u"Aertrycke", u"Bray Dunes", u"Teteghem", u"Wynghene",
+    u"Cappelle", u"Leffrinckhaucke", u"Coude Kerque Nord", u"Hooey Hoek", u"St Pol sur Mer", u"Beveren", u"Thielt",
+    u"Cruyshauten", u"Bergues", u"Ingelmunster", u"Roulers", u"Bierne", u"Bavichove", u"Petite Synthe", u"Rumbeke",
+    u"La Lovie", u"Harlebecke", u"Courtrai", u"Heule", u"Crochte", u"Cuerne", u"Droglandt", u"Hoog Huys",
+    u"Poperinghe", u"Wervicq", u"Abeele", u"Bisseghem", u"Marcke", u"Clairmarais", u"Halluin", u"Le Belcamp",
+    u"Avelgem", u"Bailleul", u"St Omer", u"Linselles", u"Boisdemshen", u"Ste Marguerite", u"Merville",
+    u"Ste Marie Chapelle", u"Wambrechies", u"Templevue", u"Esquerdes", u"Ascq", u"Roville", u"La Gorgue", u"Bachy",
+    u"Treizennes", u"Temple Mars", u"Quelmes", u"St Maur", u"Houplin", u"Lomme", u"Ronchin", u"Choques", u"Hesdin",
+    u"Provin", u"Beuvry", u"Sechin", u"Haubordin", u"Estrée Blanche", u"Lozinghem", u"Auchel", u"Avelin", u"Liettres",
+    u"Carvin", u"Serny", u"Conteville", u"Tramecourt", u"Bruay", u"St André Au Bois", u"Lione", u"Auchy", u"Chievres",
+    u"Moncheaux", u"Bryas", u"Le Quesnoy", u"Lens", u"La Brayelle", u"Camblain L'Abbaye", u"Aniche", u"Douai",
+    u"Boffles", u"Erchin", u"Roisin", u"Aubry", u"Masny", u"Savy", u"Le Hammeau", u"Emerchincourt", u"Roucourt",
+    u"Virty en Artois", u"Wagenlieu", u"Cantin", u"Lieu St Amanel", u"Marquion", u"Avesnes Le Comte", u"Epinoy",
+    u"Eswars", u"Avesnes Le Sec", u"Boiry St Martin", u"Remaisnil", u"Raillencourt", u"Escarmain", u"Soncamp",
+    u"Auxy Le Chateau", u"Boistrancourt", u"Seranvillers", u"La Bellevue", u"Pronville", u"Awoingt", u"Caudry",
+    u"Albainzeville", u"Murieux", u"Neuvilly", u"Fienvillers", u"Valheureux", u"Le Cateau", u"Montecouvaix Ferme",
+    u"Lagnicourt", u"Iris Ferme", u"Bertry", u"Bazeul", u"Candas", u"Villers Outreaux", u"Lealvillers", u"Warloy",
+    u"Vignacourt", u"Busigny", u"Liéramont", u"Beaureuoir", u"Nurlu", u"Lechelle", u"Bohain", u"Prémont", u"Baizeux",
+    u"Bertangles", u"Lavieville", u"Cappy", u"Champlain", u"Lahoussoye", u"Guise", u"Fontaine-Uterte", u"Airaines",
+    u"Poulaineville", u"Proyart", u"Moislains", u"Villers Bretonneux", u"Allonville", u"Ennemain",
+    u"Fontaine Notre Dame", u"Vraignes", u"Cachy", u"Estrées En Chausse", u"Flez", u"Fieulaine",
 };
-const char *const verdunPlaces[] = {
-    "?", "Etreval", "Dameliziers", "Azelot", "Neufchateau", "Ourches", "Epiez", "Gondrecourt", "Voucoleurs",
-    "Ligny En Barrois", "Bar le Duc", "Villers En Lieu", "Amanty", "Malzeville", "Toul", "Béhonne",
-    "Mannoncourt", "Rancourt", "Brabant Le Roi", "Many", "Vavincourt", "Manonville", "Vatimont", "Belrain",
-    "Montoy", "Ferme de Marimba", "Lisle en Barrois", "Frescaty", "Bussières", "Remicourt",
-    "Beauzée Sur Aire", "Avilliers Ste Croix", "Puxieuy", "Rembercourt", "Metz", "St Ménehould",
-    "Mars La Tour", "Pretz En Argonne", "Souilly", "Boulay", "Lemmes", "Sénard", "Vadelaicourt",
-    "Brabant En Argonne", "Courcelles", "Doncourt", "Anitlly", "St Ail", "Conflans", "Lubey", "Fléville",
-    "Banthville", "Vrizy", "Sivry", "Longuyon", "Spincourt", "Anoux", "Jametz", "Ferme de Chassonge",
-    "Mercy Le Haut", "Buzancy", "Basileux", "Marville", "Mercy Le Bas", "Martincourt", "Virton", "Le Chesne",
-    "Montmedy",
+constexpr QStringView verdunPlaces[] = {
+    u"?", u"Etreval", u"Dameliziers", u"Azelot", u"Neufchateau", u"Ourches", u"Epiez", u"Gondrecourt", u"Voucoleurs",
+    u"Ligny En Barrois", u"Bar le Duc", u"Villers En Lieu", u"Amanty", u"Malzeville", u"Toul", u"Béhonne",
+    u"Mannoncourt", u"Rancourt", u"Brabant Le Roi", u"Many", u"Vavincourt", u"Manonville", u"Vatimont", u"Belrain",
+    u"Montoy", u"Ferme de Marimba", u"Lisle en Barrois", u"Frescaty", u"Bussières", u"Remicourt",
+    u"Beauzée Sur Aire", u"Avilliers Ste Croix", u"Puxieuy", u"Rembercourt", u"Metz", u"St Ménehould",
+    u"Mars La Tour", u"Pretz En Argonne", u"Souilly", u"Boulay", u"Lemmes", u"Sénard", u"Vadelaicourt",
+    u"Brabant En Argonne", u"Courcelles", u"Doncourt", u"Anitlly", u"St Ail", u"Conflans", u"Lubey", u"Fléville",
+    u"Banthville", u"Vrizy", u"Sivry", u"Longuyon", u"Spincourt", u"Anoux", u"Jametz", u"Ferme de Chassonge",
+    u"Mercy Le Haut", u"Buzancy", u"Basileux", u"Marville", u"Mercy Le Bas", u"Martincourt", u"Virton", u"Le Chesne",
+    u"Montmedy",
 };
-const char *const alsacePlaces[] = {
-    "Pas d'aérodrome", "Rougemont", "La Chapelle Sous Chaux", "Habsheim", "Luxeuil", "Thann", "Ensisheim",
-    "Reguishem", "St Loup", "Colmar", "Doonoux", "Epinal", "Fontaine", "Ostheim", "Sélestat", "Girecourt",
-    "Gironcourt", "Bettoncourt", "Roville", "Flin", "La Neuveville", "Xafferville", "Etreval", "Dameliziers",
-    "Haroldsbourg", "Stotzheim", "Frolois", "Azelot", "Strasbourg", "Hattigny", "Buhl-Lorraine", "Dieuze",
-    "Kerprich", "Cutting", "Burlincourt",
+constexpr QStringView alsacePlaces[] = {
+    u"Pas d'aérodrome", u"Rougemont", u"La Chapelle Sous Chaux", u"Habsheim", u"Luxeuil", u"Thann", u"Ensisheim",
+    u"Reguishem", u"St Loup", u"Colmar", u"Doonoux", u"Epinal", u"Fontaine", u"Ostheim", u"Sélestat", u"Girecourt",
+    u"Gironcourt", u"Bettoncourt", u"Roville", u"Flin", u"La Neuveville", u"Xafferville", u"Etreval", u"Dameliziers",
+    u"Haroldsbourg", u"Stotzheim", u"Frolois", u"Azelot", u"Strasbourg", u"Hattigny", u"Buhl-Lorraine", u"Dieuze",
+    u"Kerprich", u"Cutting", u"Burlincourt",
 };
 
 
@@ -78,56 +78,62 @@ static_assert(std::size(alsacePlaces) == alsaceCount);
 struct Region
 {
     quint32 firstCode;
+    QStringView prefix;
+    const QStringView *places;
     int count;
 };
-constexpr Region regions[] = {{0, marneCount}, {200, flandresCount}, {396, verdunCount}, {499, alsaceCount}};
+constexpr Region regions[] = {
+    {0, u"Marne- ", marnePlaces, marneCount},
+    {200, u"Flandres- ", flandresPlaces, flandresCount},
+    {396, u"Verdun- ", verdunPlaces, verdunCount},
+    {499, u"Alsace- ", alsacePlaces, alsaceCount},
+};
 
 template<std::size_t N>
-void appendRegion(QStringList &list, const char *region, const char *const (&places)[N])
-{
-    const QString prefix = QString::fromUtf8(region) + QStringLiteral("- ");
-    for (const char *place : places)
-        list.append(prefix + QString::fromUtf8(place));
-}
-
-template<std::size_t N>
-QStringList listOf(const char *const (&texts)[N])
+QStringList listOf(const QStringView (&texts)[N])
 {
     QStringList list;
     list.reserve(int(N));
-    for (const char *text : texts)
-        list.append(QString::fromUtf8(text));
+    for (const QStringView text : texts)
+        list.append(text.toString());
     return list;
 }
 
-const char *const planeTypeTexts[] = {
-    "Fokker E.III", "Aviatik C.I", "Albatros C.III", "Roland CL.II", "Albatros D.II", "Halberstadt D.II",
-    "Albatros D.III", "Rumpler C.IV", "Albatros D.Va", "Gotha G.IV", "Fokker Dr.I", "Hannover CL.III",
-    "Pfalz D.III", "Halberstadt CL.II", "Chasseur", "Fokker D.VII", "Pfalz D.XII", "Zeppelin", "Drachen",
-    "Morane Saulnier \"N\"", "Nieuport 11", "Nieuport 17", "Bombardier", "Spad VII", "Nieuport 24",
-    "Salmson 2a2", "Breguet 14", "Spad XIII", "Nieuport 28", "B.E.2c", "D.H.2", "F.E.2b", "Sopwith 1 1/2",
-    "Sopwith Pup", "Sopwith Triplane", "R.E.8", "Sopwith Camel", "S.E.5a", "D.H.4", "Handley Page O/400",
-    "Sopwith Snipe", "Ballon Caquot", "Bristol Fighter", "Probable",
+std::optional<QString> rowOf(QStringView const *texts, std::size_t count, qint32 row)
+{
+    if (row < 0 || std::size_t(row) >= count)
+        return std::nullopt;
+    return texts[row].toString();
+}
+
+constexpr QStringView planeTypeTexts[] = {
+    u"Fokker E.III", u"Aviatik C.I", u"Albatros C.III", u"Roland CL.II", u"Albatros D.II", u"Halberstadt D.II",
+    u"Albatros D.III", u"Rumpler C.IV", u"Albatros D.Va", u"Gotha G.IV", u"Fokker Dr.I", u"Hannover CL.III",
+    u"Pfalz D.III", u"Halberstadt CL.II", u"Chasseur", u"Fokker D.VII", u"Pfalz D.XII", u"Zeppelin", u"Drachen",
+    u"Morane Saulnier \"N\"", u"Nieuport 11", u"Nieuport 17", u"Bombardier", u"Spad VII", u"Nieuport 24",
+    u"Salmson 2a2", u"Breguet 14", u"Spad XIII", u"Nieuport 28", u"B.E.2c", u"D.H.2", u"F.E.2b", u"Sopwith 1 1/2",
+    u"Sopwith Pup", u"Sopwith Triplane", u"R.E.8", u"Sopwith Camel", u"S.E.5a", u"D.H.4", u"Handley Page O/400",
+    u"Sopwith Snipe", u"Ballon Caquot", u"Bristol Fighter", u"Probable",
 };
 static_assert(std::size(planeTypeTexts) == 44);
 
 // The trailing blanks belong to the texts: the viewer shows them as stored.
-const char *const partTexts[] = {
-    "Fuselage ",
-    "Aile supérieure dessus ",
-    "Aile supérieure dessous ",
-    "Aile intermédiaire dessus ",
-    "Aile intermédiaire dessous ",
-    "Aile inférieure dessus  ",
-    "Aile inférieure dessous ",
-    "Dérive ",
-    "Roue",
-    "Empénage dessus ",
-    "Empénage dessous ",
-    "2nd Empénage dessus ",
-    "2nd Empénage dessous ",
-    "Aile supérieure dessus du cockpit ",
-    "Aile supérieure dessous du cockpit",
+constexpr QStringView partTexts[] = {
+    u"Fuselage ",
+    u"Aile supérieure dessus ",
+    u"Aile supérieure dessous ",
+    u"Aile intermédiaire dessus ",
+    u"Aile intermédiaire dessous ",
+    u"Aile inférieure dessus  ",
+    u"Aile inférieure dessous ",
+    u"Dérive ",
+    u"Roue",
+    u"Empénage dessus ",
+    u"Empénage dessous ",
+    u"2nd Empénage dessus ",
+    u"2nd Empénage dessous ",
+    u"Aile supérieure dessus du cockpit ",
+    u"Aile supérieure dessous du cockpit",
 };
 static_assert(std::size(partTexts) == 15);
 
@@ -138,11 +144,9 @@ const QStringList &airfields()
     static const QStringList list = [] {
         QStringList l;
         l.reserve(marneCount + flandresCount + verdunCount + alsaceCount);
-        appendRegion(l, "Marne", marnePlaces);
-        appendRegion(l, "Flandres", flandresPlaces);
-        appendRegion(l, "Verdun", verdunPlaces);
-        appendRegion(l, "Alsace", alsacePlaces);
-        Q_ASSERT(l.size() == 352);
+        for (const Region &region : regions)
+            for (int i = 0; i < region.count; ++i)
+                l.append(region.prefix.toString().append(region.places[i]));
         return l;
     }();
     return list;
@@ -161,24 +165,43 @@ std::optional<int> airfieldRow(qint32 code)
     return std::nullopt;
 }
 
+// One name, made from the constant table: the list of all 352 is built only for the viewers.
 std::optional<QString> airfieldName(qint32 code)
 {
-    if (const auto row = airfieldRow(code))
-        return airfields().at(*row);
+    const quint32 c = quint32(code);
+    for (const Region &region : regions) {
+        if (c >= region.firstCode && c - region.firstCode < quint32(region.count))
+            return region.prefix.toString().append(region.places[c - region.firstCode]);
+    }
     return std::nullopt;
 }
 
+namespace {
+constexpr QStringView serviceTexts[] = {u"Luftstreikräft", u"Aviation Militaire Française", u"Royal Flying Corps",
+                                        u"US Air Service"};
+constexpr QStringView nationalityTexts[] = {u"Allemand", u"Français", u"Britannique", u"Américain"};
+} // namespace
+
 const QStringList &serviceNames()
 {
-    static const QStringList list = listOf(
-        {"Luftstreikräft", "Aviation Militaire Française", "Royal Flying Corps", "US Air Service"});
+    static const QStringList list = listOf(serviceTexts);
     return list;
+}
+
+std::optional<QString> serviceName(qint32 index)
+{
+    return rowOf(serviceTexts, std::size(serviceTexts), index);
 }
 
 const QStringList &nationalityNames()
 {
-    static const QStringList list = listOf({"Allemand", "Français", "Britannique", "Américain"});
+    static const QStringList list = listOf(nationalityTexts);
     return list;
+}
+
+std::optional<QString> nationalityName(qint32 index)
+{
+    return rowOf(nationalityTexts, std::size(nationalityTexts), index);
 }
 
 const QStringList &planeTypes()
@@ -189,28 +212,32 @@ const QStringList &planeTypes()
 
 std::optional<QString> planeTypeName(qint32 row)
 {
-    const QStringList &list = planeTypes();
-    if (row < 0 || row >= list.size())
-        return std::nullopt;
-    return list.at(row);
+    return rowOf(planeTypeTexts, std::size(planeTypeTexts), row);
 }
+
+namespace {
+constexpr QStringView squadronTypeTexts[] = {u"Bombardement", u"Chasse", u"Reconnaissance",
+                                             u"Bombardement/Reconnaissance"};
+constexpr QStringView squadronNationalityTexts[] = {u"Allemand", u"Français", u"Britannique", u"US"};
+constexpr QStringView squadronQualityTexts[] = {u"Médiocre", u"Passable", u"Moyenne", u"Bonne", u"Elite"};
+constexpr QStringView defaultOwnerTexts[] = {u"Allemand", u"Français", u"Britannique", u"Américain", u"Général"};
+} // namespace
 
 const QStringList &squadronTypes()
 {
-    static const QStringList list =
-        listOf({"Bombardement", "Chasse", "Reconnaissance", "Bombardement/Reconnaissance"});
+    static const QStringList list = listOf(squadronTypeTexts);
     return list;
 }
 
 const QStringList &squadronNationalities()
 {
-    static const QStringList list = listOf({"Allemand", "Français", "Britannique", "US"});
+    static const QStringList list = listOf(squadronNationalityTexts);
     return list;
 }
 
 const QStringList &squadronQualities()
 {
-    static const QStringList list = listOf({"Médiocre", "Passable", "Moyenne", "Bonne", "Elite"});
+    static const QStringList list = listOf(squadronQualityTexts);
     return list;
 }
 
@@ -222,7 +249,7 @@ const QStringList &partNames()
 
 const QStringList &defaultOwners()
 {
-    static const QStringList list = listOf({"Allemand", "Français", "Britannique", "Américain", "Général"});
+    static const QStringList list = listOf(defaultOwnerTexts);
     return list;
 }
 

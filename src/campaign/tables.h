@@ -18,8 +18,10 @@ std::optional<QString> airfieldName(qint32 code);
 
 // Indexed by the squadron's service (0 German, 1 French, 2 British, 3 American).
 const QStringList &serviceNames();
+std::optional<QString> serviceName(qint32 index);
 // Indexed by the low byte of a pilot's nationality.
 const QStringList &nationalityNames();
+std::optional<QString> nationalityName(qint32 index);
 
 // 44 plane types; the row is the plane type of a victory, row 43 ("Probable") marks a probable victory.
 const QStringList &planeTypes();

@@ -29,6 +29,8 @@ Streams Streams::standard()
 namespace {
 
 const char *const Usage = R"(Utilisation : vazavod-cli COMMANDE [OPTIONS]
+  --version                                  la version du programme
+  --help                                     cette aide
   show [--editor-folder DOSSIER] CAMPAGNE   ce que l'éditeur montre de la campagne, en JSON
   rename CAMPAGNE ONGLET NOM PRÉNOM          renomme le pilote de l'onglet (0 : votre pilote)
   set-score CAMPAGNE ONGLET SCORE            score tel qu'affiché (points × 100)
@@ -153,14 +155,15 @@ void editCommand(const QString &name, Arguments args)
         edit::setStatus(a[0], player.pilot, edit::statusCodeForItem(item, nationality));
     } else if (name == QLatin1String("victory")) {
         const QStringList a = args.positional(4);
-        const edit::ShownPilot pilot = pilotOfTab(a[0], a[1]).pilot;
+        const TabPilot target = pilotOfTab(a[0], a[1]);
+        const edit::ShownPilot &pilot = target.pilot;
         const int victory = indexArgument(a[2]);
         if (victory < 0 || victory >= pilot.victories)
             throw Error(msg::listIndex(victory));
         if (a[3] == QLatin1String("probable"))
             edit::makeVictoryProbable(a[0], pilot, victory);
         else if (a[3] == QLatin1String("erase"))
-            edit::eraseVictory(a[0], pilot, victory);
+            edit::eraseVictory(target.bytes, pilot, victory);
         else if (a[3] != QLatin1String("confirm"))
             throw UsageError{QStringLiteral("Choix inconnu : %1 (confirm, probable ou erase)").arg(a[3])};
     } else if (name == QLatin1String("set-portrait")) {
@@ -178,6 +181,15 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
     const QString folder = editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder;
     const QString name = arguments.value(0);
     const QStringList rest = arguments.mid(1);
+    if (arguments.size() == 1 && name == QLatin1String("--version")) {
+        *streams.out << "vazavod-cli " VAZAVOD_VERSION << Qt::endl;
+        return 0;
+    }
+    if (arguments.size() == 1 && (name == QLatin1String("--help") || name == QLatin1String("-h"))) {
+        *streams.out << QString::fromUtf8(Usage);
+        streams.out->flush();
+        return 0;
+    }
     // These read their own options and print their own usage.
     if (name == QLatin1String("properties"))
         return propertiesCommand(rest, streams, folder);

@@ -1797,35 +1797,42 @@ QImage statusWord(int code)
     return stamp(word, ink, QPointF(47.5, 66), QSizeF(82, 40), -14, 22, quint64(code) * 7919);
 }
 
+// Drawn once per run: every sheet and panel read may fall back to them.
 QImage portraitPlaceholder()
 {
-    PilotLook look;
-    look.background = QColor(0xd8, 0xd8, 0xd8);
-    look.skin = QColor(0x4c, 0x4c, 0x4c);
-    look.hair = look.skin;
-    look.tunic = look.skin;
-    look.leather = look.skin;
-    look.scarf = look.skin;
-    look.goggleFrame = silver;
-    look.head = PilotLook::Helmet;
-    look.silhouette = true;
-    QImage img = canvas(portraitSize, Qt::white);
-    {
-        QPainter p(&img);
-        prepare(p);
-        drawPilot(p, look);
-    }
-    agePhotograph(img, 0.0, 1);
-    return img;
+    static const QImage drawn = [] {
+        PilotLook look;
+        look.background = QColor(0xd8, 0xd8, 0xd8);
+        look.skin = QColor(0x4c, 0x4c, 0x4c);
+        look.hair = look.skin;
+        look.tunic = look.skin;
+        look.leather = look.skin;
+        look.scarf = look.skin;
+        look.goggleFrame = silver;
+        look.head = PilotLook::Helmet;
+        look.silhouette = true;
+        QImage img = canvas(portraitSize, Qt::white);
+        {
+            QPainter p(&img);
+            prepare(p);
+            drawPilot(p, look);
+        }
+        agePhotograph(img, 0.0, 1);
+        return img;
+    }();
+    return drawn;
 }
 
 QImage insigniaPlaceholder()
 {
-    QImage img = canvas(portraitSize);
-    QPainter p(&img);
-    prepare(p);
-    drawNeutralShield(p, QPointF(47.5, 52));
-    return img;
+    static const QImage drawn = [] {
+        QImage img = canvas(portraitSize);
+        QPainter p(&img);
+        prepare(p);
+        drawNeutralShield(p, QPointF(47.5, 52));
+        return img;
+    }();
+    return drawn;
 }
 
 QImage squadronInsignia(int number)

@@ -1,0 +1,172 @@
+// Google Benchmark of the readers and of the erase, on small inputs and on big ones (gaps and
+// tails that no reader needs). Run through scripts/bench; VAZAVOD_BENCH_DIR names where the
+// inputs are kept between runs, VAZAVOD_BENCH_SIZE their big part in bytes.
+
+#include "benchdata.h"
+
+#include "campaignview.h"
+#include "campaignwriter.h"
+#include "editorfolder.h"
+#include "error.h"
+#include "filelist.h"
+#include "inifile.h"
+#include "regionalformat.h"
+#include "squadronfile.h"
+#include "texttable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+qint64 bigSize()
+{
+    const qint64 size = qEnvironmentVariableIntValue("VAZAVOD_BENCH_SIZE");
+    return size > 0 ? size : 100ll * 1000 * 1000;
+}
+
+const vz::bench::BenchFiles &files()
+{
+    static const vz::bench::BenchFiles f = [] {
+        QString dir = qEnvironmentVariable("VAZAVOD_BENCH_DIR");
+        if (dir.isEmpty())
+            dir = QDir::temp().filePath(QStringLiteral("vazavod-bench"));
+        return vz::bench::makeBenchFiles(dir, bigSize());
+    }();
+    return f;
+}
+
+const vz::EditorTables &tables()
+{
+    static const vz::EditorTables t = [] {
+        vz::EditorTables loaded;
+        vz::loadEditorTables(vz::defaultEditorFolder(), &loaded);
+        return loaded;
+    }();
+    return t;
+}
+
+void show(benchmark::State &state, const QString &path)
+{
+    const vz::RegionalFormat format;
+    for (auto _ : state) {
+        const vz::CampaignView view = vz::loadCampaignView(path, tables(), format);
+        benchmark::DoNotOptimize(view.pilots.size());
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+void BM_ShowSmall(benchmark::State &state) { show(state, files().small); }
+void BM_ShowGap(benchmark::State &state) { show(state, files().gap); }
+void BM_ShowTrailer(benchmark::State &state) { show(state, files().trailer); }
+void BM_Show600kRecords(benchmark::State &state) { show(state, files().manyPilots); }
+void BM_Show6500kVictories(benchmark::State &state) { show(state, files().manyVictories); }
+
+void textTable(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        vz::TTextData table;
+        table.LoadFromFile(path);
+        benchmark::DoNotOptimize(table.LookupCode(0));
+    }
+}
+void BM_TextTableSmall(benchmark::State &state) { textTable(state, vz::defaultEditorFolder() + QStringLiteral("Medals.txt")); }
+void BM_TextTableBig(benchmark::State &state) { textTable(state, files().bigTextTable); }
+
+void ini(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vz::IniFile(path).readString(QStringLiteral("Vornel"), QStringLiteral("Bunny")));
+}
+void BM_IniSmall(benchmark::State &state) { ini(state, files().demoFolder + QStringLiteral("/Da2Sim.ini")); }
+void BM_IniBig(benchmark::State &state) { ini(state, files().bigIni); }
+
+void squadrons(benchmark::State &state, const QString &folder)
+{
+    for (auto _ : state) {
+        const vz::Bytes bytes = vz::readFileBytes(vz::squadronFilePath(folder));
+        const vz::SquadronList list = vz::readSquadronNames(bytes);
+        for (const qint64 offset : list.offsets)
+            benchmark::DoNotOptimize(vz::squadronRecord(bytes, offset));
+    }
+}
+void BM_SquadronFileSmall(benchmark::State &state) { squadrons(state, files().demoFolder); }
+void BM_SquadronFileBig(benchmark::State &state) { squadrons(state, files().bigFolder); }
+
+void fileList(benchmark::State &state, const QString &folder)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vz::readFilelist(vz::filelistPath(folder)));
+}
+void BM_FileListSmall(benchmark::State &state) { fileList(state, files().demoFolder); }
+void BM_FileListBig(benchmark::State &state) { fileList(state, files().bigFolder); }
+
+// Each erase works on a fresh copy (not timed) of the campaign, the first victory of the tab's pilot.
+void erase(benchmark::State &state, const QString &source)
+{
+    const QString copy = source + QStringLiteral(".erase");
+    const vz::RegionalFormat format;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(source, copy);
+        const vz::CampaignModel model = vz::readCampaign(copy, vz::TTextData(), format).model;
+        const vz::edit::ShownPilot pilot = vz::edit::pilotInFile(copy, model.roster.at(files().eraseTab).offset);
+        state.ResumeTiming();
+        vz::edit::eraseVictory(copy, pilot, 0);
+    }
+    QFile::remove(copy);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(source).size());
+}
+void BM_EraseSmall(benchmark::State &state) { erase(state, files().small); }
+void BM_EraseGap(benchmark::State &state) { erase(state, files().gap); }
+void BM_EraseTrailer(benchmark::State &state) { erase(state, files().trailer); }
+
+} // namespace
+
+BENCHMARK(BM_ShowSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowGap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowTrailer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Show600kRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Show6500kVictories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextTableSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextTableBig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IniBig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SquadronFileSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SquadronFileBig)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FileListSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FileListBig)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EraseSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EraseGap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseTrailer)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // For scripts/bench: make the inputs and tell which tab holds a pilot with a victory.
+    if (argc == 2 && std::strcmp(argv[1], "--make-inputs") == 0) {
+        std::printf("%d\n", files().eraseTab);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const vz::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

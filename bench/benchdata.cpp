@@ -1,0 +1,177 @@
+#include "benchdata.h"
+
+#include "campaignbuilder.h"
+#include "demo.h"
+#include "error.h"
+#include "gamefilebuilder.h"
+#include "layout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace vz::bench {
+
+namespace {
+
+// Writes a file from pieces; zeros(n) pieces are written by chunks.
+class Writer
+{
+public:
+    explicit Writer(const QString &path)
+        : m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Error(msg::cannotCreate(path));
+    }
+    void bytes(const QByteArray &data)
+    {
+        if (m_file.write(data) != data.size())
+            throw Error(msg::cannotWrite(m_file.fileName()));
+    }
+    void repeat(const QByteArray &data, qint64 times)
+    {
+        // About a megabyte per write.
+        const qint64 perChunk = qMax<qint64>(1, (1 << 20) / qMax<qint64>(1, data.size()));
+        const QByteArray chunk = data.repeated(perChunk);
+        for (; times >= perChunk; times -= perChunk)
+            bytes(chunk);
+        bytes(data.repeated(times));
+    }
+    void zeros(qint64 count) { repeat(QByteArray(1, '\0'), count); }
+
+private:
+    QFile m_file;
+};
+
+bool upToDate(const QString &path, qint64 expectedSize)
+{
+    return QFileInfo(path).size() == expectedSize;
+}
+
+void makeIfNeeded(const QString &path, qint64 expectedSize, const std::function<void(Writer &)> &write)
+{
+    if (expectedSize >= 0 && upToDate(path, expectedSize))
+        return;
+    Writer writer(path);
+    write(writer);
+}
+
+} // namespace
+
+BenchFiles makeBenchFiles(const QString &folder, qint64 bigSize)
+{
+    BenchFiles f;
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    f.demoFolder = dir.filePath(QStringLiteral("demo"));
+    const auto demos = demo::demoCampaigns();
+    const build::Built small = build::buildCampaign(demos.first().campaign);
+    f.small = f.demoFolder + QLatin1Char('/') + QStringLiteral("SAVES/") + demos.first().fileName;
+    if (!upToDate(f.small, small.bytes.size()))
+        demo::makeDemoGameFolder(f.demoFolder);
+
+    // The first wingman with a victory.
+    const auto &squadron = demos.first().campaign.squadron;
+    int tab = 0;
+    for (const build::Pilot &pilot : squadron) {
+        if (pilot.tag <= layout::ShownTagAbove)
+            continue;
+        ++tab;
+        if (!pilot.victories.isEmpty()) {
+            f.eraseTab = tab;
+            break;
+        }
+    }
+
+    // The builder leaves zeros between the player's record and the pilot count: more of them
+    // make a bigger gap, and every later offset moves by as much.
+    const qint64 gapAt = small.pilotCountOffset - 4;
+    f.gap = dir.filePath(QStringLiteral("gap.dat"));
+    makeIfNeeded(f.gap, small.bytes.size() + bigSize, [&](Writer &w) {
+        w.bytes(small.bytes.left(gapAt));
+        w.zeros(bigSize);
+        w.bytes(small.bytes.mid(gapAt));
+    });
+    f.trailer = dir.filePath(QStringLiteral("trailer.dat"));
+    makeIfNeeded(f.trailer, small.bytes.size() + bigSize, [&](Writer &w) {
+        w.bytes(small.bytes);
+        w.zeros(bigSize);
+    });
+
+    // The absurd counts scale with the big size: 600,000 records and 6.5 million victories for 100 MB.
+    const qint64 pilots = qMax<qint64>(2, 600000 * bigSize / 100000000);
+    const qint64 victories = qMax<qint64>(2, 6500000 * bigSize / 100000000);
+
+    // Copies of one squadron record.
+    {
+        build::Campaign c = demos.first().campaign;
+        c.squadron = {c.squadron.first()};
+        c.squadron.first().victories.clear();
+        c.squadron.first().medals.clear();
+        c.storedPilotCount = qint32(pilots);
+        const build::Built one = build::buildCampaign(c);
+        const qint64 record = one.recordOffsets.first();
+        const QByteArray recordBytes = one.bytes.mid(record, layout::RecordFixedSize);
+        f.manyPilots = dir.filePath(QStringLiteral("manypilots.dat"));
+        makeIfNeeded(f.manyPilots, one.bytes.size() + (pilots - 1) * layout::RecordFixedSize, [&](Writer &w) {
+            w.bytes(one.bytes.left(record));
+            w.repeat(recordBytes, pilots);
+            w.bytes(one.bytes.mid(record + layout::RecordFixedSize));
+        });
+    }
+
+    // A player's record with that many victories, built with one and then stretched.
+    {
+        const qint64 Victories = victories;
+        build::Campaign c = demos.first().campaign;
+        c.player.victories = {build::Entry{{11, 11, 1918}, 1}};
+        const build::Built one = build::buildCampaign(c);
+        const qint64 entry = layout::victoryOffset(layout::PlayerPilot, 0);
+        QByteArray head = one.bytes.left(entry);
+        build::putInt32(head, layout::PlayerPilot + layout::VictoryCount, qint32(Victories));
+        f.manyVictories = dir.filePath(QStringLiteral("manyvictories.dat"));
+        makeIfNeeded(f.manyVictories, one.bytes.size() + (Victories - 1) * layout::EntrySize, [&](Writer &w) {
+            w.bytes(head);
+            w.repeat(one.bytes.mid(entry, layout::EntrySize), Victories);
+            w.bytes(one.bytes.mid(entry + layout::EntrySize));
+        });
+    }
+
+    // The game's tables followed by bigSize bytes that no reader should touch.
+    f.bigFolder = dir.filePath(QStringLiteral("big"));
+    QDir().mkpath(f.bigFolder + QStringLiteral("/Data"));
+    const QByteArray squadrons = build::squadronFile(demo::demoSquadrons());
+    makeIfNeeded(f.bigFolder + QStringLiteral("/Data/Squadron.dat"), squadrons.size() + bigSize, [&](Writer &w) {
+        w.bytes(squadrons);
+        w.zeros(bigSize);
+    });
+    const QByteArray bitmaps = build::filelistFile(demo::demoBitmapCodes());
+    makeIfNeeded(f.bigFolder + QStringLiteral("/Data/Filelist.dat"), bitmaps.size() + bigSize, [&](Writer &w) {
+        w.bytes(bitmaps);
+        w.zeros(bigSize);
+    });
+
+    // Text and INI files read whole by design: many lines, the looked-for ones last.
+    const QByteArray line = "0F00=Une ligne de remplissage\r\n";
+    const QByteArray last = "0000=Croix de fer 2e cl\r\n";
+    const qint64 lines = bigSize / line.size();
+    f.bigTextTable = dir.filePath(QStringLiteral("Medals.txt"));
+    makeIfNeeded(f.bigTextTable, lines * line.size() + last.size(), [&](Writer &w) {
+        w.repeat(line, lines);
+        w.bytes(last);
+    });
+    const QByteArray comment = "; une ligne de remplissage\r\n";
+    const QByteArray section = "[Vornel]\r\nBunny=1\r\nAccur=25\r\n";
+    const qint64 comments = bigSize / comment.size();
+    f.bigIni = dir.filePath(QStringLiteral("Da2Sim.ini"));
+    makeIfNeeded(f.bigIni, comments * comment.size() + section.size(), [&](Writer &w) {
+        w.repeat(comment, comments);
+        w.bytes(section);
+    });
+    return f;
+}
+
+} // namespace vz::bench

@@ -1,0 +1,153 @@
+// Runs a command and its baseline in turn, several times, and prints the medians of both and
+// their ratio, as one tab-separated line:
+//   name  command-ms  baseline-ms  time-ratio  command-peak-kB  baseline-peak-kB
+// With --probe the programs report their own figures on standard output: "paint NS" (the
+// CLOCK_MONOTONIC time of their first painted window) and "rss KB"; the time is then from the
+// start of the process to that paint, and the memory the resident size they report.
+// --prep CMD runs before every run of the command, untimed (to restore a file an edit changed).
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run
+{
+    double ms = 0;
+    long peakKb = 0;
+};
+
+qint64 now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+Run run(const QStringList &command, bool probe)
+{
+    std::vector<std::string> storage;
+    for (const QString &a : command)
+        storage.push_back(a.toStdString());
+    std::vector<char *> argv;
+    for (std::string &s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    int out[2] = {-1, -1};
+    if (probe && pipe(out) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const qint64 start = now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(probe ? out[1] : null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    std::string text;
+    if (probe) {
+        close(out[1]);
+        char buffer[256];
+        ssize_t n;
+        while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+            text.append(buffer, size_t(n));
+        close(out[0]);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const qint64 end = now();
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0)) {
+        std::fprintf(stderr, "failed: %s\n", qPrintable(command.join(QLatin1Char(' '))));
+        std::exit(1);
+    }
+    Run r;
+    r.ms = double(end - start) / 1e6;
+    r.peakKb = usage.ru_maxrss;
+    if (probe) {
+        long long paint = 0;
+        long rss = 0;
+        for (const QString &line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("paint ")))
+                paint = line.mid(6).toLongLong();
+            else if (line.startsWith(QLatin1String("rss ")))
+                rss = line.mid(4).toLong();
+        }
+        r.ms = double(paint - start) / 1e6;
+        r.peakKb = rss;
+    }
+    return r;
+}
+
+template<typename T>
+T median(std::vector<T> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int runs = 11;
+    bool probe = false;
+    QStringList prep;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString option = args.takeFirst();
+        if (option == QLatin1String("--runs"))
+            runs = args.takeFirst().toInt();
+        else if (option == QLatin1String("--probe"))
+            probe = true;
+        else if (option == QLatin1String("--prep"))
+            prep = QProcess::splitCommand(args.takeFirst());
+    }
+    if (args.size() != 3 || runs < 1) {
+        std::fprintf(stderr, "usage: vazavod-sidebyside [--runs N] [--probe] [--prep CMD] NAME COMMAND BASELINE\n");
+        return 2;
+    }
+    const QStringList command = QProcess::splitCommand(args.at(1));
+    const QStringList baseline = QProcess::splitCommand(args.at(2));
+
+    const auto once = [&](const QStringList &what) {
+        if (!prep.isEmpty() && what == command)
+            run(prep, false);
+        return run(what, probe);
+    };
+    // One run of each to warm the caches, then the two in turn, the first of each pair alternating.
+    once(command);
+    once(baseline);
+    std::vector<double> commandMs, baselineMs;
+    std::vector<long> commandKb, baselineKb;
+    for (int i = 0; i < runs; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            const bool isCommand = (i + j) % 2 == 0;
+            const Run r = once(isCommand ? command : baseline);
+            (isCommand ? commandMs : baselineMs).push_back(r.ms);
+            (isCommand ? commandKb : baselineKb).push_back(r.peakKb);
+        }
+    }
+    const double c = median(commandMs), b = median(baselineMs);
+    std::printf("%s\t%.1f\t%.1f\t%.2f\t%ld\t%ld\n", qPrintable(args.at(0)), c, b, c / b, median(commandKb),
+                median(baselineKb));
+    return 0;
+}

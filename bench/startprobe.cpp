@@ -1,0 +1,80 @@
+// Starts the editor as its main() does (or, as the baseline, a window of one label) and reports
+// on standard output the CLOCK_MONOTONIC time at which its first paint was done ("paint NS"),
+// then its resident memory two seconds later ("rss KB"), and quits.
+//   vazavod-startprobe editor [CAMPAIGN]   |   vazavod-startprobe label
+
+#include "mainwindow.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(QWidget *window)
+        : m_window(window)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
+            m_seen = true;
+            // After the whole paint, children included, has been flushed to the screen.
+            QTimer::singleShot(0, [] {
+                timespec t{};
+                clock_gettime(CLOCK_MONOTONIC, &t);
+                std::printf("paint %lld\n", (long long)t.tv_sec * 1000000000 + t.tv_nsec);
+                std::fflush(stdout);
+                QTimer::singleShot(2000, [] {
+                    std::printf("rss %ld\n", residentKb());
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                });
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QWidget *window = nullptr;
+    if (args.value(0) == QLatin1String("label")) {
+        auto *label = new QLabel(QStringLiteral("Vazavod"));
+        window = label;
+        label->show();
+    } else {
+        window = vz::ui::startEditor(app, args.mid(1));
+    }
+    FirstPaint probe(window);
+    app.installEventFilter(&probe);
+    return app.exec();
+}

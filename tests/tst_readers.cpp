@@ -1,0 +1,322 @@
+// The readers see a campaign through small windows of the file: big files read right with little
+// memory, searches and fields across the edges of what is read at once, the Windows-1252 table,
+// and lists too long to be a real campaign.
+
+#include "campaignbuilder.h"
+#include "campaignview.h"
+#include "campaignwriter.h"
+#include "gamefilebuilder.h"
+#include "layout.h"
+#include "pilotsheet.h"
+#include "rosterdiscovery.h"
+#include "squadronfile.h"
+#include "tables.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace vz;
+namespace L = vz::layout;
+
+namespace {
+
+constexpr qint64 MB = 1000 * 1000;
+
+// Peak resident memory since the last reset, in bytes.
+qint64 peakResident()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+void resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// Writes bytes with count zeros inserted at at, a megabyte at a time.
+void writeWithZeros(const QString &path, const QByteArray &bytes, qint64 at, qint64 count)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.left(at));
+    const QByteArray chunk(1 << 20, '\0');
+    for (qint64 left = count; left > 0; left -= chunk.size())
+        file.write(chunk.constData(), qMin<qint64>(left, chunk.size()));
+    QCOMPARE(file.write(bytes.mid(at)), bytes.size() - at);
+}
+
+// Compares a file with bytes that have count zeros inserted at at, a megabyte at a time.
+bool fileIsWithZeros(const QString &path, const QByteArray &bytes, qint64 at, qint64 count)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size() + count)
+        return false;
+    if (file.read(at) != bytes.left(at))
+        return false;
+    const QByteArray zeros(1 << 20, '\0');
+    for (qint64 left = count; left > 0; left -= zeros.size()) {
+        const qint64 n = qMin<qint64>(left, zeros.size());
+        if (file.read(n) != QByteArrayView(zeros).first(n))
+            return false;
+    }
+    return file.readAll() == bytes.mid(at);
+}
+
+QStringList linesOf(const PilotSheet &sheet)
+{
+    QStringList lines{sheet.lastName, sheet.firstName, sheet.portrait, sheet.scoreShown, sheet.enlistment.shown};
+    for (const VictoryLine &v : sheet.victories)
+        lines << v.text;
+    for (const MedalLine &m : sheet.medals)
+        lines << m.text;
+    return lines;
+}
+
+CampaignView load(const QString &path)
+{
+    return loadCampaignView(path, EditorTables(), RegionalFormat());
+}
+
+} // namespace
+
+class TestReaders : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    build::Built m_built = build::buildCampaign(build::sampleCampaign());
+
+    // Where the builder's gap begins: zeros inserted there make a bigger gap.
+    qint64 gapAt() const { return m_built.pilotCountOffset - 4; }
+    // The second record marker, at +79 of the first squadron record.
+    qint64 secondMarker() const { return m_built.recordOffsets.first() + 79; }
+
+private slots:
+    void initTestCase() { test::pinFrenchLocale(); }
+
+    // The table stands in for Qt's codec: same text for every byte, same refusals for every character.
+    void windows1252AsQt()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray raw(1, char(b));
+            QStringDecoder decoder("windows-1252");
+            QCOMPARE(decodeText(raw), QString(decoder.decode(raw)));
+        }
+        for (int c = 1; c <= 0xFFFF; ++c) {
+            const QString text{QChar(char16_t(c))};
+            QStringEncoder encoder("windows-1252");
+            const QByteArray qt = encoder.encode(text);
+            const bool qtEncodes
+                = !encoder.hasError() && qt.size() == 1 && QString(QStringDecoder("windows-1252").decode(qt)) == text;
+            QByteArray ours = "unchanged";
+            QCOMPARE(encodeText(text, &ours), qtEncodes);
+            QCOMPARE(ours, qtEncodes ? qt : QByteArray("unchanged"));
+        }
+    }
+
+    // Zeros inserted in the gap before the pilot count or after the last record: the same roster
+    // and sheets, every squadron offset moved by the gap. The sizes put the second marker across
+    // the edges of the search's chunks and the records across the edges of the read windows.
+    void bigFile_data()
+    {
+        QTest::addColumn<bool>("inGap");
+        QTest::addColumn<qint64>("extra");
+        // The second search starts after the player's marker and reads a megabyte at a time,
+        // each chunk keeping the last three bytes of the one before.
+        const qint64 searchStart = L::PlayerPilot + 79 + 1;
+        for (const qint64 edge : {qint64(1) << 20, (qint64(2) << 20) - 3}) {
+            for (int k = -5; k <= 1; ++k) {
+                const qint64 extra = searchStart + edge + k - secondMarker();
+                QTest::addRow("marker %d bytes before the edge at %lld", -k, edge) << true << extra;
+            }
+        }
+        for (const qint64 window : {qint64(64) << 10, qint64(128) << 10}) {
+            for (const qint64 field : {L::LastName + 10, L::VictoryCount + 2, qint64(L::Victories) + 18,
+                                       qint64(L::RecordFixedSize) + 16 * 3 - 2}) {
+                const qint64 extra = window - (m_built.recordOffsets.first() + field);
+                QTest::addRow("record field +%lld across the %lld-byte window", field, window) << true << extra;
+            }
+        }
+        QTest::newRow("100 MB gap") << true << 100 * MB;
+        QTest::newRow("100 MB after the last record") << false << 100 * MB;
+    }
+
+    void bigFile()
+    {
+        QFETCH(bool, inGap);
+        QFETCH(qint64, extra);
+        QVERIFY(extra > 0);
+        const QString small = test::writeFile(m_dir, "small/campgn01.dat", m_built.bytes);
+        const QString big = m_dir.filePath("campgn01.dat");
+        writeWithZeros(big, m_built.bytes, inGap ? gapAt() : m_built.bytes.size(), extra);
+        if (QTest::currentTestFailed())
+            return;
+
+        const CampaignView expected = load(small);
+        resetPeakResident();
+        const qint64 before = peakResident();
+        const CampaignView view = load(big);
+        const qint64 used = peakResident() - before;
+
+        QCOMPARE(view.problems, expected.problems);
+        QCOMPARE(view.model.roster.size(), expected.model.roster.size());
+        QCOMPARE(view.pilots.size(), expected.pilots.size());
+        for (int i = 0; i < view.model.roster.size(); ++i) {
+            const qint64 shift = inGap && i > 0 ? extra : 0;
+            QCOMPARE(view.model.roster.at(i).offset, expected.model.roster.at(i).offset + shift);
+            QCOMPARE(view.model.roster.at(i).caption, expected.model.roster.at(i).caption);
+            QVERIFY2(view.pilots.at(i).sheet, qPrintable(view.pilots.at(i).error));
+            QCOMPARE(linesOf(*view.pilots.at(i).sheet), linesOf(*expected.pilots.at(i).sheet));
+        }
+        if (extra >= 100 * MB)
+            QVERIFY2(used < 16 * MB, qPrintable(QStringLiteral("%1 bytes for a %2-byte file").arg(used).arg(extra)));
+        QFile::remove(big);
+    }
+
+    // The erase copies the file around the cut: every other byte of a 100 MB file stays, with
+    // little memory.
+    void eraseBigFile_data()
+    {
+        QTest::addColumn<bool>("inGap");
+        QTest::newRow("100 MB gap") << true;
+        QTest::newRow("100 MB after the last record") << false;
+    }
+
+    void eraseBigFile()
+    {
+        QFETCH(bool, inGap);
+        const qint64 extra = 100 * MB;
+        const qint64 wingman = m_built.rosterOffsets.at(1);
+        const QString small = test::writeFile(m_dir, "small/campgn01.dat", m_built.bytes);
+        edit::eraseVictory(small, edit::pilotInFile(small, wingman), 1);
+        const QByteArray smallAfter = test::readFile(small);
+
+        const qint64 at = inGap ? gapAt() : m_built.bytes.size();
+        const QString big = m_dir.filePath("campgn01.dat");
+        writeWithZeros(big, m_built.bytes, at, extra);
+        const qint64 bigWingman = wingman + (inGap ? extra : 0);
+        resetPeakResident();
+        const qint64 before = peakResident();
+        edit::eraseVictory(big, edit::pilotInFile(big, bigWingman), 1);
+        const qint64 used = peakResident() - before;
+
+        QVERIFY(fileIsWithZeros(big, smallAfter, inGap ? at : smallAfter.size(), extra));
+        QVERIFY2(used < 16 * MB, qPrintable(QStringLiteral("%1 bytes").arg(used)));
+        QCOMPARE(test::entriesOf(m_dir.path()), (QStringList{"campgn01.dat", "small"}));
+        QFile::remove(big);
+    }
+
+    // Lists longer than a real campaign holds: the first ones shown, the count told in French.
+    void absurdCounts_data()
+    {
+        QTest::addColumn<int>("pilots");
+        QTest::addColumn<int>("victories");
+        QTest::addColumn<int>("medals");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("pilots at the bound") << int(MaximumShownPilots) << 0 << 0 << QString();
+        QTest::newRow("pilots past the bound") << int(MaximumShownPilots) + 501 << 0 << 0
+                                               << QStringLiteral("L'escadrille compte %1 pilotes, bien plus qu'une vraie "
+                                                                 "campagne n'en tient : seuls les %2 premiers sont affichés.")
+                                                      .arg(MaximumShownPilots + 501)
+                                                      .arg(MaximumShownPilots);
+        // -1: the sample's squadron.
+        QTest::newRow("victories at the bound") << -1 << int(MaximumShownEntries) << 0 << QString();
+        QTest::newRow("victories past the bound")
+            << -1 << int(MaximumShownEntries) + 1 << 0
+            << QStringLiteral("Le pilote à la position 3208 compte %1 victoires, bien plus qu'une vraie campagne n'en "
+                              "tient : seules les %2 premières sont affichées.")
+                   .arg(MaximumShownEntries + 1)
+                   .arg(MaximumShownEntries);
+        QTest::newRow("medals past the bound")
+            << -1 << 0 << int(MaximumShownEntries) + 7
+            << QStringLiteral("Le pilote à la position 3208 compte %1 médailles, bien plus qu'une vraie campagne n'en "
+                              "tient : seules les %2 premières sont affichées.")
+                   .arg(MaximumShownEntries + 7)
+                   .arg(MaximumShownEntries);
+    }
+
+    void absurdCounts()
+    {
+        QFETCH(int, pilots);
+        QFETCH(int, victories);
+        QFETCH(int, medals);
+        QFETCH(QString, problem);
+        build::Campaign c = build::sampleCampaign();
+        if (pilots >= 0)
+            c.squadron.resize(pilots);
+        c.player.victories.clear();
+        for (int i = 0; i < victories; ++i)
+            c.player.victories.append({{1, 1 + i % 28, 1917}, i % 43});
+        c.player.medals.clear();
+        for (int i = 0; i < medals; ++i)
+            c.player.medals.append({{2, 1 + i % 28, 1917}, 3});
+        const build::Built built = build::buildCampaign(c);
+        const CampaignView view = load(test::writeFile(m_dir, "absurd/campgn01.dat", built.bytes));
+
+        QCOMPARE(view.model.roster.size(), qMin(built.rosterOffsets.size(), MaximumShownPilots));
+        const PilotSheet &player = *view.pilots.first().sheet;
+        QCOMPARE(qsizetype(player.victoryCount), c.player.victories.size());
+        QCOMPARE(player.victories.size(), qMin(c.player.victories.size(), qsizetype(MaximumShownEntries)));
+        QCOMPARE(player.medals.size(), qMin(c.player.medals.size(), qsizetype(MaximumShownEntries)));
+        // The strip counts every medal, shown or not.
+        const auto slot = std::find_if(player.medalStrip.cbegin(), player.medalStrip.cend(),
+                                       [](const MedalSlot &m) { return m.code == 3; });
+        QCOMPARE(slot == player.medalStrip.cend() ? 0 : slot->count, medals);
+        if (problem.isEmpty())
+            QVERIFY2(view.problems.isEmpty(), qPrintable(view.problems.join('\n')));
+        else
+            QCOMPARE(view.problems, QStringList{problem});
+    }
+
+    // The squadron table's lists likewise; the planes after a long airfield list are still found.
+    void squadronLinesPastBound_data()
+    {
+        QTest::addColumn<int>("airfields");
+        QTest::addColumn<int>("planes");
+        QTest::addColumn<QString>("error");
+        const int bound = MaximumShownSquadronLines;
+        const auto message = [](int count, const char *what) {
+            return QStringLiteral("Escadrille à la position 0 : %1 %2, bien plus qu'une vraie escadrille n'en compte : "
+                                  "seuls les %3 premiers sont affichés.")
+                .arg(count)
+                .arg(QLatin1String(what))
+                .arg(MaximumShownSquadronLines);
+        };
+        QTest::newRow("at the bound") << bound << bound << QString();
+        QTest::newRow("airfields past the bound") << bound + 3 << 2 << message(bound + 3, "terrains");
+        QTest::newRow("planes past the bound") << 1 << bound + 1 << message(bound + 1, "appareils");
+    }
+
+    void squadronLinesPastBound()
+    {
+        QFETCH(int, airfields);
+        QFETCH(int, planes);
+        QFETCH(QString, error);
+        build::Squadron s;
+        for (int i = 0; i < airfields; ++i)
+            s.airfields.append(build::AirfieldStay{i % 86, {1, 1 + i % 28, 1917}});
+        for (int i = 0; i < planes; ++i)
+            s.planes.append(build::PlaneService{i % 43, {1, 1, 1917}, {2, 1, 1917}});
+        const SquadronRecord r = squadronRecord(Bytes(build::squadronFile({s}), QStringLiteral("Squadron.dat")), 0);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
+        QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
+        QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReaders)
+#include "tst_readers.moc"
