@@ -1,8 +1,8 @@
 #include "bytes.h"
 
 #include "error.h"
+#include "readfile.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -10,11 +10,6 @@
 #include <cstring>
 
 namespace vz {
-
-namespace {
-// Far above any game file; keeps a wrong pick (a video, a disk image) from filling the memory.
-constexpr qint64 MaximumFileSize = 256ll * 1024 * 1024;
-} // namespace
 
 Bytes::Bytes(QByteArray data, QString path, QDateTime modified)
     : m_data(std::move(data))
@@ -68,15 +63,8 @@ QByteArray Bytes::rawAt(qint64 offset, qint64 length) const
 
 Bytes readFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(msg::cannotOpen(path));
-    if (file.size() > MaximumFileSize)
-        throw Error(QStringLiteral("Fichier trop volumineux pour être un fichier du jeu : %1").arg(path));
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(msg::cannotOpen(path));
+    QDateTime modified;
+    QByteArray data = readRegularFile(path, caps::GameFile, &modified);
     return Bytes(std::move(data), path, modified);
 }
 

@@ -35,7 +35,8 @@ private:
     QDateTime m_modified;
 };
 
-// Reads a whole file; "Ne peut ouvrir le fichier %s" when it cannot be opened or read.
+// Reads a whole game file (campaign, Squadron.dat, Filelist.dat) under the rule of readfile.h;
+// "Ne peut ouvrir le fichier %s" when it cannot be opened or read.
 Bytes readFileBytes(const QString &path);
 
 // Star-terminated text: the bytes before the first '*' or NUL, at most limit + 1 of them,
