@@ -10,10 +10,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
-
-#include <cstring>
 
 namespace vz::edit {
 
@@ -220,7 +219,7 @@ void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victo
                 int32Bytes(L::ProbablePlaneType));
 }
 
-void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
+void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks)
 {
     checkVictory(pilot, victory);
     const Bytes bytes = checkedRecord(path, pilot);
@@ -229,10 +228,13 @@ void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
     qToLittleEndian<qint32>(pilot.victories - 1, content.data() + pilot.offset + L::VictoryCount);
     content.remove(L::victoryOffset(pilot.offset, victory), L::EntrySize);
     // Should the game save the campaign meanwhile, its save is kept and nothing is written.
-    writeFileAtomically(path, content, [&](const Bytes &now) {
+    ReplaceOptions options;
+    options.splitLinks = splitLinks;
+    options.check = [&](const Bytes &now) {
         if (now.data() != bytes.data() || now.modified() != bytes.modified())
             throw changedOnDisk(path);
-    });
+    };
+    writeFileAtomically(path, content, options);
 }
 
 QString killPreview(const QString &line, KillChoice choice)

@@ -3,6 +3,7 @@
 #include "bytes.h"
 #include "error.h"
 #include "regionalformat.h"
+#include "safefile.h"
 
 #include <QDateTime>
 
@@ -27,11 +28,7 @@ struct FileStamp
 FileStamp stampOf(const Bytes &bytes, qint64 recordOffset = -1, qint64 recordLength = 0);
 
 // Thrown when the file is no longer the one that was read; the window then reads it again.
-class ChangedOnDisk : public Error
-{
-public:
-    using Error::Error;
-};
+using ChangedOnDisk = vz::ChangedOnDisk;
 
 struct ShownPilot
 {
@@ -65,9 +62,10 @@ int statusItemForCode(int code);
 void setStatus(const QString &path, const ShownPilot &pilot, quint8 code);
 
 // Victories: make one probable (plane type 43), or strike it out (count lowered and the entry cut
-// out, in one atomic replacement of the file).
+// out, in one atomic replacement of the file). A campaign with other names (hard links) throws
+// HasOtherNames unless splitLinks: the other names would keep the old file.
 void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory);
-void eraseVictory(const QString &path, const ShownPilot &pilot, int victory);
+void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks = false);
 enum class KillChoice { Confirmed, Probable, Doubtful };
 QString killPreview(const QString &line, KillChoice choice);
 

@@ -350,7 +350,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 
     const QByteArray content = patched(raw, rawSection, rawKey, rawValue, section, key, utf8);
     try {
-        writeFileAtomically(m_path, content);
+        ReplaceOptions options;
+        // A small file that its folder does not let us replace is written over in place.
+        options.directWriteFallback = true;
+        writeFileAtomically(m_path, content, options);
     } catch (const Error &) {
         // The user asked to write a setting, not to create a file: one message for every failure.
         throw Error(msg::cannotWrite(m_path));
