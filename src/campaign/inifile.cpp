@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStringDecoder>
 
 // The game and its players edit these files by hand. QSettings and the usual INI libraries
 // rewrite the whole file on save (line ends, blank lines, spacing, comments), so we patch the
@@ -71,11 +70,8 @@ qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
 // own settings file is UTF-8, or Windows-1252 when an older editor wrote it.
 bool readsAsUtf8(const QByteArray &raw, IniFile::Encoding encoding)
 {
-    if (encoding != IniFile::Encoding::Utf8)
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    (void)utf8.decode(raw);
-    return !utf8.hasError();
+    // Valid UTF-8 survives the round trip; anything else comes back with replacement characters.
+    return encoding == IniFile::Encoding::Utf8 && QString::fromUtf8(raw).toUtf8() == raw;
 }
 
 QString decodeField(const QByteArray &raw, bool utf8)
