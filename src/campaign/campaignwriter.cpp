@@ -10,6 +10,8 @@
 
 #include <QtEndian>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -257,6 +259,11 @@ QString portraitFieldName(const QString &chosenPath)
 void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath)
 {
     const QString name = portraitFieldName(chosenPath);
+    const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || control)
+        throw Error(QStringLiteral("« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit.")
+                        .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),
+                                                   QStringLiteral("?"))));
     QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
     field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
     patchRecord(path, pilot, pilot.offset + L::Portrait, field);

@@ -69,7 +69,8 @@ void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, boo
 enum class KillChoice { Confirmed, Probable, Doubtful };
 QString killPreview(const QString &line, KillChoice choice);
 
-// Only the name part of a chosen picture is stored, cut to 12 characters.
+// Only the name part of a chosen picture is stored, cut to 12 characters. A name the game could
+// not use as a file name (empty, "." or "..", control characters) is refused, nothing written.
 QString portraitFieldName(const QString &chosenPath);
 void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath);
 
