@@ -23,6 +23,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <new>
+
+#include <sys/stat.h>
+
 using namespace vz;
 using namespace vz::ui;
 using vz::test::caption;
@@ -254,6 +258,43 @@ private slots:
         QVERIFY(!find<PilotTabControl>(w.get(), "PilotsTabControl")->isEnabled());
         QVERIFY(!find<QLineEdit>(w.get(), "DateEdit")->isEnabled());
         QVERIFY(!w->sheet());
+    }
+
+    // A campaign under a folder whose name has letters outside Windows-1252 opens: the settings
+    // file records it in UTF-8, and the game folder is read back whole.
+    void gameFolderInAnyScript()
+    {
+        QFile::remove(m_editor + "VEVoduro.ini");
+        const QString game = m_dir.filePath("Пётр/");
+        const QString path = test::writeFile(m_dir, "Пётр/SAVES/campgn01.dat", m_built.bytes);
+        auto w = newWindow();
+        w->openCampaign(path);
+        QCOMPARE(m_seams.errors, QStringList());
+        QCOMPARE(w->campaignPath(), path);
+        QCOMPARE(w->gameFolder(), game);
+        QVERIFY(test::readFile(m_editor + "VEVoduro.ini").contains("RA3D=" + game.toUtf8()));
+        QFile::remove(m_editor + "VEVoduro.ini");
+    }
+
+    // A settings file that is no regular file is told at start-up, at once; the window still opens.
+    void settingsFileIsAFifo()
+    {
+        const QString settings = m_editor + "VEVoduro.ini";
+        QFile::remove(settings);
+        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0644), 0);
+        auto w = newWindow();
+        QFile::remove(settings);
+        QCOMPARE(m_seams.errors, QStringList{"Ne peut ouvrir le fichier " + settings});
+        QCOMPARE(w->gameFolder(), QString());
+        QVERIFY(w->isVisible());
+    }
+
+    // Memory running out in a user action is told in French, and the event loop goes on.
+    void outOfMemoryInAnAction()
+    {
+        auto w = newWindow();
+        guarded(w.get(), [] { throw std::bad_alloc(); });
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Mémoire insuffisante : l'opération a été abandonnée.")});
     }
 
     void settingsWriteFailureStopsTheOpen()

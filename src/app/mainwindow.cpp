@@ -9,6 +9,7 @@
 #include "squadronviewer.h"
 #include "texttable.h"
 #include "error.h"
+#include "gameproperties.h"
 #include "layout.h"
 #include "pictures.h"
 #include "pilottabcontrol.h"
@@ -32,11 +33,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace vz::ui {
 
 namespace {
 const QString InitialCaption = QStringLiteral("Vazavod KV 3D");
-const QString SettingsFileName = QStringLiteral("VEVoduro.ini");
 const QString Directories = QStringLiteral("Directories");
 
 // The sheet's edits show values; what a user could type there is never stored, so they only
@@ -72,7 +74,7 @@ QString escapeMnemonic(QString text)
 TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     : QMainWindow(parent)
     , m_editorFolder(withSeparator(editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder))
-    , m_settings(m_editorFolder + SettingsFileName)
+    , m_settings(editorSettings(m_editorFolder))
 {
     setObjectName(QStringLiteral("TVEVoduroAppForm"));
     setWindowTitle(InitialCaption);
@@ -118,7 +120,7 @@ TVEVoduroAppForm::~TVEVoduroAppForm() = default;
 
 void TVEVoduroAppForm::FormCreate()
 {
-    m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
+    guarded(this, [this] { m_gameFolder = gameFolderFromSettings(m_editorFolder); });
     // A fixed window at the top left of the screen.
     move(0, 0);
     setFixedSize(800, 600 - (frameGeometry().height() - geometry().height()));
@@ -333,7 +335,7 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
         m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
         const QString previousGameFolder = m_gameFolder;
-        m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
+        m_gameFolder = gameFolderFromSettings(m_editorFolder);
         // The game folder follows the campaign shown: a file that cannot be shown changes neither.
         if (!LoadCampaign(file)) {
             m_gameFolder = previousGameFolder;
@@ -394,6 +396,9 @@ bool TVEVoduroAppForm::LoadCampaign(const QString &path)
         stamp = read.stamp;
     } catch (const Error &e) {
         seams().showError(this, e.message());
+        return false;
+    } catch (const std::bad_alloc &) {
+        seams().showError(this, outOfMemoryMessage());
         return false;
     }
     QStringList pictureProblems;
@@ -476,6 +481,10 @@ void TVEVoduroAppForm::FillFormPilot(qint64 offset)
         // No value of another pilot may stay where the edit dialogs would take it.
         clearSheet();
         seams().showError(this, e.message());
+        return;
+    } catch (const std::bad_alloc &) {
+        clearSheet();
+        seams().showError(this, outOfMemoryMessage());
         return;
     }
     QStringList pictureProblems;
@@ -606,6 +615,8 @@ void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &wri
         // window shows what the file holds.
         if (QFileInfo::exists(m_campaignPath))
             reloadCampaign(currentTab());
+    } catch (const std::bad_alloc &) {
+        seams().showError(parent, outOfMemoryMessage());
     }
 }
 

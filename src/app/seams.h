@@ -30,12 +30,15 @@ Seams &seams();
 void setSeams(Seams *seams); // nullptr puts the real dialogs back
 
 // Runs one user action: a vz::Error it throws is shown in the error box, and the event loop goes on.
+// Memory running out is told the same way.
 template<typename F>
 void guarded(QWidget *parent, F &&action);
 
 } // namespace vz::ui
 
 #include "error.h"
+
+#include <new>
 
 template<typename F>
 void vz::ui::guarded(QWidget *parent, F &&action)
@@ -44,5 +47,7 @@ void vz::ui::guarded(QWidget *parent, F &&action)
         action();
     } catch (const vz::Error &e) {
         seams().showError(parent, e.message());
+    } catch (const std::bad_alloc &) {
+        seams().showError(parent, vz::outOfMemoryMessage());
     }
 }
