@@ -620,6 +620,18 @@ void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &wri
     }
 }
 
+void TVEVoduroAppForm::eraseVictory(QWidget *parent, const edit::ShownPilot &pilot, int victory)
+{
+    try {
+        edit::eraseVictory(m_campaignPath, pilot, victory);
+    } catch (const HasOtherNames &e) {
+        if (seams().ask(parent, e.message()
+                                    + QStringLiteral("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le "
+                                                     "fichier modifié ; les autres noms garderont l'ancien.")))
+            edit::eraseVictory(m_campaignPath, pilot, victory, true);
+    }
+}
+
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
 {
     const bool click = event->type() == QEvent::MouseButtonRelease

@@ -17,6 +17,8 @@ public:
     virtual void showError(QWidget *parent, const QString &message);
     // A file that looks damaged: what was read is shown, and the user is told what is wrong.
     virtual void showWarning(QWidget *parent, const QString &message);
+    // A question with the answers yes and no (no is the default); true for yes.
+    virtual bool ask(QWidget *parent, const QString &question);
     // Empty when the user cancels.
     virtual QString chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter);
     // filters: "Shown (PATTERN)" entries; filterIndex counts from 0.
