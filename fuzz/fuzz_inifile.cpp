@@ -7,6 +7,7 @@
 #include "bytes.h"
 #include "error.h"
 #include "inifile.h"
+#include "readfile.h"
 
 #include <limits>
 
@@ -108,10 +109,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         value = vz::decodeText(raw.mid(second + 1, third - second - 1));
         content = raw.mid(third + 1);
     }
+    content = vz::fuzz::fileOf(content, vz::caps::IniFile);
 
     const QString path = vz::fuzz::scratchPath(QStringLiteral("Da2Sim.ini"));
     vz::fuzz::writeScratch(path, content);
     vz::IniFile ini(path);
+
+    // Past the cap the file is refused, by reads and writes alike, and left as it was.
+    if (content.size() > vz::caps::IniFile) {
+        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
+        FUZZ_CHECK(vz::fuzz::errorOf([&] { ini.writeString(section, key, value); }) == vz::msg::cannotWrite(path));
+        FUZZ_CHECK(vz::fuzz::readScratch(path) == content);
+        return 0;
+    }
 
     const QString before = ini.readString(section, key, QStringLiteral("<absent>"));
     FUZZ_CHECK(before.size() <= content.size() || before == QLatin1String("<absent>"));

@@ -134,21 +134,23 @@ private slots:
     void textFilesHaveTheSmallCap_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("cap");
         QTest::addColumn<Reader>("read");
-        QTest::newRow("game INI") << "Da2Sim.ini" << Reader([](const QString &p) { IniFile(p).readString("Vornel", "Bunny"); });
-        QTest::newRow("settings file") << "VEVoduro.ini"
+        QTest::newRow("game INI") << "Da2Sim.ini" << caps::IniFile << Reader([](const QString &p) { IniFile(p).readString("Vornel", "Bunny"); });
+        QTest::newRow("settings file") << "VEVoduro.ini" << caps::IniFile
                                        << Reader([](const QString &p) {
                                               IniFile(p, IniFile::Encoding::Utf8).readString("Directories", "RA3D");
                                           });
-        QTest::newRow("text table") << "Ranks.txt" << Reader([](const QString &p) { TTextData().LoadFromFile(p); });
+        QTest::newRow("text table") << "Ranks.txt" << caps::TextTable << Reader([](const QString &p) { TTextData().LoadFromFile(p); });
     }
 
     void textFilesHaveTheSmallCap()
     {
         QFETCH(QString, name);
+        QFETCH(qint64, cap);
         QFETCH(Reader, read);
         QByteArray big;
-        while (big.size() <= caps::TextFile)
+        while (big.size() <= cap)
             big += "Key=1\r\n";
         const QString path = test::writeFile(m_dir, "big/" + name, big);
         QCOMPARE(errorOf([&] { read(path); }), "Fichier trop volumineux pour être un fichier du jeu : " + path);

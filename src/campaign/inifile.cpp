@@ -82,6 +82,8 @@ QString decodeField(const QByteArray &raw, bool utf8)
 QList<Line> parseLines(const QByteArray &raw, bool utf8)
 {
     QList<Line> lines;
+    // One allocation for a file of many lines, rather than a copy of them all at each growth.
+    lines.reserve(raw.count('\n') + raw.count('\r') + 1);
     const qsizetype size = raw.size();
     qsizetype start = 0;
     while (start < size) {
@@ -299,7 +301,7 @@ std::optional<QByteArray> IniFile::readRaw() const
     const QFileInfo info(m_path);
     if (!info.exists() || info.isDir())
         return std::nullopt;
-    return readRegularFile(m_path, caps::TextFile);
+    return readRegularFile(m_path, caps::IniFile);
 }
 
 IniSnapshot IniFile::read() const

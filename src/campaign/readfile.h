@@ -11,8 +11,11 @@ namespace vz {
 namespace caps {
 // Campaigns, Squadron.dat and Filelist.dat: a few hundred kilobytes in the game, room to grow.
 inline constexpr qint64 GameFile = 64ll * 1024 * 1024;
-// The INI files and the text tables: a few kilobytes in the game; hand-made ones may be larger.
-inline constexpr qint64 TextFile = 8ll * 1024 * 1024;
+// The INI files: a few kilobytes in the game. Each line costs a parsed entry, so the cap also
+// bounds the memory of a file of empty lines.
+inline constexpr qint64 IniFile = 2ll * 1024 * 1024;
+// The text tables: a few kilobytes shipped; hand-made ones may be larger.
+inline constexpr qint64 TextTable = 8ll * 1024 * 1024;
 } // namespace caps
 
 // The one rule for opening an outside file for reading: only a regular file (after links) is

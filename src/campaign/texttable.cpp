@@ -55,7 +55,7 @@ QString TTextData::keyFor(qint32 code)
 
 void TTextData::LoadFromFile(const QString &path)
 {
-    QByteArray raw = readRegularFile(path, caps::TextFile);
+    QByteArray raw = readRegularFile(path, caps::TextTable);
 
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)
