@@ -289,6 +289,20 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // A FIFO picked as a campaign is refused at once; the window keeps what it showed.
+    void campaignIsAFifo()
+    {
+        const QString fifo = m_dir.filePath("JEU/SAVES/campgn09.dat");
+        QDir().mkpath(m_dir.filePath("JEU/SAVES"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        auto w = newWindow();
+        w->openCampaign(fifo);
+        QFile::remove(fifo);
+        QCOMPARE(m_seams.errors, QStringList{"Ne peut ouvrir le fichier " + fifo});
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+    }
+
     // Memory running out in a user action is told in French, and the event loop goes on.
     void outOfMemoryInAnAction()
     {
