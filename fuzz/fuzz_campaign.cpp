@@ -213,10 +213,13 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     // or now and then put one on, so that the caps are reached.
     QByteArray input = vz::fuzz::input(data, size);
     QByteArray header;
+    // A file at the cap costs tens of megabytes a run: the header is kept one time in eight and put
+    // on one time in 256, so that most runs stay small.
     if (input.startsWith(vz::fuzz::TailTag) && input.size() >= vz::fuzz::TailHeader) {
-        header = input.left(vz::fuzz::TailHeader);
+        if (random() % 8 == 0)
+            header = input.left(vz::fuzz::TailHeader);
         input.remove(0, vz::fuzz::TailHeader);
-    } else if (random() % 64 == 0) {
+    } else if (random() % 256 == 0) {
         header = vz::fuzz::tailInput(char(random() % 2 ? 0 : 0x5A), quint8(random() % 8), {});
     }
     if (input.size() >= L::MinimumFileSize)
