@@ -84,6 +84,12 @@ qint32 int32In(const QByteArray &b, qint64 at)
     return qFromLittleEndian<qint32>(b.constData() + at);
 }
 
+// Field arithmetic wraps as the stored 32 bits would.
+qint32 plus(qint32 value, qint64 delta)
+{
+    return qint32(quint32(value) + quint32(qint32(delta)));
+}
+
 void putInt32In(QByteArray &b, qint64 at, qint32 value)
 {
     if (at >= 0 && at + 4 <= b.size())
@@ -124,7 +130,7 @@ size_t structuralMutation(QByteArray &file, std::mt19937 &random)
     static const qint32 interesting[] = {0, 1, -1, 2, 16, 43, 44, 64, 65, 189, 190, 0x7FFFFFFF, INT_MIN, 0x10000,
                                          0x7FFFFFF, 2415018, 2421229};
     const auto someValue = [&](qint32 current) {
-        return below(3) == 0 ? current + qint32(below(5)) - 2 : interesting[below(std::size(interesting))];
+        return below(3) == 0 ? plus(current, below(5) - 2) : interesting[below(std::size(interesting))];
     };
     qint64 pilotCountAt = -1;
     const QList<Record> records = recordsOf(file, &pilotCountAt);
@@ -181,7 +187,7 @@ size_t structuralMutation(QByteArray &file, std::mt19937 &random)
         if (r.offset != L::PlayerPilot && r.offset + L::recordSize(r.k, r.m) <= file.size()) {
             file.insert(r.offset, file.mid(r.offset, L::recordSize(r.k, r.m)));
             if (pilotCountAt >= 0 && below(2) == 0)
-                putInt32In(file, pilotCountAt, int32In(file, pilotCountAt) + 1);
+                putInt32In(file, pilotCountAt, plus(int32In(file, pilotCountAt), 1));
         }
         break;
     }
