@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 // POSIX calls rather than QSaveFile: QSaveFile cannot name its temporary file (a killed run
 // would leave "campgn01.dat.XXXXXX" where the game and the open dialog see it), takes no lock,
 // and gives the new file the owner of whoever runs the editor.
