@@ -189,8 +189,11 @@ void iniSeeds()
           iniInput("S", "=", "x", windowsLines({"[S", "]S[", "=sans nom", "  [ S ]  ", "cl\xe9=valeur", "[S]x=y", "; k=v"})));
     write("inifile", "value-with-line-end.ini", iniInput("S", "K", "a\rb", windowsLines({"[S]", "K=1"})));
     write("inifile", "whole-file.ini", simulation);
-    // At and past the size cap: a file of empty lines (one parsed entry each), and one long line.
-    write("inifile", "tail-lines-at-cap.ini", iniInput("Vornel", "Bunny", "1", tail('\n', 0, simulation)));
+    // At and past the size cap: one long line each; and many empty lines (one parsed entry each),
+    // a quarter of a megabyte of them, since a file of them at the cap takes seconds under the
+    // sanitizers and would hold the fuzzer to a few runs a second.
+    write("inifile", "tail-line-at-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 0, simulation)));
+    write("inifile", "tail-lines.ini", iniInput("Vornel", "Bunny", "1", tail('\n', 4, simulation)));
     write("inifile", "tail-line-past-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 1, simulation)));
     write("inifile", "tail-comments.ini", iniInput("Vornel", "Bunny", "1", tail(';', 8, simulation)));
 }
