@@ -9,7 +9,15 @@
 #include "error.h"
 #include "layout.h"
 #include "pilotsheet.h"
+#include "readfile.h"
 #include "rosterdiscovery.h"
+
+#include <QtEndian>
+
+#include <climits>
+#include <cstring>
+#include <iterator>
+#include <random>
 
 namespace L = vz::layout;
 
@@ -60,23 +68,195 @@ void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes)
 
 } // namespace
 
+// The campaign's own mutator: it knows where the counts, tags, offsets and entries lie and
+// changes them as fields, as a damaged or hand-edited save would, where byte flips rarely land
+// on a count and never move a record whole. Half the mutations are libFuzzer's own.
+namespace {
+
+struct Record
+{
+    qint64 offset;
+    qint32 k;
+    qint32 m;
+};
+
+qint32 int32In(const QByteArray &b, qint64 at)
+{
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
+
+// Field arithmetic wraps as the stored 32 bits would.
+qint32 plus(qint32 value, qint64 delta)
+{
+    return qint32(quint32(value) + quint32(qint32(delta)));
+}
+
+void putInt32In(QByteArray &b, qint64 at, qint32 value)
+{
+    if (at >= 0 && at + 4 <= b.size())
+        qToLittleEndian<qint32>(value, b.data() + at);
+}
+
+// The player's record and the squadron records the pilot count announces, as far as they fit.
+QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
+{
+    QList<Record> records;
+    const auto add = [&](qint64 p) {
+        if (p < 0 || p + L::RecordFixedSize > b.size())
+            return false;
+        const qint32 k = int32In(b, p + L::VictoryCount);
+        if (k < 0 || k > 4096 || L::medalCountOffset(p, k) + 4 > b.size())
+            return false;
+        const qint32 m = int32In(b, L::medalCountOffset(p, k));
+        if (m < 0 || m > 4096 || p + L::recordSize(k, m) > b.size())
+            return false;
+        records.append({p, k, m});
+        return true;
+    };
+    add(L::PlayerPilot);
+    const vz::Roster roster = vz::discoverRoster(vz::Bytes(b, QString()));
+    *pilotCountAt = roster.pilotCountOffset;
+    if (roster.pilotCountOffset >= 0) {
+        qint64 p = roster.pilotCountOffset + 4;
+        const qint32 n = int32In(b, roster.pilotCountOffset);
+        for (qint32 i = 0; i < qMin(n, 64) && add(p); ++i)
+            p += L::recordSize(records.last().k, records.last().m);
+    }
+    return records;
+}
+
+size_t structuralMutation(QByteArray &file, std::mt19937 &random)
+{
+    const auto below = [&](qint64 n) { return n <= 0 ? qint64(0) : qint64(random() % quint64(n)); };
+    static const qint32 interesting[] = {0, 1, -1, 2, 16, 43, 44, 64, 65, 189, 190, 0x7FFFFFFF, INT_MIN, 0x10000,
+                                         0x7FFFFFF, 2415018, 2421229};
+    const auto someValue = [&](qint32 current) {
+        return below(3) == 0 ? plus(current, below(5) - 2) : interesting[below(std::size(interesting))];
+    };
+    qint64 pilotCountAt = -1;
+    const QList<Record> records = recordsOf(file, &pilotCountAt);
+    const Record r = records.isEmpty() ? Record{L::PlayerPilot, 0, 0} : records.at(below(records.size()));
+
+    switch (below(9)) {
+    case 0: { // a count: victories, medals or pilots
+        const qint64 at = below(3) == 0 && pilotCountAt >= 0 ? pilotCountAt
+                          : below(2) == 0                    ? r.offset + L::VictoryCount
+                                                             : L::medalCountOffset(r.offset, r.k);
+        if (at + 4 <= file.size())
+            putInt32In(file, at, someValue(int32In(file, at)));
+        break;
+    }
+    case 1: // a record tag around the listed limit
+        putInt32In(file, r.offset + L::RecordTag, someValue(L::ShownTagAbove));
+        break;
+    case 2: { // a plane type or a medal code
+        if (r.k + r.m > 0) {
+            const qint64 i = below(r.k + r.m);
+            putInt32In(file, L::victoryOffset(r.offset, 0) + (i >= r.k ? 4 : 0) + L::EntrySize * i + L::EntryTypeField,
+                       someValue(0));
+        }
+        break;
+    }
+    case 3: { // a header field
+        static const qint64 fields[] = {L::FallbackAirfieldCode, L::AirfieldCode, L::PromotionRanks, L::PromotionRanks + 4,
+                                        L::CurrentRank, L::PromotionDates, L::CurrentDate, L::Service,
+                                        L::SquadronInsignia};
+        const qint64 at = fields[below(std::size(fields))];
+        if (at + 4 <= file.size())
+            putInt32In(file, at, someValue(int32In(file, at)));
+        break;
+    }
+    case 4: { // an entry cut out, the count lowered or not (an erase, or a damaged one)
+        if (r.k > 0) {
+            const qint64 i = below(r.k);
+            file.remove(L::victoryOffset(r.offset, i), L::EntrySize);
+            if (below(2) == 0)
+                putInt32In(file, r.offset + L::VictoryCount, r.k - 1);
+        }
+        break;
+    }
+    case 5: { // an entry added, the count raised or not
+        const qint64 at = L::victoryOffset(r.offset, below(r.k + 1));
+        if (at <= file.size()) {
+            file.insert(at, file.mid(at, L::EntrySize).leftJustified(L::EntrySize, '\0'));
+            if (below(2) == 0)
+                putInt32In(file, r.offset + L::VictoryCount, r.k + 1);
+        }
+        break;
+    }
+    case 6: { // a whole record repeated, the pilot count raised or not
+        if (r.offset != L::PlayerPilot && r.offset + L::recordSize(r.k, r.m) <= file.size()) {
+            file.insert(r.offset, file.mid(r.offset, L::recordSize(r.k, r.m)));
+            if (pilotCountAt >= 0 && below(2) == 0)
+                putInt32In(file, pilotCountAt, plus(int32In(file, pilotCountAt), 1));
+        }
+        break;
+    }
+    case 7: { // the record marker planted, or one taken away
+        const qint64 found = file.indexOf(QByteArray("\xD0\x0F\x0B\x3F", 4), L::PlayerPilot + below(4096));
+        if (found >= 0 && below(2) == 0)
+            file[found] = '\0';
+        else if (file.size() >= 4)
+            putInt32In(file, L::PlayerPilot + below(file.size() - L::PlayerPilot - 3), L::RecordMarker);
+        break;
+    }
+    default: // cut at a field boundary, give or take a few bytes
+        file.truncate(qBound<qint64>(0, r.offset + below(L::recordSize(r.k, r.m) + 1) + below(7) - 3, file.size()));
+        break;
+    }
+    return size_t(file.size());
+}
+
+} // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    std::mt19937 random(seed);
+    if (random() % 2 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    // A large file stands behind a tail header: mutate the file's start and keep the header,
+    // or now and then put one on, so that the caps are reached.
+    QByteArray input = vz::fuzz::input(data, size);
+    QByteArray header;
+    // A file at the cap costs tens of megabytes a run: the header is kept one time in eight and put
+    // on one time in 256, so that most runs stay small.
+    if (input.startsWith(vz::fuzz::TailTag) && input.size() >= vz::fuzz::TailHeader) {
+        if (random() % 8 == 0)
+            header = input.left(vz::fuzz::TailHeader);
+        input.remove(0, vz::fuzz::TailHeader);
+    } else if (random() % 256 == 0) {
+        header = vz::fuzz::tailInput(char(random() % 2 ? 0 : 0x5A), quint8(random() % 8), {});
+    }
+    if (input.size() >= L::MinimumFileSize)
+        structuralMutation(input, random);
+    input.prepend(header);
+    if (input.isEmpty() || size_t(input.size()) > maxSize)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data, input.constData(), size_t(input.size()));
+    return size_t(input.size());
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Setup &s = setup();
     const QString path = vz::fuzz::scratchPath(QStringLiteral("campgn01.dat"));
-    vz::fuzz::writeScratch(path, vz::fuzz::input(data, size));
+    const QByteArray file = vz::fuzz::fileOf(vz::fuzz::input(data, size), vz::caps::GameFile);
+    vz::fuzz::writeScratch(path, file);
 
     vz::CampaignView view;
     try {
         view = vz::loadCampaignView(path, s.tables, s.format);
     } catch (const vz::Error &) {
-        // Refusing the file is only right when it cannot hold the header and the player's record.
-        FUZZ_CHECK(qint64(size) < L::MinimumFileSize);
+        // Refusing the file is only right when it cannot hold the header and the player's record,
+        // or passes the cap.
+        FUZZ_CHECK(file.size() < L::MinimumFileSize || file.size() > vz::caps::GameFile);
         return 0;
     }
-    FUZZ_CHECK(qint64(size) >= L::MinimumFileSize);
+    FUZZ_CHECK(file.size() >= L::MinimumFileSize && file.size() <= vz::caps::GameFile);
 
-    const vz::Bytes bytes(vz::fuzz::input(data, size), path);
+    const vz::Bytes bytes(file, path);
     const qint64 n = bytes.size();
     const vz::Roster roster = vz::discoverRoster(bytes);
 

@@ -7,6 +7,7 @@
 #include "bytes.h"
 #include "error.h"
 #include "inifile.h"
+#include "readfile.h"
 
 #include <limits>
 
@@ -108,18 +109,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         value = vz::decodeText(raw.mid(second + 1, third - second - 1));
         content = raw.mid(third + 1);
     }
+    content = vz::fuzz::fileOf(content, vz::caps::IniFile);
 
     const QString path = vz::fuzz::scratchPath(QStringLiteral("Da2Sim.ini"));
     vz::fuzz::writeScratch(path, content);
     vz::IniFile ini(path);
 
+    // Past the cap the file is refused, by reads and writes alike, and left as it was.
+    if (content.size() > vz::caps::IniFile) {
+        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
+        FUZZ_CHECK(vz::fuzz::errorOf([&] { ini.writeString(section, key, value); }) == vz::msg::cannotWrite(path));
+        FUZZ_CHECK(vz::fuzz::readScratch(path) == content);
+        return 0;
+    }
+
     const QString before = ini.readString(section, key, QStringLiteral("<absent>"));
     FUZZ_CHECK(before.size() <= content.size() || before == QLatin1String("<absent>"));
     checkInteger(before);
     checkInteger(value);
-    const std::optional<qint32> parsed = vz::parseIniInteger(ini.readString(section, key));
-    FUZZ_CHECK(ini.readInteger(section, key, 12345) == parsed.value_or(12345));
-    FUZZ_CHECK(ini.readInteger(section, key, -7) == parsed.value_or(-7));
+    // A file of hundreds of thousands of lines costs a parse per read: the large ones (those at the
+    // cap) take one read before and one after the write, not every check.
+    const bool large = content.size() > 64 * 1024;
+    if (!large) {
+        const std::optional<qint32> parsed = vz::parseIniInteger(ini.readString(section, key));
+        FUZZ_CHECK(ini.readInteger(section, key, 12345) == parsed.value_or(12345));
+        FUZZ_CHECK(ini.readInteger(section, key, -7) == parsed.value_or(-7));
+    }
 
     bool written = true;
     try {
@@ -151,11 +166,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(lineEnds(added) <= 6);
     FUZZ_CHECK(after.size() <= content.size() + section.size() + key.size() + value.size() + 12);
 
+    // A write may take a file at the cap past it: it is then refused by the reads, never misread.
+    if (after.size() > vz::caps::IniFile) {
+        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
+        return 0;
+    }
     if (roundTrips(section, key)) {
         FUZZ_CHECK(ini.readString(section, key, QStringLiteral("<absent>")) == withoutBlanks(value));
         // Writing the same value again changes nothing (blanks in front of a value are kept
         // after the ones the line has, so only a value without them is the same twice).
-        if (withoutBlanks(value) == value) {
+        if (withoutBlanks(value) == value && !large) {
             ini.writeString(section, key, value);
             FUZZ_CHECK(vz::fuzz::readScratch(path) == after);
         }

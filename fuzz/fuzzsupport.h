@@ -1,5 +1,7 @@
 #pragma once
 
+#include "error.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -69,6 +71,43 @@ inline void writeScratch(const QString &path, const QByteArray &bytes)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::abort();
     }
+}
+
+// The French message of the vz::Error the action throws; empty when it throws none.
+template<typename F>
+QString errorOf(F &&action)
+{
+    try {
+        action();
+    } catch (const vz::Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+// The size caps lie far past any input libFuzzer makes, so an input may stand for a large file:
+// "VZTAIL", a fill byte, a length choice, then the file's start. The file is that start followed
+// by a tail of the fill byte: up to the cap exactly (choice 0), one byte past it (1), or choice
+// times 64 KB, never past cap + 1. Any other input is the file itself.
+inline constexpr char TailTag[] = "VZTAIL";
+inline constexpr qsizetype TailHeader = 8;
+
+inline QByteArray fileOf(const QByteArray &input, qint64 cap)
+{
+    if (!input.startsWith(TailTag) || input.size() < TailHeader)
+        return input;
+    const char fill = input.at(6);
+    const quint8 choice = quint8(input.at(7));
+    QByteArray file = input.mid(TailHeader);
+    const qint64 target = choice == 0 ? cap : choice == 1 ? cap + 1 : qMin<qint64>(cap + 1, file.size() + choice * 65536ll);
+    if (target > file.size())
+        file.append(QByteArray(qsizetype(target - file.size()), fill));
+    return file;
+}
+
+inline QByteArray tailInput(char fill, quint8 choice, const QByteArray &start)
+{
+    return QByteArray(TailTag) + fill + char(choice) + start;
 }
 
 inline QByteArray readScratch(const QString &path)

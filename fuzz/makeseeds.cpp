@@ -36,6 +36,12 @@ void write(const char *harness, const char *name, const QByteArray &bytes)
     }
 }
 
+// The tail header of fuzzsupport.h: the file's start, then a tail of fill up to a length choice.
+QByteArray tail(char fill, quint8 choice, const QByteArray &start)
+{
+    return QByteArray("VZTAIL") + fill + char(choice) + start;
+}
+
 B::Pilot wingman(const QString &name, int victories, int medals)
 {
     B::Pilot p;
@@ -119,6 +125,14 @@ void campaignSeeds()
     write("campaign", "cut-last-record.dat", sampleBytes.left(sampleBytes.size() - 100));
     write("campaign", "cut-after-player.dat", sampleBytes.left(L::MinimumFileSize));
     write("campaign", "cut-too-short.dat", sampleBytes.left(L::MinimumFileSize - 1));
+
+    // Files at and past the size cap, stood for by a tail header (see fuzzsupport.h): a long tail
+    // of zeros, and one of 'Z' bytes behind a huge pilot count that a walk would follow.
+    write("campaign", "tail-at-cap.dat", tail('\0', 0, sampleBytes));
+    write("campaign", "tail-past-cap.dat", tail('\0', 1, sampleBytes));
+    B::Campaign huge = B::sampleCampaign();
+    huge.storedPilotCount = 0x7FFFFFFF;
+    write("campaign", "tail-huge-count.dat", tail('Z', 16, B::buildCampaign(huge).bytes));
 }
 
 QByteArray windowsLines(std::initializer_list<const char *> lines, const char *end = "\r\n")
@@ -175,6 +189,13 @@ void iniSeeds()
           iniInput("S", "=", "x", windowsLines({"[S", "]S[", "=sans nom", "  [ S ]  ", "cl\xe9=valeur", "[S]x=y", "; k=v"})));
     write("inifile", "value-with-line-end.ini", iniInput("S", "K", "a\rb", windowsLines({"[S]", "K=1"})));
     write("inifile", "whole-file.ini", simulation);
+    // At and past the size cap: one long line each; and many empty lines (one parsed entry each),
+    // a quarter of a megabyte of them, since a file of them at the cap takes seconds under the
+    // sanitizers and would hold the fuzzer to a few runs a second.
+    write("inifile", "tail-line-at-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 0, simulation)));
+    write("inifile", "tail-lines.ini", iniInput("Vornel", "Bunny", "1", tail('\n', 4, simulation)));
+    write("inifile", "tail-line-past-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 1, simulation)));
+    write("inifile", "tail-comments.ini", iniInput("Vornel", "Bunny", "1", tail(';', 8, simulation)));
 }
 
 void squadronSeeds()

@@ -27,6 +27,10 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+// A harness may bring a mutator that knows its format, as libFuzzer allows; it calls
+// LLVMFuzzerMutate for the plain mutations, which this driver provides below.
+extern "C" __attribute__((weak)) size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize,
+                                                                unsigned int seed);
 
 namespace {
 
@@ -137,6 +141,15 @@ public:
     QByteArray next()
     {
         QByteArray input = m_pool.isEmpty() ? QByteArray() : m_pool.at(below(m_pool.size()));
+        // Half the time the harness's own mutator, when it has one.
+        if (LLVMFuzzerCustomMutator && below(2) == 0) {
+            const qsizetype size = input.size();
+            input.resize(qMax(size, m_maxSize));
+            const size_t made = LLVMFuzzerCustomMutator(reinterpret_cast<uint8_t *>(input.data()), size_t(size),
+                                                        size_t(input.size()), unsigned(m_random()));
+            input.truncate(qsizetype(made));
+            return input;
+        }
         const int steps = 1 + int(below(4));
         for (int i = 0; i < steps; ++i)
             mutate(input);
@@ -160,6 +173,7 @@ private:
             input[at + b] = char((bits >> (8 * b)) & 0xFF);
     }
 
+public:
     void mutate(QByteArray &input)
     {
         static const qint32 interesting32[] = {0,   -1,  1,   0x7FFFFFFF, INT_MIN,    64,    65,  0x3F0B0FD0, 172,
@@ -232,12 +246,26 @@ private:
         }
     }
 
+private:
     std::mt19937_64 m_random;
     const QList<QByteArray> &m_pool;
     qsizetype m_maxSize;
 };
 
+Mutator *g_mutator = nullptr;
+
 } // namespace
+
+// libFuzzer's plain mutation, for the harnesses' own mutators: one of ours.
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize)
+{
+    QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (g_mutator)
+        g_mutator->mutate(input);
+    const size_t made = qMin(size_t(input.size()), maxSize);
+    std::memcpy(data, input.constData(), made);
+    return made;
+}
 
 int main(int argc, char **argv)
 {
@@ -286,6 +314,7 @@ int main(int argc, char **argv)
     for (const QByteArray &input : pool)
         largest = qMax(largest, input.size());
     Mutator mutator(seed, pool, qMax<qsizetype>(4096, 2 * largest));
+    g_mutator = &mutator;
     while (executions < maxRuns && elapsed() < seconds) {
         // The clock is read once every 64 runs: cheap inputs run in microseconds.
         for (int i = 0; i < 64 && executions < maxRuns; ++i) {

@@ -397,6 +397,35 @@ private slots:
         QCOMPARE(test::readFile(path), before);
     }
 
+    // Names the game could not open as a file are refused, nothing written.
+    void portraitNameRefused_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("parent folder") << "..";
+        QTest::newRow("parent folder after a path") << "/x/y/..";
+        QTest::newRow("this folder") << ".";
+        QTest::newRow("all separators") << "///";
+        QTest::newRow("ends in a separator") << "C:\\JEU\\";
+        QTest::newRow("drive only") << "C:";
+        QTest::newRow("newline") << "ACE\n1.BMP";
+        QTest::newRow("tab") << "ACE\t1.BMP";
+        QTest::newRow("control character 1") << QStringLiteral("ACE\x01.BMP");
+        QTest::newRow("delete character") << QStringLiteral("ACE\x7F.BMP");
+        QTest::newRow("control character within the first 12") << QStringLiteral("GERACE01.BM\x02 long");
+    }
+
+    void portraitNameRefused()
+    {
+        QFETCH(QString, chosen);
+        const QString path = fileOf(build::sampleCampaign());
+        const QByteArray before = test::readFile(path);
+        const QString got = errorOf([&] { setPortrait(path, pilotInFile(path, 3208), chosen); });
+        QVERIFY2(got.contains(QStringLiteral("ne peut pas servir de nom de fichier de portrait : rien n'a été écrit.")),
+                 qPrintable(got));
+        QVERIFY2(!got.contains(QChar('\n')) && !got.contains(QChar(1)), qPrintable(got));
+        QCOMPARE(test::readFile(path), before);
+    }
+
     void killPreviews_data()
     {
         QTest::addColumn<QString>("line");

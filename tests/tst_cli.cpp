@@ -1,9 +1,12 @@
 #include "campaignbuilder.h"
+#include "clisupport.h"
 #include "testsupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+
+#include <new>
 
 using namespace vz;
 using vz::test::CliResult;
@@ -24,6 +27,18 @@ private slots:
         test::writeFile(m_dir, "editor/Medals.txt", "0003\tCroix de guerre\r\n");
         test::writeFile(m_dir, "editor/Ranks.txt", "0104\tSous-lieutenant\r\n");
         test::writeFile(m_dir, "editor/Short Ranks.txt", "0104\tS/Lt\r\n0103\tAdj\r\n0102\tSgt\r\n");
+    }
+
+    // Memory running out anywhere in a command ends it with a French message, not an abort.
+    void outOfMemory()
+    {
+        QString out;
+        QString err;
+        QTextStream o(&out);
+        QTextStream e(&err);
+        const int code = cli::guardedCommand({&o, &e}, "", [] { throw std::bad_alloc(); });
+        QCOMPARE(code, 1);
+        QCOMPARE(err.trimmed(), QStringLiteral("Mémoire insuffisante : l'opération a été abandonnée."));
     }
 
     void showSample()

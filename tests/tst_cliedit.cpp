@@ -1,6 +1,11 @@
 #include "campaignbuilder.h"
 #include "testsupport.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QTest>
 
@@ -115,6 +120,7 @@ private slots:
                                               << "Index de liste hors limites (0)";
         QTest::newRow("unknown choice") << QStringList{"victory", "1", "0", "maybe"} << 2 << "Choix inconnu : maybe";
         QTest::newRow("portrait not storable") << QStringList{"set-portrait", "0", "Łódź.bmp"} << 1 << "Le nom du portrait";
+        QTest::newRow("portrait '..'") << QStringList{"set-portrait", "0", ".."} << 1 << "« .. » ne peut pas servir";
         QTest::newRow("missing argument") << QStringList{"rename", "0", "A"} << 2 << "Nombre d'arguments incorrect.";
     }
 
@@ -130,6 +136,65 @@ private slots:
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
         QCOMPARE(test::readFile(path), built.bytes);
+    }
+
+    // Striking out a victory of a campaign with another name: refused unless asked, since the
+    // other name keeps the old file.
+    void hardLinkedCampaign_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::newRow("refused") << false;
+        QTest::newRow("--split-links") << true;
+    }
+
+    void hardLinkedCampaign()
+    {
+        QFETCH(bool, split);
+        const build::Built built = build::buildCampaign(build::sampleCampaign());
+        QFile::remove(m_dir.filePath("LINKS/campgn01.dat"));
+        QFile::remove(m_dir.filePath("LINKS/other.dat"));
+        const QString path = test::writeFile(m_dir, "LINKS/campgn01.dat", built.bytes);
+        const QString other = m_dir.filePath("LINKS/other.dat");
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+        QStringList args{"victory", path, "1", "0", "erase"};
+        if (split)
+            args.insert(1, "--split-links");
+        const CliResult r = runCli(args, NoEditorFolder);
+
+        QCOMPARE(r.code, split ? 0 : 1);
+        if (!split) {
+            QVERIFY2(r.err.startsWith(QStringLiteral("Le fichier %1 porte 2 noms").arg(path)), qPrintable(r.err));
+            QVERIFY2(r.err.contains("--split-links"), qPrintable(r.err));
+        }
+        QCOMPARE(test::readFile(path).size(), built.bytes.size() - (split ? 16 : 0));
+        QCOMPARE(test::readFile(other), built.bytes);
+    }
+
+    // Not a campaign file at all: told at once, never waited on or read without end.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("/dev/zero") << "zero";
+        QTest::newRow("link to /dev/urandom") << "urandom";
+    }
+
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir.filePath("campgn-" + kind + ".dat");
+        QFile::remove(path);
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(kind == "zero" ? "/dev/zero" : "/dev/urandom", path));
+        for (const QStringList &args : {QStringList{"show", path}, QStringList{"set-score", path, "0", "1"},
+                                        QStringList{"victory", path, "1", "0", "erase"}}) {
+            const CliResult r = runCli(args, NoEditorFolder);
+            QCOMPARE(r.code, 1);
+            QCOMPARE(r.err.trimmed().split('\n').last(), QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
+        }
     }
 
     void missingCampaign()

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace vz;
 using namespace vz::ui;
 using vz::test::RecordingSeams;
@@ -733,6 +735,72 @@ private slots:
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_path)});
         QCOMPARE(build::floatAt(bytes(), 3208 + 155 + 16 * 5), 7.77f);
         QCOMPARE(text("ScoreEdit"), QStringLiteral("777"));
+    }
+
+    // Striking out a victory of a campaign that has another name: the user is asked first, and the
+    // other name keeps the old file whatever the answer.
+    void hardLinkedCampaignAsksFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no: nothing written") << false;
+        QTest::newRow("yes: this name erased") << true;
+    }
+
+    void hardLinkedCampaignAsksFirst()
+    {
+        QFETCH(bool, answer);
+        const QString other = m_dir.filePath("JEU/SAVES/copie.dat");
+        QFile::remove(other);
+        QCOMPARE(::link(QFile::encodeName(m_path).constData(), QFile::encodeName(other).constData()), 0);
+        chooseTab(1);
+        auto *kills = m_window->findChild<QListWidget *>("KillsListBox");
+        kills->setCurrentRow(0);
+        m_seams.questions.clear();
+        m_seams.answer = answer;
+        m_seams.script = [](QDialog *d) {
+            d->findChild<QRadioButton *>("ConfirmationRadioGroupItem2")->click();
+            click(d, "BitBtn2");
+        };
+        m_window->KillsListBoxDblClick();
+        m_seams.answer = false;
+        QFile::remove(other);
+
+        QCOMPARE(m_seams.questions.size(), 1);
+        QVERIFY2(m_seams.questions.first().startsWith(QStringLiteral("Le fichier %1 porte 2 noms").arg(m_path)),
+                 qPrintable(m_seams.questions.first()));
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(bytes().size(), m_built.bytes.size() - (answer ? 16 : 0));
+        QCOMPARE(kills->count(), answer ? 2 : 3);
+    }
+
+    // The game puts a new file under the name while a score is written: the user is told and the
+    // window shows the new file.
+    void replacedDuringTheWrite()
+    {
+        chooseTab(1);
+        build::Campaign c = build::sampleCampaign();
+        c.squadron[0].victories.removeLast();
+        const QByteArray saved = build::buildCampaign(c).bytes;
+        const QString next = test::writeFile(m_dir, "JEU/SAVES/next.tmp", saved);
+        bool replaced = false;
+        io::setFaultHook([&](io::Step step) {
+            if (step == io::Step::Flush && !std::exchange(replaced, true))
+                QFile::remove(m_path), QFile::rename(next, m_path);
+            return false;
+        });
+        m_seams.script = [](QDialog *d) {
+            d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("5"));
+            click(d, "BitBtn1");
+        };
+        m_window->ScoreEditDblClick();
+        io::setFaultHook({});
+        QVERIFY(replaced);
+        QCOMPARE(m_seams.errors.size(), 1);
+        QVERIFY2(m_seams.errors.first().contains(QStringLiteral("a été remplacé pendant l'écriture")),
+                 qPrintable(m_seams.errors.first()));
+        QCOMPARE(bytes(), saved);
+        QCOMPARE(tabs()->currentIndex(), 1);
+        QCOMPARE(m_window->findChild<QLabel *>("KillsLabel")->text(), QStringLiteral("2"));
     }
 
     // The file was rewritten by the game since it was shown: the write is refused.

@@ -263,6 +263,55 @@ private slots:
             QCOMPARE(readFile(da2Sim()), before);
     }
 
+    // The recorded value becomes a game folder only when it names an absolute existing folder;
+    // every user of it (properties, viewers, portraits) goes through this one rule.
+    void gameFolderRule_data()
+    {
+        QTest::addColumn<QByteArray>("recorded"); // as the settings file holds it; @ stands for the test folder
+        QTest::addColumn<QString>("expected");    // @ likewise
+
+        QTest::newRow("absolute folder with separator") << QByteArray("@JEU/") << "@JEU/";
+        QTest::newRow("separator added") << QByteArray("@JEU") << "@JEU/";
+        QTest::newRow("Windows path") << QByteArray("C:\\JEU\\") << "";
+        QTest::newRow("relative folder") << QByteArray("JEU/") << "";
+        QTest::newRow("missing folder") << QByteArray("@ABSENT/") << "";
+        QTest::newRow("a file") << QByteArray("@fichier/") << "";
+        QTest::newRow("empty") << QByteArray("") << "";
+        // The settings file is UTF-8; one written by an older editor in Windows-1252 still reads.
+        QTest::newRow("UTF-8 folder name") << QByteArray("@\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/") << "@Пётр/";
+        QTest::newRow("Windows-1252 folder name") << QByteArray("@Fran\xe7" "ais/") << "@Français/";
+    }
+
+    void gameFolderRule()
+    {
+        QFETCH(QByteArray, recorded);
+        QFETCH(QString, expected);
+        const QString root = m_dir->path() + "/";
+        for (const QString &folder : {"JEU", "Пётр", "Français"})
+            QDir().mkpath(root + folder);
+        writeBytes(root + "fichier", "x");
+        writeBytes(m_editor + "VEVoduro.ini", "[Directories]\r\nRA3D=" + recorded.replace("@", QFile::encodeName(root)) + "\r\n");
+        QCOMPARE(gameFolderFromSettings(m_editor), QString(expected).replace("@", root));
+    }
+
+    // The settings file takes any path the system can name, and an older Windows-1252 file becomes
+    // UTF-8 as a whole when written, its other texts unchanged; the game's files stay Windows-1252.
+    void settingsFileEncoding()
+    {
+        writeBytes(m_editor + "VEVoduro.ini", "[Directories]\r\nCampaigns=C:\\Fran\xe7" "ais\\\r\n");
+        IniFile settings = editorSettings(m_editor);
+        settings.writeString("Directories", "RA3D", "/jeux/Пётр/");
+        QCOMPARE(readFile(m_editor + "VEVoduro.ini"),
+                 QByteArray("[Directories]\r\nCampaigns=C:\\Fran\xc3\xa7" "ais\\\r\nRA3D=/jeux/\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/\r\n"));
+        QCOMPARE(settings.readString("Directories", "Campaigns"), QStringLiteral("C:\\Français\\"));
+        QCOMPARE(settings.readString("Directories", "RA3D"), QStringLiteral("/jeux/Пётр/"));
+
+        IniFile game(da2Sim());
+        game.writeString("Vornel", "Note", "Français");
+        QCOMPARE(readFile(da2Sim()), QByteArray("[Vornel]\r\nNote=Fran\xe7" "ais\r\n"));
+        QCOMPARE(errorOf([&] { game.writeString("Vornel", "Note", "Пётр"); }), "Ne peut écrire dans " + da2Sim());
+    }
+
     void gameFolderThatIsAFile()
     {
         writeBytes(m_dir->filePath("fichier"), "x");
@@ -328,6 +377,37 @@ private slots:
             QVERIFY(!QFileInfo::exists(this->da2Sim()));
         else
             QCOMPARE(readFile(this->da2Sim()), da2Sim);
+    }
+
+    // A hand-edited game folder that is not usable: nothing is written anywhere, with the notice.
+    void cliUnusableGameFolder_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("Windows path") << "C:\\JEU\\";
+        QTest::newRow("relative folder") << "demo";
+    }
+
+    void cliUnusableGameFolder()
+    {
+        QFETCH(QString, recorded);
+        recordGameFolder(recorded);
+        const QString here = m_dir->filePath("ici/");
+        QDir().mkpath(here);
+        CliResult r;
+        inFolder(here, [&] { r = runCli({"properties", "--set", "Missions=9"}, m_editor); });
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err.trimmed(), noGameFolder());
+        QCOMPARE(QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void cliGameFolderWithoutSeparator()
+    {
+        recordGameFolder(QDir(m_game).absolutePath()); // no final separator
+        const CliResult r = runCli({"properties", "--set", "Missions=9"}, m_editor);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(IniFile(campaign()).readString("Campaign", "Missions"), QStringLiteral("9"));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("JEUCampaign.ini")));
     }
 
     void cliSetWritesAsOkDoes()

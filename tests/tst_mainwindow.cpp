@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <new>
+
 #include <sys/stat.h>
 
 using namespace vz;
@@ -479,6 +481,57 @@ private slots:
         QVERIFY(!QFile::exists(m_editor + "VEVoduro.ini"));
         QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
         QDir(m_dir.filePath("ARG")).removeRecursively();
+    }
+
+    // A campaign under a folder whose name has letters outside Windows-1252 opens: the settings
+    // file records it in UTF-8, and the game folder is read back whole.
+    void gameFolderInAnyScript()
+    {
+        QFile::remove(m_editor + "VEVoduro.ini");
+        const QString game = m_dir.filePath("Пётр/");
+        const QString path = test::writeFile(m_dir, "Пётр/SAVES/campgn01.dat", m_built.bytes);
+        auto w = newWindow();
+        w->openCampaign(path);
+        QCOMPARE(m_seams.errors, QStringList());
+        QCOMPARE(w->campaignPath(), path);
+        QCOMPARE(w->gameFolder(), game);
+        QVERIFY(test::readFile(m_editor + "VEVoduro.ini").contains("RA3D=" + game.toUtf8()));
+        QFile::remove(m_editor + "VEVoduro.ini");
+    }
+
+    // A settings file that is no regular file is told at start-up, at once; the window still opens.
+    void settingsFileIsAFifo()
+    {
+        const QString settings = m_editor + "VEVoduro.ini";
+        QFile::remove(settings);
+        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0644), 0);
+        auto w = newWindow();
+        QFile::remove(settings);
+        QCOMPARE(m_seams.errors, QStringList{"Ne peut ouvrir le fichier " + settings});
+        QCOMPARE(w->gameFolder(), QString());
+        QVERIFY(w->isVisible());
+    }
+
+    // A FIFO picked as a campaign is refused at once; the window keeps what it showed.
+    void campaignIsAFifo()
+    {
+        const QString fifo = m_dir.filePath("JEU/SAVES/campgn09.dat");
+        QDir().mkpath(m_dir.filePath("JEU/SAVES"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        auto w = newWindow();
+        w->openCampaign(fifo);
+        QFile::remove(fifo);
+        QCOMPARE(m_seams.errors, QStringList{"Ne peut ouvrir le fichier " + fifo});
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
+    }
+
+    // Memory running out in a user action is told in French, and the event loop goes on.
+    void outOfMemoryInAnAction()
+    {
+        auto w = newWindow();
+        guarded(w.get(), [] { throw std::bad_alloc(); });
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Mémoire insuffisante : l'opération a été abandonnée.")});
     }
 
     void settingsWriteFailureStopsTheOpen()

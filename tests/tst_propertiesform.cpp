@@ -385,14 +385,33 @@ private slots:
             QCOMPARE(readFile(da2Sim()), da2SimBefore);
     }
 
-    void gameFolderThatIsAFile()
+    // A recorded game folder that is no absolute existing folder is no game folder: the notice
+    // shows, and OK writes nothing anywhere (not "C:\\JEU\\Campaign.ini" in the current folder).
+    void unusableGameFolder_data()
     {
+        QTest::addColumn<QString>("recorded");
+        QTest::newRow("a file") << "fichier/";
+        QTest::newRow("a Windows path") << "C:\\JEU\\";
+        QTest::newRow("a relative path") << "JEU";
+        QTest::newRow("a missing folder") << "/nulle/part/";
+    }
+
+    void unusableGameFolder()
+    {
+        QFETCH(QString, recorded);
         writeBytes(m_dir->filePath("fichier"), "x");
-        recordGameFolder(m_dir->filePath("fichier/"));
+        const QString here = m_dir->filePath("ici/");
+        QDir().mkpath(here);
+        recordGameFolder(recorded.startsWith("fichier") ? m_dir->filePath(recorded) : recorded);
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(here);
         showForm();
         QCOMPARE(shown(), (QList<int>{180, 160, 800, 180, 160, 800, 180, 0, 0, 250}));
+        QVERIFY(find<QLabel>("NoGameFolderLabel")->isVisible());
         click("OKButton");
-        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_dir->filePath("fichier/Campaign.ini"))});
+        QDir::setCurrent(saved);
+        QCOMPARE(m_seams.errors, QStringList());
+        QCOMPARE(QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     void withoutGameFolder()

@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using vz::test::entriesOf;
@@ -42,6 +48,16 @@ private slots:
     void patchMissingFile();
     void patchFolder();
     void patchReadOnlyFile();
+
+    void writeKeepsOwner();
+    void leftoversOfOurPatternAreRemoved();
+    void otherNamesAreKeptUnlessSplit_data();
+    void otherNamesAreKeptUnlessSplit();
+    void patchNoticesAReplacement();
+    void lockOrdersEdits_data();
+    void lockOrdersEdits();
+    void folderWithoutRoomForATemporaryFile_data();
+    void folderWithoutRoomForATemporaryFile();
 };
 
 void TestSafeFile::initTestCase()
@@ -282,6 +298,218 @@ void TestSafeFile::patchReadOnlyFile()
 
     QCOMPARE(errorOf([&] { vz::patchFile(path, 2, "xy"); }), "Ne peut ouvrir le fichier " + path);
     QCOMPARE(readFile(path), QByteArray("0123456789"));
+}
+
+namespace {
+// The owner and group the game's user would have; any id other than root's shows the point.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+struct stat statOf(const QString &path)
+{
+    struct stat st{};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+} // namespace
+
+void TestSafeFile::writeKeepsOwner()
+{
+    if (geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "old");
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+
+    vz::writeFileAtomically(path, "new");
+
+    const struct stat st = statOf(path);
+    QCOMPARE(readFile(path), QByteArray("new"));
+    QCOMPARE(st.st_uid, Nobody);
+    QCOMPARE(st.st_gid, NoGroup);
+    QCOMPARE(st.st_mode & 07777, mode_t(0600));
+}
+
+// A killed replacement leaves its hidden temporary file; the next replacement of the same file
+// removes exactly those, and nothing that merely looks like them.
+void TestSafeFile::leftoversOfOurPatternAreRemoved()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "old");
+    const QStringList kept{".campgn01.dat.vazavod-Ab12C",       // one letter short
+                           ".campgn01.dat.vazavod-Ab12Cd.bak",  // something after it
+                           ".campgn02.dat.vazavod-Ab12Cd",      // another campaign's, not locked by us
+                           "campgn01.dat.Ab12Cd",               // not our name
+                           "campgn01.dat.vazavod-Ab12Cd"};      // not hidden: not ours
+    for (const QString &name : kept + QStringList{".campgn01.dat.vazavod-Ab12Cd", ".campgn01.dat.vazavod-zzzzzz"})
+        writeFile(dir, name, "leftover");
+
+    vz::writeFileAtomically(path, "new");
+
+    QStringList expected = kept + QStringList{"campgn01.dat"};
+    expected.sort();
+    QCOMPARE(entriesOf(dir.path()), expected);
+    QCOMPARE(readFile(path), QByteArray("new"));
+}
+
+void TestSafeFile::otherNamesAreKeptUnlessSplit_data()
+{
+    QTest::addColumn<bool>("split");
+    QTest::newRow("refused") << false;
+    QTest::newRow("split on request") << true;
+}
+
+void TestSafeFile::otherNamesAreKeptUnlessSplit()
+{
+    QFETCH(bool, split);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "old");
+    const QString other = dir.filePath("other.dat");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    vz::ReplaceOptions options;
+    options.splitLinks = split;
+    bool hasOtherNames = false;
+    QString error;
+    try {
+        vz::writeFileAtomically(path, "new", options);
+    } catch (const vz::HasOtherNames &e) {
+        hasOtherNames = true;
+        error = e.message();
+    }
+
+    QCOMPARE(hasOtherNames, !split);
+    if (!split)
+        QVERIFY2(error.startsWith("Le fichier " + path + " porte 2 noms"), qPrintable(error));
+    QCOMPARE(readFile(path), split ? QByteArray("new") : QByteArray("old"));
+    QCOMPARE(readFile(other), QByteArray("old"));
+    QCOMPARE(entriesOf(dir.path()), (QStringList{"campgn01.dat", "other.dat"}));
+}
+
+// Another program puts a new file under the name while the patch is written: the patch went into
+// the old file, which no one reads again, so the user is told.
+void TestSafeFile::patchNoticesAReplacement()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "0123456789");
+    const QString replacement = writeFile(dir, "saved.tmp", "ABCDEFGHIJ");
+    bool replaced = false;
+    vz::io::setFaultHook([&](vz::io::Step step) {
+        if (step == vz::io::Step::Flush && !std::exchange(replaced, true))
+            QFile::rename(replacement, path) || (QFile::remove(path) && QFile::rename(replacement, path));
+        return false;
+    });
+    bool changedOnDisk = false;
+    QString error;
+    try {
+        vz::patchFile(path, 2, "xy");
+    } catch (const vz::ChangedOnDisk &e) {
+        changedOnDisk = true;
+        error = e.message();
+    }
+    vz::io::setFaultHook({});
+
+    QVERIFY(replaced);
+    QVERIFY2(changedOnDisk, qPrintable(error));
+    QVERIFY2(error.startsWith("Le fichier " + path + " a été remplacé pendant l'écriture"), qPrintable(error));
+    QCOMPARE(readFile(path), QByteArray("ABCDEFGHIJ"));
+}
+
+void TestSafeFile::lockOrdersEdits_data()
+{
+    QTest::addColumn<bool>("holderReplaces");
+    QTest::addColumn<bool>("replacement");
+
+    QTest::newRow("patch after an edit in place") << false << false;
+    QTest::newRow("patch after a replacement") << true << false;
+    QTest::newRow("replacement after an edit in place") << false << true;
+    QTest::newRow("replacement after a replacement") << true << true;
+}
+
+// Another edit holds the lock: ours waits for it, then checks and writes the file as that edit
+// left it, even when that edit put a new file under the name.
+void TestSafeFile::lockOrdersEdits()
+{
+    QFETCH(bool, holderReplaces);
+    QFETCH(bool, replacement);
+
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "campgn01.dat", "0123456789");
+    const int held = ::open(QFile::encodeName(path).constData(), O_RDWR);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+
+    std::thread holder([&] {
+        // Long enough for our edit to reach the lock first.
+        ::usleep(300 * 1000);
+        if (holderReplaces) {
+            writeFile(dir, "next.tmp", "H123456789");
+            ::rename(QFile::encodeName(dir.filePath("next.tmp")).constData(), QFile::encodeName(path).constData());
+        } else {
+            (void)::pwrite(held, "H", 1, 0);
+        }
+        ::close(held);
+    });
+
+    char seen = 0;
+    const vz::WriteCheck check = [&](const vz::Bytes &now) { seen = char(now.byteAt(0)); };
+    const QString error = errorOf([&] {
+        if (replacement) {
+            vz::ReplaceOptions options;
+            options.check = check;
+            vz::writeFileAtomically(path, "0123456789xy", options);
+        } else {
+            vz::patchFile(path, 8, "xy", check);
+        }
+    });
+    holder.join();
+
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(seen, 'H');
+    QCOMPARE(readFile(path), replacement ? QByteArray("0123456789xy") : QByteArray("H1234567xy"));
+    QCOMPARE(entriesOf(dir.path()), QStringList{"campgn01.dat"});
+}
+
+void TestSafeFile::folderWithoutRoomForATemporaryFile_data()
+{
+    QTest::addColumn<bool>("fallback");
+    QTest::newRow("INI file: written over in place") << true;
+    QTest::newRow("campaign: never written in place") << false;
+}
+
+// The folder belongs to root, the file to the user: the user may change the file but not make a
+// temporary one beside it.
+void TestSafeFile::folderWithoutRoomForATemporaryFile()
+{
+    QFETCH(bool, fallback);
+    if (geteuid() != 0)
+        QSKIP("needs root to hand the file to another user");
+
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const QString path = writeFile(dir, "VEVoduro.ini", "old");
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
+
+    // The write runs as that user, in a child process.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(9);
+        vz::ReplaceOptions options;
+        options.directWriteFallback = fallback;
+        const QString error = errorOf([&] { vz::writeFileAtomically(path, "new content", options); });
+        ::_exit(error.isEmpty() ? 0 : error == "Ne peut créer le fichier " + path ? 1 : 2);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+
+    QCOMPARE(WEXITSTATUS(status), fallback ? 0 : 1);
+    QCOMPARE(readFile(path), fallback ? QByteArray("new content") : QByteArray("old"));
+    QCOMPARE(statOf(path).st_uid, Nobody);
+    QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

@@ -22,6 +22,9 @@ public:
     QStringList errors;
     QStringList warnings;
 
+    QStringList questions;
+    bool answer = false; // to every question
+
     QStringList campaignAnswers; // taken in turn; none left is a cancel
     QStringList startFolders;
 
@@ -37,6 +40,11 @@ public:
 
     void showError(QWidget *, const QString &message) override { errors << message; }
     void showWarning(QWidget *, const QString &message) override { warnings << message; }
+    bool ask(QWidget *, const QString &question) override
+    {
+        questions << question;
+        return answer;
+    }
     QString chooseCampaign(QWidget *, const QString &startFolder, const QString &) override
     {
         startFolders << startFolder;

@@ -10,6 +10,7 @@
 #include "squadronviewer.h"
 #include "texttable.h"
 #include "error.h"
+#include "gameproperties.h"
 #include "layout.h"
 #include "pictures.h"
 #include "pilottabcontrol.h"
@@ -35,11 +36,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <new>
+
 namespace vz::ui {
 
 namespace {
 const QString InitialCaption = QStringLiteral("Vazavod KV 3D");
-const QString SettingsFileName = QStringLiteral("VEVoduro.ini");
 const QString Directories = QStringLiteral("Directories");
 // The pilot sheet, and the tab control that holds it with two rows of tabs above it.
 constexpr QSize SheetSize(588, 436);
@@ -78,7 +80,7 @@ QString escapeMnemonic(QString text)
 TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     : QMainWindow(parent)
     , m_editorFolder(withSeparator(editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder))
-    , m_settings(m_editorFolder + SettingsFileName)
+    , m_settings(editorSettings(m_editorFolder))
 {
     setObjectName(QStringLiteral("TVEVoduroAppForm"));
     setWindowTitle(InitialCaption);
@@ -126,7 +128,7 @@ TVEVoduroAppForm::~TVEVoduroAppForm() = default;
 
 void TVEVoduroAppForm::FormCreate()
 {
-    m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
+    guarded(this, [this] { m_gameFolder = gameFolderFromSettings(m_editorFolder); });
     // A fixed window at the top left of the screen.
     move(0, 0);
     m_baseHeight = 600 - (frameGeometry().height() - geometry().height());
@@ -348,7 +350,7 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
         m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
         m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
-        m_gameFolder = m_settings.readString(Directories, QStringLiteral("RA3D"));
+        m_gameFolder = gameFolderFromSettings(m_editorFolder);
         showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
     });
@@ -402,6 +404,9 @@ bool TVEVoduroAppForm::LoadCampaign(const QString &path)
         read = readCampaign(path, m_tables.shortRanks, RegionalFormat());
     } catch (const Error &e) {
         seams().showError(this, e.message());
+        return false;
+    } catch (const std::bad_alloc &) {
+        seams().showError(this, outOfMemoryMessage());
         return false;
     }
     showCampaign(path, read);
@@ -506,6 +511,10 @@ void TVEVoduroAppForm::FillFormPilot(qint64 offset)
         // No value of another pilot may stay where the edit dialogs would take it.
         clearSheet();
         seams().showError(this, e.message());
+        return;
+    } catch (const std::bad_alloc &) {
+        clearSheet();
+        seams().showError(this, outOfMemoryMessage());
         return;
     }
     QStringList pictureProblems;
@@ -636,6 +645,20 @@ void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &wri
         // window shows what the file holds.
         if (QFileInfo::exists(m_campaignPath))
             reloadCampaign(currentTab());
+    } catch (const std::bad_alloc &) {
+        seams().showError(parent, outOfMemoryMessage());
+    }
+}
+
+void TVEVoduroAppForm::eraseVictory(QWidget *parent, const edit::ShownPilot &pilot, int victory)
+{
+    try {
+        edit::eraseVictory(m_campaignPath, pilot, victory);
+    } catch (const HasOtherNames &e) {
+        if (seams().ask(parent, e.message()
+                                    + QStringLiteral("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le "
+                                                     "fichier modifié ; les autres noms garderont l'ancien.")))
+            edit::eraseVictory(m_campaignPath, pilot, victory, true);
     }
 }
 

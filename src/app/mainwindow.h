@@ -79,6 +79,9 @@ public:
     // Runs a write: its error is shown, and the window reads the file again so that it shows
     // what the file holds (the game may have saved it, or a failed write may have gone through).
     void runEdit(QWidget *parent, const std::function<void()> &write);
+    // Strikes out a victory; when the campaign has other names (hard links), the user is asked
+    // first whether to go on, the other names keeping the old file.
+    void eraseVictory(QWidget *parent, const edit::ShownPilot &pilot, int victory);
 
     TNameEditionForm *nameForm() const { return m_nameForm; }
     TScoreForm *scoreForm() const { return m_scoreForm; }

@@ -21,6 +21,13 @@ void Seams::showWarning(QWidget *parent, const QString &message)
     QMessageBox::warning(parent, QApplication::applicationName(), message);
 }
 
+bool Seams::ask(QWidget *parent, const QString &question)
+{
+    return QMessageBox::question(parent, QApplication::applicationName(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 QString Seams::chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter)
 {
     QFileDialog dialog(parent, QString(), startFolder, filter);

@@ -18,6 +18,8 @@ public:
     virtual void showError(QWidget *parent, const QString &message);
     // A file that looks damaged: what was read is shown, and the user is told what is wrong.
     virtual void showWarning(QWidget *parent, const QString &message);
+    // A question with the answers yes and no (no is the default); true for yes.
+    virtual bool ask(QWidget *parent, const QString &question);
     // Empty when the user cancels.
     virtual QString chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter);
     // Runs a picture dialog already set up; the chosen file, empty when the user cancels.
@@ -30,12 +32,15 @@ Seams &seams();
 void setSeams(Seams *seams); // nullptr puts the real dialogs back
 
 // Runs one user action: a vz::Error it throws is shown in the error box, and the event loop goes on.
+// Memory running out is told the same way.
 template<typename F>
 void guarded(QWidget *parent, F &&action);
 
 } // namespace vz::ui
 
 #include "error.h"
+
+#include <new>
 
 template<typename F>
 void vz::ui::guarded(QWidget *parent, F &&action)
@@ -44,5 +49,7 @@ void vz::ui::guarded(QWidget *parent, F &&action)
         action();
     } catch (const vz::Error &e) {
         seams().showError(parent, e.message());
+    } catch (const std::bad_alloc &) {
+        seams().showError(parent, vz::outOfMemoryMessage());
     }
 }

@@ -1,6 +1,7 @@
 #include "bytes.h"
 
 #include "error.h"
+#include "readfile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -8,12 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <unistd.h>
 
 namespace vz {
 
 namespace {
-// Far above any game file; keeps a wrong pick (a video, a disk image) from being scanned.
-constexpr qint64 MaximumFileSize = 256ll * 1024 * 1024;
 // A window holds the header and a few records at once; the roster walk and a sheet read
 // forward, so most reads land in the window already there.
 constexpr qint64 WindowSize = 64 * 1024;
@@ -160,12 +160,15 @@ Bytes readFileBytes(const QString &path)
     Bytes bytes;
     bytes.m_source = std::make_shared<Bytes::Source>();
     QFile &file = bytes.m_source->file;
-    file.setFileName(path);
+    const int fd = openRegularFile(path, false);
     // Unbuffered: each window is one read into its own buffer, with no copy through Qt's.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw Error(msg::cannotOpen(path));
-    if (file.size() > MaximumFileSize)
-        throw Error(QStringLiteral("Fichier trop volumineux pour être un fichier du jeu : %1").arg(path));
+    }
+    // Reads are windows, so the cap keeps a wrong pick (a video, a disk image) from being scanned.
+    if (file.size() > caps::GameFile)
+        throw Error(tooLargeMessage(path));
     bytes.m_path = path;
     bytes.m_modified = file.fileTime(QFileDevice::FileModificationTime);
     bytes.m_size = file.size();

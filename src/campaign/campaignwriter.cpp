@@ -10,6 +10,8 @@
 
 #include <QtEndian>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -138,7 +140,7 @@ public:
             if (n < 0 && in == begin && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
                 break; // this pair of files cannot: copy through the buffer
             if (n <= 0) // 0: the file was cut short under us
-                throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_to.fileName()));
+                throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_from.path()));
             in += n;
             m_written += n;
         }
@@ -151,14 +153,14 @@ public:
     {
         if (m_out < 0) {
             if (m_to.write(data.data(), data.size()) != data.size())
-                throw Error(msg::cannotWrite(m_to.fileName()));
+                throw Error(msg::cannotWrite(m_from.path()));
             return;
         }
         // Written at an explicit offset: copy_file_range moves no file position.
         for (qint64 done = 0; done < data.size();) {
             const ssize_t n = pwrite(m_out, data.data() + done, size_t(data.size() - done), m_written);
             if (n <= 0)
-                throw Error(msg::cannotWrite(m_to.fileName()));
+                throw Error(msg::cannotWrite(m_from.path()));
             done += n;
             m_written += n;
         }
@@ -279,12 +281,12 @@ void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victo
                 int32Bytes(L::ProbablePlaneType));
 }
 
-void eraseVictory(const QString &path, const ShownPilot &pilot, int victory)
+void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks)
 {
-    eraseVictory(readFileBytes(path), pilot, victory);
+    eraseVictory(readFileBytes(path), pilot, victory, splitLinks);
 }
 
-void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory)
+void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool splitLinks)
 {
     checkVictory(pilot, victory);
     checkRecord(bytes, pilot);
@@ -293,23 +295,25 @@ void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory)
     const QByteArray record = bytes.rawAt(pilot.offset, recordLength);
     const qint64 countAt = pilot.offset + L::VictoryCount;
     const qint64 cut = L::victoryOffset(pilot.offset, victory);
+    ReplaceOptions options;
+    options.splitLinks = splitLinks;
     // The lowered count and the cut entry reach the disk together: the file is replaced whole,
-    // copied from the handle that was checked, around the two places that change.
+    // copied around the two places that change from the file as it is under the lock, so that no
+    // edit made meanwhile can be lost.
     writeFileAtomically(
         path,
-        [&](QFileDevice &out) {
-            FileCopy copy(bytes, out);
-            copy.range(0, countAt);
-            copy.bytes(int32Bytes(pilot.victories - 1));
-            copy.range(countAt + 4, cut);
-            copy.range(cut + L::EntrySize, bytes.size());
-        },
-        // Should the game save the campaign meanwhile, its save is kept and nothing is written.
-        [&](const Bytes &now) {
+        [&](QFileDevice &out, const Bytes &now) {
+            // Should the game save the campaign meanwhile, its save is kept and nothing is written.
             if (now.size() != bytes.size() || now.modified() != bytes.modified()
                 || now.rawAt(pilot.offset, recordLength) != record)
                 throw changedOnDisk(path);
-        });
+            FileCopy copy(now, out);
+            copy.range(0, countAt);
+            copy.bytes(int32Bytes(pilot.victories - 1));
+            copy.range(countAt + 4, cut);
+            copy.range(cut + L::EntrySize, now.size());
+        },
+        options);
 }
 
 QString killPreview(const QString &line, KillChoice choice)
@@ -332,6 +336,11 @@ QString portraitFieldName(const QString &chosenPath)
 void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath)
 {
     const QString name = portraitFieldName(chosenPath);
+    const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || control)
+        throw Error(QStringLiteral("« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit.")
+                        .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),
+                                                   QStringLiteral("?"))));
     QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
     field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
     patchRecord(path, pilot, pilot.offset + L::Portrait, field);

@@ -3,6 +3,7 @@
 #include "bytes.h"
 #include "error.h"
 #include "regionalformat.h"
+#include "safefile.h"
 
 #include <QDateTime>
 
@@ -27,11 +28,7 @@ struct FileStamp
 FileStamp stampOf(const Bytes &bytes, qint64 recordOffset = -1, qint64 recordLength = 0);
 
 // Thrown when the file is no longer the one that was read; the window then reads it again.
-class ChangedOnDisk : public Error
-{
-public:
-    using Error::Error;
-};
+using ChangedOnDisk = vz::ChangedOnDisk;
 
 struct ShownPilot
 {
@@ -65,15 +62,17 @@ int statusItemForCode(int code);
 void setStatus(const QString &path, const ShownPilot &pilot, quint8 code);
 
 // Victories: make one probable (plane type 43), or strike it out (count lowered and the entry cut
-// out, in one atomic replacement of the file).
+// out, in one atomic replacement of the file). A campaign with other names (hard links) throws
+// HasOtherNames unless splitLinks: the other names would keep the old file.
 void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory);
-void eraseVictory(const QString &path, const ShownPilot &pilot, int victory);
+void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks = false);
 // The same on a campaign its caller has open already, so that the file is read once.
-void eraseVictory(const Bytes &campaign, const ShownPilot &pilot, int victory);
+void eraseVictory(const Bytes &campaign, const ShownPilot &pilot, int victory, bool splitLinks = false);
 enum class KillChoice { Confirmed, Probable, Doubtful };
 QString killPreview(const QString &line, KillChoice choice);
 
-// Only the name part of a chosen picture is stored, cut to 12 characters.
+// Only the name part of a chosen picture is stored, cut to 12 characters. A name the game could
+// not use as a file name (empty, "." or "..", control characters) is refused, nothing written.
 QString portraitFieldName(const QString &chosenPath);
 void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath);
 

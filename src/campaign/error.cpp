@@ -56,4 +56,10 @@ QString invalidInput()
 }
 
 } // namespace msg
+
+QString outOfMemoryMessage()
+{
+    return QStringLiteral("Mémoire insuffisante : l'opération a été abandonnée.");
+}
+
 } // namespace vz

@@ -32,4 +32,7 @@ QString invalidBitmap();                   // Image bitmap incorrecte
 QString invalidInput();                    // Valeur d'entrée incorrecte. Utiliser Echap ...
 } // namespace msg
 
+// Told instead of std::bad_alloc, where each user action is caught.
+QString outOfMemoryMessage();
+
 } // namespace vz

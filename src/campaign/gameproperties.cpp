@@ -1,7 +1,10 @@
 #include "gameproperties.h"
 
 #include "error.h"
+#include "editorfolder.h"
 #include "inifile.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -67,10 +70,23 @@ GameProperties missingGameProperties()
     return p;
 }
 
+IniFile editorSettings(const QString &editorFolder)
+{
+    return IniFile(editorFolder + QLatin1String("VEVoduro.ini"), IniFile::Encoding::Utf8);
+}
+
 QString gameFolderFromSettings(const QString &editorFolder)
 {
-    return IniFile(editorFolder + QLatin1String("VEVoduro.ini"))
-        .readString(QStringLiteral("Directories"), QStringLiteral("RA3D"));
+    return usableGameFolder(editorSettings(editorFolder).readString(QStringLiteral("Directories"), QStringLiteral("RA3D")));
+}
+
+QString usableGameFolder(const QString &stored)
+{
+    // A relative value would name files in whatever the current folder happens to be.
+    const QFileInfo folder(stored);
+    if (stored.isEmpty() || folder.isRelative() || !folder.isDir())
+        return {};
+    return withSeparator(stored);
 }
 
 QString da2SimIniPath(const QString &gameFolder)
@@ -89,9 +105,12 @@ GameProperties readGameProperties(const QString &gameFolder)
     // A bare file name would be looked for in whatever the current folder happens to be.
     if (gameFolder.isEmpty())
         return p;
+    // Each file read once for all its keys: a huge file costs one read, not one per key.
+    const IniSnapshot da2Sim = IniFile(da2SimIniPath(gameFolder)).read();
+    const IniSnapshot campaign = IniFile(campaignIniPath(gameFolder)).read();
     for (const GameSettingInfo &info : Settings) {
-        const qint32 value = IniFile(pathOf(gameFolder, info))
-                                 .readInteger(QLatin1String(info.section), QLatin1String(info.key), info.whenMissing);
+        const IniSnapshot &file = info.file == CampaignIni ? campaign : da2Sim;
+        const qint32 value = file.readInteger(QLatin1String(info.section), QLatin1String(info.key), info.whenMissing);
         p[info.setting] = clampGameSetting(info.setting, value);
     }
     return p;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inifile.h"
+
 #include <QString>
 
 #include <array>
@@ -57,9 +59,16 @@ struct GameProperties
 // What the dialog shows when the game's files hold nothing.
 GameProperties missingGameProperties();
 
-// The game folder recorded in the editor settings file (RA3D of [Directories] in VEVoduro.ini),
-// as stored; empty when none is recorded.
+// The editor's own settings file, VEVoduro.ini in the editor folder (UTF-8, older Windows-1252
+// files still read).
+IniFile editorSettings(const QString &editorFolder);
+
+// The game folder recorded in the editor settings file (RA3D of [Directories]), for every user of
+// it: an absolute path of an existing folder, ending in a separator. Anything else (empty, a
+// relative path, a Windows path, a missing folder, a file) gives an empty text: no game folder.
 QString gameFolderFromSettings(const QString &editorFolder);
+// The same rule applied to a stored value.
+QString usableGameFolder(const QString &stored);
 
 // The two game files, named by appending to the game folder (which ends in a separator).
 QString da2SimIniPath(const QString &gameFolder);

@@ -2,6 +2,7 @@
 
 #include "bytes.h"
 #include "error.h"
+#include "readfile.h"
 #include "safefile.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 // one line that changes and copy every other byte through.
 
 #include <algorithm>
+#include <memory>
 
 namespace vz {
 
@@ -64,9 +66,24 @@ qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
     return found == end ? -1 : found - raw.cbegin();
 }
 
-QList<Line> parseLines(const QByteArray &raw)
+// How the bytes of one file are read as text: the game's files are Windows-1252; the editor's
+// own settings file is UTF-8, or Windows-1252 when an older editor wrote it.
+bool readsAsUtf8(const QByteArray &raw, IniFile::Encoding encoding)
+{
+    // Valid UTF-8 survives the round trip; anything else comes back with replacement characters.
+    return encoding == IniFile::Encoding::Utf8 && QString::fromUtf8(raw).toUtf8() == raw;
+}
+
+QString decodeField(const QByteArray &raw, bool utf8)
+{
+    return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
+}
+
+QList<Line> parseLines(const QByteArray &raw, bool utf8)
 {
     QList<Line> lines;
+    // One allocation for a file of many lines, rather than a copy of them all at each growth.
+    lines.reserve(raw.count('\n') + raw.count('\r') + 1);
     const qsizetype size = raw.size();
     qsizetype start = 0;
     while (start < size) {
@@ -90,11 +107,11 @@ QList<Line> parseLines(const QByteArray &raw)
                    raw.at(text.begin) == '[' && close >= 0) {
             line.kind = Line::Section;
             const Span name = trimmedSpan(raw, text.begin + 1, close);
-            line.name = decodeText(raw.mid(name.begin, name.end - name.begin));
+            line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
         } else if (const qsizetype equals = indexInSpan(raw, '=', text); equals >= 0) {
             line.kind = Line::Key;
             const Span name = trimmedSpan(raw, text.begin, equals);
-            line.name = decodeText(raw.mid(name.begin, name.end - name.begin));
+            line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
             line.value = trimmedSpan(raw, equals + 1, line.contentEnd);
             line.valueStart = line.value.begin;
         }
@@ -149,18 +166,20 @@ QByteArray lineEndingOf(const QByteArray &raw)
 }
 
 // Encodes a name or value for the file; refuses what the file cannot hold on one line.
-QByteArray encodeField(const QString &text, const QString &path)
+QByteArray encodeField(const QString &text, const QString &path, bool utf8)
 {
     QByteArray raw;
-    if (!encodeText(text, &raw) || raw.contains('\r') || raw.contains('\n') || raw.contains('\0'))
+    if (utf8)
+        raw = text.toUtf8();
+    if ((!utf8 && !encodeText(text, &raw)) || raw.contains('\r') || raw.contains('\n') || raw.contains('\0'))
         throw Error(msg::cannotWrite(path));
     return raw;
 }
 
 QByteArray patched(const QByteArray &raw, const QByteArray &section, const QByteArray &key,
-                   const QByteArray &value, const QString &sectionName, const QString &keyName)
+                   const QByteArray &value, const QString &sectionName, const QString &keyName, bool utf8)
 {
-    const QList<Line> lines = parseLines(raw);
+    const QList<Line> lines = parseLines(raw, utf8);
     const Location where = locate(lines, sectionName, keyName);
     const QByteArray eol = lineEndingOf(raw);
     const QByteArray keyLine = key + '=' + value;
@@ -245,51 +264,94 @@ std::optional<qint32> parseIniInteger(const QString &text)
     return negative ? static_cast<qint32>(-static_cast<qint64>(magnitude)) : static_cast<qint32>(magnitude);
 }
 
-IniFile::IniFile(QString path)
-    : m_path(std::move(path))
+struct IniSnapshot::Parsed
 {
-}
+    QByteArray raw;
+    bool utf8 = false;
+    QList<Line> lines;
+};
 
-QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+QString IniSnapshot::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!m_parsed)
         return defaultValue;
-    const QByteArray raw = file.readAll();
-    file.close();
-
-    const QList<Line> lines = parseLines(raw);
-    const Location where = locate(lines, section, key);
+    const Location where = locate(m_parsed->lines, section, key);
     if (where.key < 0)
         return defaultValue;
-    const Span value = lines.at(where.key).value;
-    return decodeText(raw.mid(value.begin, value.end - value.begin));
+    const Span value = m_parsed->lines.at(where.key).value;
+    return decodeField(m_parsed->raw.mid(value.begin, value.end - value.begin), m_parsed->utf8);
 }
 
-qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 fallback) const
+qint32 IniSnapshot::readInteger(const QString &section, const QString &key, qint32 fallback) const
 {
     return parseIniInteger(readString(section, key)).value_or(fallback);
 }
 
+IniFile::IniFile(QString path, Encoding encoding)
+    : m_path(std::move(path))
+    , m_encoding(encoding)
+{
+}
+
+std::optional<QByteArray> IniFile::readRaw() const
+{
+    // A missing file holds no key, nor does a folder in its place (no read of it can wait or
+    // flood; the write then reports it). Anything else that cannot be read as a regular file
+    // within the cap is told to the user.
+    const QFileInfo info(m_path);
+    if (!info.exists() || info.isDir())
+        return std::nullopt;
+    return readRegularFile(m_path, caps::IniFile);
+}
+
+IniSnapshot IniFile::read() const
+{
+    IniSnapshot snapshot;
+    std::optional<QByteArray> raw = readRaw();
+    if (!raw)
+        return snapshot;
+    auto parsed = std::make_shared<IniSnapshot::Parsed>();
+    parsed->utf8 = readsAsUtf8(*raw, m_encoding);
+    parsed->lines = parseLines(*raw, parsed->utf8);
+    parsed->raw = std::move(*raw);
+    snapshot.m_parsed = std::move(parsed);
+    return snapshot;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    return read().readString(section, key, defaultValue);
+}
+
+qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 fallback) const
+{
+    return read().readInteger(section, key, fallback);
+}
+
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    const QByteArray rawSection = encodeField(section, m_path);
-    const QByteArray rawKey = encodeField(key, m_path);
-    const QByteArray rawValue = encodeField(value, m_path);
-
     QByteArray raw;
-    if (QFileInfo::exists(m_path)) {
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Error(msg::cannotWrite(m_path));
-        raw = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw Error(msg::cannotWrite(m_path));
-    }
-
-    const QByteArray content = patched(raw, rawSection, rawKey, rawValue, section, key);
     try {
-        writeFileAtomically(m_path, content);
+        raw = readRaw().value_or(QByteArray());
+    } catch (const Error &) {
+        throw Error(msg::cannotWrite(m_path));
+    }
+    const bool utf8 = m_encoding == Encoding::Utf8;
+    // An older editor's Windows-1252 settings file becomes UTF-8 as a whole: every text in it
+    // stays the same, and one file never mixes two encodings.
+    if (utf8 && !readsAsUtf8(raw, m_encoding))
+        raw = decodeText(raw).toUtf8();
+
+    const QByteArray rawSection = encodeField(section, m_path, utf8);
+    const QByteArray rawKey = encodeField(key, m_path, utf8);
+    const QByteArray rawValue = encodeField(value, m_path, utf8);
+
+    const QByteArray content = patched(raw, rawSection, rawKey, rawValue, section, key, utf8);
+    try {
+        ReplaceOptions options;
+        // A small file that its folder does not let us replace is written over in place.
+        options.directWriteFallback = true;
+        writeFileAtomically(m_path, content, options);
     } catch (const Error &) {
         // The user asked to write a setting, not to create a file: one message for every failure.
         throw Error(msg::cannotWrite(m_path));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace vz {
@@ -12,18 +13,38 @@ namespace vz {
 // including a value outside 32 bits, gives nullopt.
 std::optional<qint32> parseIniInteger(const QString &text);
 
+// What an INI file held at one read: several keys are read from one read of the file.
+class IniSnapshot
+{
+public:
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    qint32 readInteger(const QString &section, const QString &key, qint32 fallback) const;
+
+private:
+    friend class IniFile;
+    struct Parsed;
+    std::shared_ptr<const Parsed> m_parsed; // null: the file is missing
+};
+
 // A Windows-style INI file (sections of key=value lines, Windows-1252), read and written key
 // by key: every read looks at the file as it is now, every write reaches the file at once.
 // Section and key names are matched case-insensitively; when one is repeated, the first counts.
 class IniFile
 {
 public:
-    explicit IniFile(QString path);
+    // The game's files are Windows-1252; the editor's own settings file is UTF-8 (so that it
+    // can name any folder), and an older one in Windows-1252 is still read.
+    enum class Encoding { Windows1252, Utf8 };
+    explicit IniFile(QString path, Encoding encoding = Encoding::Windows1252);
 
     QString path() const { return m_path; }
 
+    // The file as it is now. A missing file holds no key; a file that is not a regular file or
+    // passes the size cap throws "Ne peut ouvrir le fichier %s" (or the size text).
+    IniSnapshot read() const;
+
     // The value after the first '=', without the blanks around it; defaultValue when the file,
-    // the section or the key is missing.
+    // the section or the key is missing. Throws as read() does.
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     qint32 readInteger(const QString &section, const QString &key, qint32 fallback) const;
 
@@ -32,7 +53,10 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
 
 private:
+    std::optional<QByteArray> readRaw() const;
+
     QString m_path;
+    Encoding m_encoding;
 };
 
 } // namespace vz

@@ -2,9 +2,24 @@
 
 #include "bytes.h"
 #include "error.h"
+#include "readfile.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+// POSIX calls rather than QSaveFile: QSaveFile cannot name its temporary file (a killed run
+// would leave "campgn01.dat.XXXXXX" where the game and the open dialog see it), takes no lock,
+// and gives the new file the owner of whoever runs the editor.
 
 namespace vz {
 
@@ -24,84 +39,282 @@ void setFaultHook(FaultHook h)
 } // namespace io
 
 namespace {
+
 bool fails(io::Step step)
 {
     return io::hook() && io::hook()(step);
 }
+
+// Closes a descriptor on every way out.
+struct Descriptor
+{
+    int fd = -1;
+    explicit Descriptor(int f)
+        : fd(f)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int release() { return std::exchange(fd, -1); }
+};
+
+// How long an edit waits for another edit of the same file before it gives up.
+constexpr qint64 LockWaitMs = 10000;
+
+QString busyMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier %1 est en cours de modification par un autre programme : rien n'a été écrit. "
+                          "Réessayez dans un instant.")
+        .arg(path);
+}
+
+QString replacedMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier %1 a été remplacé pendant l'écriture (le jeu l'a peut-être enregistré) : la "
+                          "modification n'y a pas été enregistrée. Il est relu.")
+        .arg(path);
+}
+
+QString otherNamesMessage(const QString &path, nlink_t links)
+{
+    return QStringLiteral("Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient "
+                          "l'ancien contenu. Rien n'a été écrit.")
+        .arg(path)
+        .arg(qulonglong(links));
+}
+
+bool namesFile(const QString &path, int fd)
+{
+    struct stat byPath;
+    struct stat byHandle;
+    return ::stat(QFile::encodeName(path).constData(), &byPath) == 0 && ::fstat(fd, &byHandle) == 0
+        && byPath.st_dev == byHandle.st_dev && byPath.st_ino == byHandle.st_ino;
+}
+
+// Opens the file that path names and takes an exclusive advisory lock on it, held until the
+// descriptor is closed, so that two edits never interleave their check and their write.
+// flock on the file itself rather than a lock file beside it: the kernel drops the lock when the
+// process dies (a killed edit leaves nothing behind and blocks no one), and an in-place edit
+// needs no right to create files in the campaign's folder. An erase replaces the file by a
+// rename, so a lock won on the old file is worth nothing: once locked, the path must still name
+// that file, else the new one is locked instead. Waits a bounded time, never for ever.
+int lockFile(const QString &path, bool forWriting)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        Descriptor file(openRegularFile(path, forWriting));
+        for (;;) {
+            if (::flock(file.fd, LOCK_EX | LOCK_NB) == 0)
+                break;
+            if (errno == EINTR)
+                continue;
+            // A file system without locks (some network shares): the other checks still hold.
+            if (errno != EWOULDBLOCK)
+                return file.release();
+            if (clock.elapsed() > LockWaitMs)
+                throw Error(busyMessage(path));
+            ::usleep(2000);
+        }
+        if (namesFile(path, file.fd))
+            return file.release();
+        if (clock.elapsed() > LockWaitMs)
+            throw Error(busyMessage(path));
+    }
+}
+
+bool writeAll(int fd, const QByteArray &bytes, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Temporary files that a killed run left beside target: only ever made while the lock is held,
+// so under the lock none of them belongs to a live edit.
+void removeLeftovers(const QString &folder, const QString &targetName)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (isTemporaryNameOf(name, targetName))
+            ::unlink(QFile::encodeName(folder + QLatin1Char('/') + name).constData());
+    }
+}
+
+mode_t newFileMode()
+{
+    // umask can only be read by setting it; one thread does file work.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The small INI files in a folder that allows no new file: written over, in place.
+void writeInPlace(const QString &path, const QByteArray &content)
+{
+    Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK));
+    if (file.fd < 0 || fails(io::Step::Write) || !writeAll(file.fd, content, 0) || fails(io::Step::Flush)
+        || ::fsync(file.fd) != 0)
+        throw Error(msg::cannotWrite(path));
+    if (fails(io::Step::Close) || ::close(file.release()) != 0)
+        throw Error(msg::cannotWrite(path));
+}
+
 } // namespace
 
-void writeFileAtomically(const QString &path, const QByteArray &content, const WriteCheck &check)
-{
-    QSaveFile file(path);
-    // Writing straight into the old file would lose it on a failure half-way.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: a buffered QSaveFile can lose the tail of a short write (disk full, size limit)
-    // and still commit; written straight through, write() reports the shortfall.
-    if (fails(io::Step::Open) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // QSaveFile reports a write error when the target itself (read-only, a folder) cannot be
-        // replaced; any other failure is the temporary file's.
-        if (file.error() == QFileDevice::WriteError)
-            throw Error(msg::cannotWrite(path));
-        throw Error(msg::cannotCreate(path));
-    }
+namespace {
+void replaceFile(const QString &path, const ContentWriter &write, const ReplaceOptions &options,
+                 const QByteArray *inPlaceContent);
+} // namespace
 
-    // QSaveFile gives the temporary file the old file's permissions, so the rename keeps them.
-    if (fails(io::Step::Write) || file.write(content) != content.size()) {
-        file.cancelWriting();
-        throw Error(msg::cannotWrite(path));
+bool isTemporaryNameOf(const QString &name, const QString &targetName)
+{
+    const QString prefix = QLatin1Char('.') + targetName + QLatin1String(".vazavod-");
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
     }
-    if (check) {
-        try {
-            check(readFileBytes(path));
-        } catch (...) {
-            file.cancelWriting();
-            throw;
-        }
-    }
-    // commit() syncs to disk and renames; on failure it removes the temporary file.
-    if (fails(io::Step::Commit)) {
-        file.cancelWriting();
-        throw Error(msg::cannotWrite(path));
-    }
-    if (!file.commit())
-        throw Error(msg::cannotWrite(path));
+    return true;
 }
 
-void writeFileAtomically(const QString &path, const ContentWriter &write, const WriteCheck &check)
+void writeFileAtomically(const QString &path, const QByteArray &content, const ReplaceOptions &options)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (fails(io::Step::Open) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (file.error() == QFileDevice::WriteError)
-            throw Error(msg::cannotWrite(path));
+    replaceFile(
+        path,
+        [&](QFileDevice &temporary, const Bytes &) {
+            if (!writeAll(temporary.handle(), content, 0))
+                throw Error(msg::cannotWrite(path));
+        },
+        options, &content);
+}
+
+void writeFileAtomically(const QString &path, const ContentWriter &write, const ReplaceOptions &options)
+{
+    replaceFile(path, write, options, nullptr);
+}
+
+namespace {
+// inPlaceContent: the whole content, for the in-place fallback of the small INI files.
+void replaceFile(const QString &path, const ContentWriter &write, const ReplaceOptions &options,
+                 const QByteArray *inPlaceContent)
+{
+    // A link is followed: the file it names is replaced, the link stays.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
+    const QString name = targetInfo.fileName();
+
+    Descriptor locked(-1);
+    struct stat old{};
+    const bool exists = targetInfo.exists();
+    // Not ours to replace: a folder or a device under that name, or a file made read-only.
+    if (exists && (!targetInfo.isFile() || ::access(QFile::encodeName(target).constData(), W_OK) != 0))
+        throw Error(msg::cannotWrite(path));
+    if (exists) {
+        locked.fd = lockFile(target, false);
+        if (::fstat(locked.fd, &old) != 0)
+            throw Error(msg::cannotOpen(path));
+        if (old.st_nlink > 1 && !options.splitLinks)
+            throw HasOtherNames(otherNamesMessage(path, old.st_nlink));
+        removeLeftovers(folder, name);
+    }
+
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + name + QStringLiteral(".vazavod-XXXXXX"));
+    int made = -1;
+    if (fails(io::Step::Open))
+        errno = ENOSPC;
+    else
+        made = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (made < 0) {
+        const int error = errno;
+        if (options.directWriteFallback && inPlaceContent && exists && (error == EACCES || error == EPERM)) {
+            writeInPlace(target, *inPlaceContent);
+            return;
+        }
         throw Error(msg::cannotCreate(path));
     }
-    try {
+    Descriptor file(made);
+    // Removed on every way out but the rename.
+    struct Remover
+    {
+        const QByteArray *name;
+        ~Remover()
+        {
+            if (name)
+                ::unlink(name->constData());
+        }
+    } remover{&temporary};
+
+    {
+        QFile temporaryFile;
+        if (!temporaryFile.open(file.fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            throw Error(msg::cannotWrite(path));
         if (fails(io::Step::Write))
             throw Error(msg::cannotWrite(path));
-        write(file);
-        if (check)
-            check(readFileBytes(path));
-    } catch (...) {
-        file.cancelWriting();
-        throw;
+        const Bytes current = exists ? readOpenFile(locked.fd, path, modifiedTime(locked.fd, path)) : Bytes({}, path);
+        write(temporaryFile, current);
     }
-    if (fails(io::Step::Commit)) {
-        file.cancelWriting();
-        throw Error(msg::cannotWrite(path));
+    if (exists) {
+        // The game's user must still be able to read its save: owner and group where the system
+        // permits (the group alone otherwise), permissions always.
+        if (::fchown(file.fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(file.fd, uid_t(-1), old.st_gid);
+        ::fchmod(file.fd, old.st_mode & 07777);
+    } else {
+        ::fchmod(file.fd, newFileMode());
     }
-    if (!file.commit())
+    if (fails(io::Step::Flush) || ::fsync(file.fd) != 0)
         throw Error(msg::cannotWrite(path));
+    if (fails(io::Step::Close) || ::close(file.release()) != 0)
+        throw Error(msg::cannotWrite(path));
+
+    if (options.check) {
+        // The lock holds the file we opened; another program may still have removed or replaced it.
+        if (!exists || !QFileInfo::exists(target) || fails(io::Step::Read))
+            throw Error(msg::cannotOpen(path));
+        if (!namesFile(target, locked.fd))
+            throw ChangedOnDisk(replacedMessage(path));
+        options.check(readOpenFile(locked.fd, path, modifiedTime(locked.fd, path)));
+    }
+
+    if (fails(io::Step::Commit) || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+        throw Error(msg::cannotWrite(path));
+    remover.name = nullptr;
+    // The rename itself reaches the disk with the folder.
+    Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
 }
+
+} // namespace
 
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, const WriteCheck &check)
 {
-    QFile file(path);
-    // ExistingOnly: a patch never creates the file. Unbuffered, so that write() reports what really went out.
-    if (fails(io::Step::Open) || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    // Never creates the file: it is opened as it exists, and locked for the check and the write.
+    if (fails(io::Step::Open))
         throw Error(msg::cannotOpen(path));
+    Descriptor file(lockFile(path, true));
 
-    const qint64 size = file.size();
+    struct stat st;
+    if (::fstat(file.fd, &st) != 0)
+        throw Error(msg::cannotOpen(path));
+    const qint64 size = st.st_size;
     if (offset < 0 || offset > size)
         throw Error(truncatedMessage(path, offset, size));
     // Names the patch's last byte, the one that lies past the end.
@@ -111,20 +324,22 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
     if (check) {
         // The file as it is now, through this very handle: no other file can take its place
         // between the check and the write.
-        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
         if (fails(io::Step::Read))
             throw Error(msg::cannotOpen(path));
         // Only what the check looks at is read.
-        check(readOpenFile(file.handle(), path, modified));
+        check(readOpenFile(file.fd, path, modifiedTime(file.fd, path)));
     }
-    if (fails(io::Step::Seek) || !file.seek(offset))
+    if (fails(io::Step::Seek))
         throw Error(msg::cannotWrite(path));
-    if (fails(io::Step::Write) || file.write(bytes) != bytes.size())
+    if (fails(io::Step::Write) || !writeAll(file.fd, bytes, offset))
         throw Error(msg::cannotWrite(path));
-    if (fails(io::Step::Flush) || !file.flush())
+    if (fails(io::Step::Flush))
         throw Error(msg::cannotWrite(path));
-    file.close();
-    if (fails(io::Step::Close) || file.error() != QFileDevice::NoError)
+    // Another program (the game) may have put a new file under the name meanwhile: the bytes
+    // then went into the old one, which no one will read again.
+    if (!namesFile(path, file.fd))
+        throw ChangedOnDisk(replacedMessage(path));
+    if (fails(io::Step::Close) || ::close(file.release()) != 0)
         throw Error(msg::cannotWrite(path));
 }
 

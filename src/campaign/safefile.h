@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bytes.h"
+#include "error.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -14,20 +15,54 @@ namespace vz {
 // throws to write nothing.
 using WriteCheck = std::function<void(const Bytes &current)>;
 
-// Replaces the whole file through a temporary file in the same folder and a rename: the file on
-// disk is always wholly old or wholly new. "Ne peut créer le fichier %s" when the temporary file
-// cannot be made, "Ne peut écrire dans %s" when the write or the rename fails. check, when given,
-// sees the file as it is just before the rename.
-void writeFileAtomically(const QString &path, const QByteArray &content, const WriteCheck &check = {});
+// Thrown when the file is no longer the one that was read, or was replaced while it was being
+// written; the window then reads it again.
+class ChangedOnDisk : public Error
+{
+public:
+    using Error::Error;
+};
 
-// The same replacement for content too large to hold in memory: write puts it into the open
-// temporary file and throws vz::Error when it cannot.
-using ContentWriter = std::function<void(QFileDevice &temporary)>;
-void writeFileAtomically(const QString &path, const ContentWriter &write, const WriteCheck &check = {});
+// Thrown by a replacement of a file that has other names (hard links): they would keep the old
+// bytes. The user decides whether to go on (ReplaceOptions::splitLinks).
+class HasOtherNames : public Error
+{
+public:
+    using Error::Error;
+};
+
+struct ReplaceOptions
+{
+    // Sees the file as it is just before the rename, under the lock.
+    WriteCheck check;
+    // Replace even when the file has other names, which then keep the old bytes.
+    bool splitLinks = false;
+    // When the folder does not allow a temporary file, write the file over in place. For the
+    // small INI files only: a campaign cut short by a failure half-way would be lost.
+    bool directWriteFallback = false;
+};
+
+// Replaces the whole file through a temporary file in the same folder and a rename: the file on
+// disk is always wholly old or wholly new. The temporary file is hidden and named
+// ".NAME.vazavod-XXXXXX"; leftovers of a killed run are removed by the next replacement. The
+// file's owner, group and permissions are kept (the owner where the system permits).
+// "Ne peut créer le fichier %s" when the temporary file cannot be made, "Ne peut écrire dans %s"
+// when the write or the rename fails.
+void writeFileAtomically(const QString &path, const QByteArray &content, const ReplaceOptions &options = {});
+
+// The same replacement for content too large to hold in memory, or made from the file itself:
+// write puts the content into the open temporary file, reading the file as it is now, under the
+// lock (empty when there is no file yet); it throws vz::Error to write nothing.
+using ContentWriter = std::function<void(QFileDevice &temporary, const Bytes &current)>;
+void writeFileAtomically(const QString &path, const ContentWriter &write, const ReplaceOptions &options = {});
 
 // Writes bytes at offset of an existing file, in place, in one write: never creates the file,
 // never changes its length. check, when given, sees the file through the same open handle first.
+// After the write the path must still name the file written, else ChangedOnDisk.
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, const WriteCheck &check = {});
+
+// The hidden name pattern of our temporary files: does name (without folder) belong to target?
+bool isTemporaryNameOf(const QString &name, const QString &targetName);
 
 // The steps of a write, each of which can fail; tests make them fail on purpose.
 namespace io {

@@ -2,8 +2,8 @@
 
 #include "bytes.h"
 #include "error.h"
+#include "readfile.h"
 
-#include <QFile>
 
 namespace vz {
 
@@ -55,14 +55,7 @@ QString TTextData::keyFor(qint32 code)
 
 void TTextData::LoadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(msg::cannotOpen(path));
-    QByteArray raw = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed)
-        throw Error(msg::cannotOpen(path));
+    QByteArray raw = readRegularFile(path, caps::TextTable);
 
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)

@@ -37,7 +37,9 @@ const char *const Usage = R"(Utilisation : vazavod-cli COMMANDE [OPTIONS]
   set-current-date CAMPAGNE DATE             date courante, par ex. 11/11/18
   set-enlistment CAMPAGNE ONGLET DATE        date d'engagement
   set-status CAMPAGNE CHOIX                  statut de votre pilote, choix 0 à 6 du dialogue
-  victory CAMPAGNE ONGLET VICTOIRE confirm|probable|erase
+  victory [--split-links] CAMPAGNE ONGLET VICTOIRE confirm|probable|erase
+                                             --split-links : effacer même si la campagne a d'autres noms
+                                             (liens physiques), qui gardent alors l'ancien fichier
   set-portrait CAMPAGNE ONGLET NOM           portrait (seul le nom du fichier est gardé)
   properties [--game-folder DOSSIER] [--set CLÉ=VALEUR ...]   les propriétés RA3D, en JSON
   squadrons [--game-folder DOSSIER]   les 190 escadrilles de Data/Squadron.dat, en JSON
@@ -64,6 +66,12 @@ public:
         const QString value = m_args.at(i + 1);
         m_args.remove(i, 2);
         return value;
+    }
+
+    // An option without a value: whether it was given.
+    bool flag(const QString &option)
+    {
+        return m_args.removeAll(option) > 0;
     }
 
     QStringList positional(qsizetype count) const
@@ -117,7 +125,10 @@ TabPilot pilotOfTab(const QString &path, const QString &tabText)
         throw Error(msg::listIndex(tab));
     const qint64 offset = model.roster.at(tab).offset;
     const auto [k, m] = recordCounts(bytes, offset);
-    return {std::move(bytes), {offset, k, m, {}}};
+    // The write is checked against this very read: an edit made meanwhile by another run is
+    // never overwritten with offsets computed before it.
+    const edit::FileStamp stamp = edit::stampOf(bytes, offset, layout::recordSize(k, m));
+    return {std::move(bytes), {offset, k, m, stamp}};
 }
 
 // The year of a stored day number: what a two-digit typed year is completed from.
@@ -125,6 +136,15 @@ int storedYear(const Bytes &bytes, qint64 offset)
 {
     const QDate date = dateFromDayNumber(bytes.int32At(offset));
     return isDisplayableDate(date) ? date.year() : DefaultReferenceYear;
+}
+
+void eraseOrRefuse(const Bytes &campaign, const edit::ShownPilot &pilot, int victory, bool splitLinks)
+{
+    try {
+        edit::eraseVictory(campaign, pilot, victory, splitLinks);
+    } catch (const HasOtherNames &e) {
+        throw Error(e.message() + QStringLiteral(" Ajoutez --split-links pour effacer quand même."));
+    }
 }
 
 void editCommand(const QString &name, Arguments args)
@@ -141,7 +161,8 @@ void editCommand(const QString &name, Arguments args)
     } else if (name == QLatin1String("set-current-date")) {
         const QStringList a = args.positional(2);
         // The file must exist before the date is judged.
-        edit::setCurrentDate(a[0], a[1], storedYear(readFileBytes(a[0]), layout::CurrentDate), format);
+        const Bytes bytes = readFileBytes(a[0]);
+        edit::setCurrentDate(a[0], a[1], storedYear(bytes, layout::CurrentDate), format, edit::stampOf(bytes));
     } else if (name == QLatin1String("set-enlistment")) {
         const QStringList a = args.positional(3);
         const TabPilot target = pilotOfTab(a[0], a[1]);
@@ -154,6 +175,7 @@ void editCommand(const QString &name, Arguments args)
         const QString nationality = nationalityName(player.bytes.int32At(player.pilot.offset + layout::Nationality));
         edit::setStatus(a[0], player.pilot, edit::statusCodeForItem(item, nationality));
     } else if (name == QLatin1String("victory")) {
+        const bool splitLinks = args.flag(QStringLiteral("--split-links"));
         const QStringList a = args.positional(4);
         const TabPilot target = pilotOfTab(a[0], a[1]);
         const edit::ShownPilot &pilot = target.pilot;
@@ -163,7 +185,7 @@ void editCommand(const QString &name, Arguments args)
         if (a[3] == QLatin1String("probable"))
             edit::makeVictoryProbable(a[0], pilot, victory);
         else if (a[3] == QLatin1String("erase"))
-            edit::eraseVictory(target.bytes, pilot, victory);
+            eraseOrRefuse(target.bytes, pilot, victory, splitLinks);
         else if (a[3] != QLatin1String("confirm"))
             throw UsageError{QStringLiteral("Choix inconnu : %1 (confirm, probable ou erase)").arg(a[3])};
     } else if (name == QLatin1String("set-portrait")) {

@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <new>
+
 namespace vz::cli {
 
 UsageError unknownOption(const QString &option)
@@ -34,6 +36,10 @@ int guardedCommand(const Streams &streams, const char *usage, const std::functio
         return 2;
     } catch (const Error &e) {
         *streams.err << e.message() << Qt::endl;
+        streams.err->flush();
+        return 1;
+    } catch (const std::bad_alloc &) {
+        *streams.err << outOfMemoryMessage() << Qt::endl;
         streams.err->flush();
         return 1;
     }

@@ -409,7 +409,7 @@ void TKillsConfirmationForm::BitBtn2Click()
         if (m_killCode == KillCode::Probable)
             edit::makeVictoryProbable(path, m_pilot, m_victory);
         else if (m_killCode == KillCode::Erase)
-            edit::eraseVictory(path, m_pilot, m_victory);
+            m_main->eraseVictory(this, m_pilot, m_victory);
         // An erased victory moves the records after it: the roster is found again.
         m_main->reloadCampaign(m_index);
     });

@@ -234,9 +234,16 @@ void TKV3DPropertiesForm::showEvent(QShowEvent *event)
 
 void TKV3DPropertiesForm::FormShow()
 {
-    m_gameFolder = gameFolderFromSettings(m_editorFolder);
+    // A settings or game file that cannot be read (not a regular file, too large) is told, and
+    // the dialog shows the values for missing keys.
+    m_gameFolder.clear();
+    GameProperties shown = missingGameProperties();
+    guarded(this, [&] {
+        m_gameFolder = gameFolderFromSettings(m_editorFolder);
+        shown = readGameProperties(m_gameFolder);
+    });
     m_noGameFolderLabel->setVisible(m_gameFolder.isEmpty());
-    setProperties(readGameProperties(m_gameFolder));
+    setProperties(shown);
 }
 
 void TKV3DPropertiesForm::showPosition(GameSetting setting)

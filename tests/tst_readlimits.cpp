@@ -1,0 +1,161 @@
+#include "bytes.h"
+#include "error.h"
+#include "filelist.h"
+#include "gameproperties.h"
+#include "inifile.h"
+#include "readfile.h"
+#include "squadronfile.h"
+#include "testsupport.h"
+#include "texttable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+
+using namespace vz;
+using vz::test::errorOf;
+
+// Every reader of an outside file opens only regular files and reads at most its cap: a FIFO,
+// a device or a link to one answers at once with a French message, never a wait or a flood.
+class TestReadLimits : public QObject
+{
+    Q_OBJECT
+
+    using Reader = std::function<void(const QString &path)>;
+    QTemporaryDir m_dir;
+
+    // Puts a thing of that kind at path.
+    static void make(const QString &kind, const QString &path)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == "link to /dev/zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else if (kind == "link to /dev/urandom")
+            QVERIFY(QFile::link("/dev/urandom", path));
+        else
+            qFatal("unknown kind");
+    }
+
+private slots:
+    void initTestCase() { test::pinFrenchLocale(); }
+
+    void everyReaderOpensOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Reader>("read");
+
+        const QList<QPair<QString, Reader>> readers{
+            {"campgn01.dat", [](const QString &p) { readFileBytes(p); }},
+            {"Medals.txt", [](const QString &p) { TTextData().LoadFromFile(p); }},
+            {"Da2Sim.ini", [](const QString &p) { IniFile(p).readString("Vornel", "Bunny"); }},
+            {"VEVoduro.ini", [](const QString &p) { IniFile(p, IniFile::Encoding::Utf8).readString("Directories", "RA3D"); }},
+            {"Squadron.dat", [](const QString &p) { readSquadronNames(p); }},
+            {"Filelist.dat", [](const QString &p) { readFilelist(p); }},
+        };
+        for (const QString kind : {"fifo", "folder", "link to /dev/zero", "link to /dev/urandom"}) {
+            for (const auto &[name, read] : readers) {
+                // An INI file's folder reads as a missing file; writing it is refused.
+                if (kind == "folder" && name.endsWith(".ini"))
+                    continue;
+                QTest::addRow("%s as %s", qPrintable(kind), qPrintable(name)) << kind << name << read;
+            }
+        }
+    }
+
+    void everyReaderOpensOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(Reader, read);
+
+        const QString path = m_dir.filePath(QString(QTest::currentDataTag()).replace('/', '_') + "/" + name);
+        make(kind, path);
+        QCOMPARE(errorOf([&] { read(path); }), "Ne peut ouvrir le fichier " + path);
+    }
+
+    // The game properties read both game INI files: one linked to a device is told, not read.
+    void gamePropertiesWithDeviceIni()
+    {
+        const QString folder = m_dir.filePath("game/");
+        make("link to /dev/zero", folder + "Da2Sim.ini");
+        QCOMPARE(errorOf([&] { readGameProperties(folder); }), "Ne peut ouvrir le fichier " + folder + "Da2Sim.ini");
+    }
+
+    void readStopsAtTheCap_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sparse");
+        QTest::addColumn<bool>("read");
+
+        QTest::newRow("empty") << qint64(0) << false << true;
+        QTest::newRow("exactly the cap") << qint64(1000) << false << true;
+        QTest::newRow("one byte past the cap") << qint64(1001) << false << false;
+        // Claims 64 GB without holding them: refused before any of it is read.
+        QTest::newRow("huge sparse file") << (qint64(64) << 30) << true << false;
+    }
+
+    void readStopsAtTheCap()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sparse);
+        QFETCH(bool, read);
+
+        const QString path = m_dir.filePath(QStringLiteral("cap/%1.bin").arg(size));
+        QDir().mkpath(m_dir.filePath("cap"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sparse)
+            QVERIFY(file.resize(size));
+        else
+            file.write(QByteArray(size, 'k'));
+        file.close();
+
+        QByteArray data;
+        const QString error = errorOf([&] { data = readRegularFile(path, 1000); });
+        if (read) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(data.size(), size);
+        } else {
+            QCOMPARE(error, "Fichier trop volumineux pour être un fichier du jeu : " + path);
+        }
+    }
+
+    // The INI files and the text tables have the small cap: a larger one is refused at once,
+    // never parsed key by key.
+    void textFilesHaveTheSmallCap_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<Reader>("read");
+        QTest::newRow("game INI") << "Da2Sim.ini" << caps::IniFile << Reader([](const QString &p) { IniFile(p).readString("Vornel", "Bunny"); });
+        QTest::newRow("settings file") << "VEVoduro.ini" << caps::IniFile
+                                       << Reader([](const QString &p) {
+                                              IniFile(p, IniFile::Encoding::Utf8).readString("Directories", "RA3D");
+                                          });
+        QTest::newRow("text table") << "Ranks.txt" << caps::TextTable << Reader([](const QString &p) { TTextData().LoadFromFile(p); });
+    }
+
+    void textFilesHaveTheSmallCap()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, cap);
+        QFETCH(Reader, read);
+        QByteArray big;
+        while (big.size() <= cap)
+            big += "Key=1\r\n";
+        const QString path = test::writeFile(m_dir, "big/" + name, big);
+        QCOMPARE(errorOf([&] { read(path); }), "Fichier trop volumineux pour être un fichier du jeu : " + path);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadLimits)
+#include "tst_readlimits.moc"
