@@ -72,7 +72,9 @@ int main(int argc, char **argv)
         window = label;
         label->show();
     } else {
-        window = vz::ui::startEditor(app, args.mid(1));
+        // As the editor starts: its application set-up, then the window on the campaign given.
+        vz::ui::prepareApplication(app);
+        window = vz::ui::startEditor(args.value(1));
     }
     FirstPaint probe(window);
     app.installEventFilter(&probe);
