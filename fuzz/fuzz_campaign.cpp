@@ -238,11 +238,19 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     return size_t(input.size());
 }
 
+namespace {
+constexpr qint64 CampaignTailLength = 16ll * 1024 * 1024;
+static_assert(CampaignTailLength < vz::caps::GameFile);
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Setup &s = setup();
     const QString path = vz::fuzz::scratchPath(QStringLiteral("campgn01.dat"));
-    const QByteArray file = vz::fuzz::fileOf(vz::fuzz::input(data, size), vz::caps::GameFile);
+    // A tail stands for a campaign of up to 16 MB, far past any the game writes. The readers take
+    // game files in windows up to a much larger cap, whose boundary is a size check before any
+    // read (tested on sparse files); tails of that size would cost a second an input here.
+    const QByteArray file = vz::fuzz::fileOf(vz::fuzz::input(data, size), CampaignTailLength);
     vz::fuzz::writeScratch(path, file);
 
     vz::CampaignView view;

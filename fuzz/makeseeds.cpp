@@ -126,10 +126,10 @@ void campaignSeeds()
     write("campaign", "cut-after-player.dat", sampleBytes.left(L::MinimumFileSize));
     write("campaign", "cut-too-short.dat", sampleBytes.left(L::MinimumFileSize - 1));
 
-    // Files at and past the size cap, stood for by a tail header (see fuzzsupport.h): a long tail
-    // of zeros, and one of 'Z' bytes behind a huge pilot count that a walk would follow.
-    write("campaign", "tail-at-cap.dat", tail('\0', 0, sampleBytes));
-    write("campaign", "tail-past-cap.dat", tail('\0', 1, sampleBytes));
+    // Long files, stood for by a tail header (see fuzzsupport.h): the longest tail of zeros the
+    // harness makes, and one of 'Z' bytes behind a huge pilot count that a walk would follow.
+    write("campaign", "tail-longest.dat", tail('\0', 0, sampleBytes));
+    write("campaign", "tail-longest-and-one.dat", tail('\0', 1, sampleBytes));
     B::Campaign huge = B::sampleCampaign();
     huge.storedPilotCount = 0x7FFFFFFF;
     write("campaign", "tail-huge-count.dat", tail('Z', 16, B::buildCampaign(huge).bytes));

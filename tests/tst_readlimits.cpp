@@ -129,6 +129,37 @@ private slots:
         }
     }
 
+    // The game files are read in windows, never whole: their cap is on the size the file claims,
+    // checked before any read, so a sparse file shows it without filling the disk.
+    void gameFilesHaveTheirCap_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("exactly the cap") << caps::GameFile << false;
+        QTest::newRow("one byte past the cap") << caps::GameFile + 1 << true;
+    }
+
+    void gameFilesHaveTheirCap()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        const QString path = m_dir.filePath(QStringLiteral("gamecap/%1.dat").arg(size));
+        QDir().mkpath(m_dir.filePath("gamecap"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size));
+        file.close();
+        qint64 seen = -1;
+        const QString error = errorOf([&] { seen = readFileBytes(path).size(); });
+        if (refused) {
+            QCOMPARE(error, "Fichier trop volumineux pour être un fichier du jeu : " + path);
+        } else {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(seen, size);
+        }
+        QFile::remove(path);
+    }
+
     // The INI files and the text tables have the small cap: a larger one is refused at once,
     // never parsed key by key.
     void textFilesHaveTheSmallCap_data()

@@ -284,12 +284,17 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
     if (fails(io::Step::Close) || ::close(file.release()) != 0)
         throw Error(msg::cannotWrite(path));
 
-    if (options.check) {
-        // The lock holds the file we opened; another program may still have removed or replaced it.
-        if (!exists || !QFileInfo::exists(target) || fails(io::Step::Read))
+    if (exists) {
+        // The lock holds the file we opened, and the new content may be made from it; another
+        // program may still have removed or replaced it.
+        if (!QFileInfo::exists(target))
             throw Error(msg::cannotOpen(path));
         if (!namesFile(target, locked.fd))
             throw ChangedOnDisk(replacedMessage(path));
+    }
+    if (options.check) {
+        if (!exists || fails(io::Step::Read))
+            throw Error(msg::cannotOpen(path));
         options.check(readOpenFile(locked.fd, path, modifiedTime(locked.fd, path)));
     }
 
