@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "portraits.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <cstring>
 
 using namespace vz::pictures;
 
@@ -85,6 +88,8 @@ private slots:
     void medalCountDigitsAreDistinctAndStayInTheCorner();
     void activeStatusLeavesTheFaceClear();
     void statusWordsAreDistinct();
+    void compiledInPlaceholdersAreTheDrawing_data();
+    void compiledInPlaceholdersAreTheDrawing();
     void portraitsVaryWithSeedAndNationality();
     void squadronInsigniasVaryWithNumber();
     void saveBmpWritesPlain24BitBitmaps_data();
@@ -242,6 +247,27 @@ void TestPictures::statusWordsAreDistinct()
         for (int b = a + 1; b < statusWordCount; ++b)
             QVERIFY2(statusWord(a) != statusWord(b),
                      qPrintable(QStringLiteral("statuses %1 and %2 look the same").arg(a).arg(b)));
+}
+
+void TestPictures::compiledInPlaceholdersAreTheDrawing_data()
+{
+    QTest::addColumn<QImage>("shown");
+    QTest::addColumn<QImage>("drawn");
+    QTest::newRow("portrait") << portraitPlaceholder() << drawPortraitPlaceholder();
+    QTest::newRow("insignia, with its soft edges") << insigniaPlaceholder() << drawInsigniaPlaceholder();
+}
+
+// The editor shows what the build drew and stored: the round trip must lose nothing, not even
+// on the half-transparent edges.
+void TestPictures::compiledInPlaceholdersAreTheDrawing()
+{
+    QFETCH(QImage, shown);
+    QFETCH(QImage, drawn);
+    QCOMPARE(shown.format(), drawn.format());
+    QCOMPARE(shown.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        QVERIFY2(std::memcmp(shown.constScanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
 }
 
 void TestPictures::portraitsVaryWithSeedAndNationality()

@@ -1,5 +1,5 @@
 // Writing pictures as the bitmaps the game reads.
-#include "pictures.h"
+#include "bitmap.h"
 #include "painting.h"
 
 namespace vz::pictures {

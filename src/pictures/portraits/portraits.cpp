@@ -1,6 +1,8 @@
 // Pilot portraits in the manner of old studio photographs, and the blank one shown before a load.
-#include "pictures.h"
+#include "portraits.h"
+
 #include "painting.h"
+#include "pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -428,7 +430,7 @@ QColor uniformOf(int nationality)
 
 } // namespace
 
-QImage portraitPlaceholder()
+QImage drawPortraitPlaceholder()
 {
     PilotLook look;
     look.background = QColor(0xd8, 0xd8, 0xd8);

@@ -1,6 +1,8 @@
 // Squadron emblems painted on linen, and the neutral shield of a squadron without one.
-#include "pictures.h"
+#include "portraits.h"
+
 #include "painting.h"
+#include "pictures.h"
 
 #include <QLinearGradient>
 
@@ -256,7 +258,7 @@ void drawFramedGround(QPainter &p, QSize size, quint64 seed)
 
 } // namespace
 
-QImage insigniaPlaceholder()
+QImage drawInsigniaPlaceholder()
 {
     QImage img = canvas(portraitSize);
     QPainter p(&img);
