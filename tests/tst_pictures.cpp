@@ -83,6 +83,8 @@ private slots:
     void transparentAround();
     void opaquePictures_data();
     void opaquePictures();
+    void wingedBadgesSpreadBothWays_data();
+    void wingedBadgesSpreadBothWays();
     void medalsAreDistinct();
     void medalCountZeroIsBlank();
     void medalCountDigitsAreDistinctAndStayInTheCorner();
@@ -200,6 +202,49 @@ void TestPictures::opaquePictures()
 {
     QFETCH(QImage, image);
     QVERIFY(fullyOpaque(image));
+}
+
+void TestPictures::wingedBadgesSpreadBothWays_data()
+{
+    QTest::addColumn<int>("service");
+    QTest::addColumn<int>("minWarmth"); // red less blue of the wings, from gold down to silver
+    QTest::addColumn<int>("maxWarmth");
+    QTest::newRow("French, gold") << 1 << 60 << 255;
+    QTest::newRow("British, khaki") << 2 << 15 << 59;
+    QTest::newRow("American, silver") << 3 << -10 << 10;
+}
+
+// The three badges share one drawing of the wings: each must still get a wing on either side of
+// its centre piece, mirrored, in its own metal.
+void TestPictures::wingedBadgesSpreadBothWays()
+{
+    QFETCH(int, service);
+    QFETCH(int, minWarmth);
+    QFETCH(int, maxWarmth);
+    const QImage image = serviceInsignia(service);
+    const QRect area = inkedArea(image);
+    QVERIFY2(qAbs(area.left() + area.right() - (image.width() - 1)) <= 1, "the wings are not centred");
+    QVERIFY2(area.width() > image.width() * 9 / 10, "the wings do not spread across the badge");
+
+    // Beyond the centre piece there is nothing but wing.
+    const int band = 30;
+    int left = 0;
+    int right = 0;
+    qint64 warmth = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < band; ++x) {
+            const QRgb l = image.pixel(x, y);
+            const QRgb r = image.pixel(image.width() - 1 - x, y);
+            left += qAlpha(l) == 255;
+            right += qAlpha(r) == 255;
+            if (qAlpha(l) == 255)
+                warmth += qRed(l) - qBlue(l);
+        }
+    }
+    QVERIFY(left > 300);
+    QVERIFY2(qAbs(left - right) <= left / 20, qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
+    const int meanWarmth = int(warmth / left);
+    QVERIFY2(meanWarmth >= minWarmth && meanWarmth <= maxWarmth, qPrintable(QString::number(meanWarmth)));
 }
 
 void TestPictures::medalsAreDistinct()

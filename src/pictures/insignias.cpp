@@ -82,6 +82,28 @@ void drawWing(QPainter &p, QPointF root, qreal length, qreal height, bool leftSi
     p.drawPath(t.map(covertRow));
 }
 
+// The pair spreads from either side of the badge's centre piece, gap away from its middle.
+void drawWingPair(QPainter &p, QPointF centre, qreal gap, qreal length, qreal height,
+                  const WingStyle &style)
+{
+    drawWing(p, centre + QPointF(gap, 0), length, height, false, style);
+    drawWing(p, centre + QPointF(-gap, 0), length, height, true, style);
+}
+
+// Struck-metal wings, as on the French and American badges: the metal darkens towards the
+// feather tips, and the coverts shine from a lighter tone down to the metal.
+WingStyle metalWings(const Metal &metal, const QColor &covertShine, const QColor &line)
+{
+    QLinearGradient wingFill(0, 15, 0, 90);
+    wingFill.setColorAt(0, metal.light);
+    wingFill.setColorAt(0.6, metal.mid);
+    wingFill.setColorAt(1, metal.dark);
+    QLinearGradient covertFill(0, 15, 0, 55);
+    covertFill.setColorAt(0, covertShine);
+    covertFill.setColorAt(1, metal.mid);
+    return WingStyle{wingFill, covertFill, line, 7};
+}
+
 void drawGermanBadge(QPainter &p)
 {
     const QPointF c(70, 52.5);
@@ -163,16 +185,8 @@ void drawGermanBadge(QPainter &p)
 void drawFrenchBadge(QPainter &p)
 {
     const QPointF c(70, 50);
-    QLinearGradient wingFill(0, 15, 0, 90);
-    wingFill.setColorAt(0, gold.light);
-    wingFill.setColorAt(0.6, gold.mid);
-    wingFill.setColorAt(1, gold.dark);
-    QLinearGradient covertFill(0, 15, 0, 55);
-    covertFill.setColorAt(0, QColor(0xfb, 0xee, 0xbc));
-    covertFill.setColorAt(1, gold.mid);
-    const WingStyle wing{wingFill, covertFill, QColor(0x5a, 0x3e, 0x10), 7};
-    drawWing(p, c + QPointF(12, 2), 57, 76, false, wing);
-    drawWing(p, c + QPointF(-12, 2), 57, 76, true, wing);
+    drawWingPair(p, c + QPointF(0, 2), 12, 57, 76,
+                 metalWings(gold, QColor(0xfb, 0xee, 0xbc), QColor(0x5a, 0x3e, 0x10)));
 
     // Roundel.
     const qreal r = 21;
@@ -205,8 +219,7 @@ void drawBritishBadge(QPainter &p)
     covertFill.setColorAt(0, QColor(0xf6, 0xf1, 0xe0));
     covertFill.setColorAt(1, QColor(0xcf, 0xc6, 0xa8));
     const WingStyle wing{wingFill, covertFill, QColor(0x4a, 0x40, 0x2a), 8};
-    drawWing(p, c + QPointF(13, 0), 56, 72, false, wing);
-    drawWing(p, c + QPointF(-13, 0), 56, 72, true, wing);
+    drawWingPair(p, c, 13, 56, 72, wing);
 
     // Khaki laurel disc carrying the letters.
     const qreal r = 22;
@@ -236,16 +249,7 @@ void drawBritishBadge(QPainter &p)
 void drawAmericanBadge(QPainter &p)
 {
     const QPointF c(70, 50);
-    QLinearGradient wingFill(0, 15, 0, 90);
-    wingFill.setColorAt(0, silver.light);
-    wingFill.setColorAt(0.6, silver.mid);
-    wingFill.setColorAt(1, silver.dark);
-    QLinearGradient covertFill(0, 15, 0, 55);
-    covertFill.setColorAt(0, QColor(0xff, 0xff, 0xfc));
-    covertFill.setColorAt(1, silver.mid);
-    const WingStyle wing{wingFill, covertFill, QColor(0x3c, 0x3e, 0x3c), 7};
-    drawWing(p, c + QPointF(10, 0), 58, 72, false, wing);
-    drawWing(p, c + QPointF(-10, 0), 58, 72, true, wing);
+    drawWingPair(p, c, 10, 58, 72, metalWings(silver, QColor(0xff, 0xff, 0xfc), QColor(0x3c, 0x3e, 0x3c)));
 
     // Shield: blue chief with stars over red and white pales.
     const QRectF r(c.x() - 15, c.y() - 20, 30, 40);
