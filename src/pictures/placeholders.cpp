@@ -17,12 +17,14 @@ QImage compiledIn(const char *name)
 
 QImage portraitPlaceholder()
 {
-    return compiledIn("portrait.png");
+    static const QImage drawn = [] { return compiledIn("portrait.png"); }();
+    return drawn;
 }
 
 QImage insigniaPlaceholder()
 {
-    return compiledIn("insignia.png");
+    static const QImage drawn = [] { return compiledIn("insignia.png"); }();
+    return drawn;
 }
 
 } // namespace vz::pictures
