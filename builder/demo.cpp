@@ -1,8 +1,9 @@
 #include "demo.h"
 
+#include "bitmap.h"
 #include "error.h"
 #include "gamedate.h"
-#include "pictures.h"
+#include "portraits.h"
 #include "safefile.h"
 #include "squadronpanel.h"
 

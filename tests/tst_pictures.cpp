@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "portraits.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <cstring>
 
 using namespace vz::pictures;
 
@@ -80,11 +83,15 @@ private slots:
     void transparentAround();
     void opaquePictures_data();
     void opaquePictures();
+    void wingedBadgesSpreadBothWays_data();
+    void wingedBadgesSpreadBothWays();
     void medalsAreDistinct();
     void medalCountZeroIsBlank();
     void medalCountDigitsAreDistinctAndStayInTheCorner();
     void activeStatusLeavesTheFaceClear();
     void statusWordsAreDistinct();
+    void compiledInPlaceholdersAreTheDrawing_data();
+    void compiledInPlaceholdersAreTheDrawing();
     void portraitsVaryWithSeedAndNationality();
     void squadronInsigniasVaryWithNumber();
     void saveBmpWritesPlain24BitBitmaps_data();
@@ -197,6 +204,49 @@ void TestPictures::opaquePictures()
     QVERIFY(fullyOpaque(image));
 }
 
+void TestPictures::wingedBadgesSpreadBothWays_data()
+{
+    QTest::addColumn<int>("service");
+    QTest::addColumn<int>("minWarmth"); // red less blue of the wings, from gold down to silver
+    QTest::addColumn<int>("maxWarmth");
+    QTest::newRow("French, gold") << 1 << 60 << 255;
+    QTest::newRow("British, khaki") << 2 << 15 << 59;
+    QTest::newRow("American, silver") << 3 << -10 << 10;
+}
+
+// The three badges share one drawing of the wings: each must still get a wing on either side of
+// its centre piece, mirrored, in its own metal.
+void TestPictures::wingedBadgesSpreadBothWays()
+{
+    QFETCH(int, service);
+    QFETCH(int, minWarmth);
+    QFETCH(int, maxWarmth);
+    const QImage image = serviceInsignia(service);
+    const QRect area = inkedArea(image);
+    QVERIFY2(qAbs(area.left() + area.right() - (image.width() - 1)) <= 1, "the wings are not centred");
+    QVERIFY2(area.width() > image.width() * 9 / 10, "the wings do not spread across the badge");
+
+    // Beyond the centre piece there is nothing but wing.
+    const int band = 30;
+    int left = 0;
+    int right = 0;
+    qint64 warmth = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < band; ++x) {
+            const QRgb l = image.pixel(x, y);
+            const QRgb r = image.pixel(image.width() - 1 - x, y);
+            left += qAlpha(l) == 255;
+            right += qAlpha(r) == 255;
+            if (qAlpha(l) == 255)
+                warmth += qRed(l) - qBlue(l);
+        }
+    }
+    QVERIFY(left > 300);
+    QVERIFY2(qAbs(left - right) <= left / 20, qPrintable(QStringLiteral("%1 left, %2 right").arg(left).arg(right)));
+    const int meanWarmth = int(warmth / left);
+    QVERIFY2(meanWarmth >= minWarmth && meanWarmth <= maxWarmth, qPrintable(QString::number(meanWarmth)));
+}
+
 void TestPictures::medalsAreDistinct()
 {
     for (int a = 0; a < medalDesignCount; ++a)
@@ -242,6 +292,27 @@ void TestPictures::statusWordsAreDistinct()
         for (int b = a + 1; b < statusWordCount; ++b)
             QVERIFY2(statusWord(a) != statusWord(b),
                      qPrintable(QStringLiteral("statuses %1 and %2 look the same").arg(a).arg(b)));
+}
+
+void TestPictures::compiledInPlaceholdersAreTheDrawing_data()
+{
+    QTest::addColumn<QImage>("shown");
+    QTest::addColumn<QImage>("drawn");
+    QTest::newRow("portrait") << portraitPlaceholder() << drawPortraitPlaceholder();
+    QTest::newRow("insignia, with its soft edges") << insigniaPlaceholder() << drawInsigniaPlaceholder();
+}
+
+// The editor shows what the build drew and stored: the round trip must lose nothing, not even
+// on the half-transparent edges.
+void TestPictures::compiledInPlaceholdersAreTheDrawing()
+{
+    QFETCH(QImage, shown);
+    QFETCH(QImage, drawn);
+    QCOMPARE(shown.format(), drawn.format());
+    QCOMPARE(shown.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        QVERIFY2(std::memcmp(shown.constScanLine(y), drawn.constScanLine(y), size_t(drawn.width()) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
 }
 
 void TestPictures::portraitsVaryWithSeedAndNationality()

@@ -1,5 +1,8 @@
 // vazavod-makedefaults OUTDIR: draws the fallback pictures of the editor folder into OUTDIR.
-#include "pictures.h"
+// vazavod-makedefaults --placeholders OUTDIR: draws the pictures the editor shows before
+// anything is loaded, as PNG files to be compiled into it.
+#include "bitmap.h"
+#include "portraits.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,11 +17,26 @@ int main(int argc, char *argv[])
 
     QTextStream err(stderr);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        err << "usage: vazavod-makedefaults OUTDIR\n";
+    const bool placeholders = args.size() == 3 && args.at(1) == QLatin1String("--placeholders");
+    if (args.size() != 2 && !placeholders) {
+        err << "usage: vazavod-makedefaults [--placeholders] OUTDIR\n";
         return 2;
     }
-    const QDir out(args.at(1));
+    const QDir out(args.last());
+    if (placeholders) {
+        if (!out.mkpath(QStringLiteral("."))) {
+            err << "cannot create " << out.path() << '\n';
+            return 1;
+        }
+        const QString portrait = out.filePath(QStringLiteral("portrait.png"));
+        const QString insignia = out.filePath(QStringLiteral("insignia.png"));
+        if (!vz::pictures::drawPortraitPlaceholder().save(portrait, "PNG")
+            || !vz::pictures::drawInsigniaPlaceholder().save(insignia, "PNG")) {
+            err << "cannot write into " << out.path() << '\n';
+            return 1;
+        }
+        return 0;
+    }
     if (!out.mkpath(QStringLiteral("Defaults"))) {
         err << "cannot create " << out.filePath(QStringLiteral("Defaults")) << '\n';
         return 1;

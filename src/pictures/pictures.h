@@ -1,10 +1,13 @@
 #pragma once
 
+#include "bitmap.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
 
-// Every picture the editor shows, drawn at run time so that none has to ship as a file.
+// Every picture the editor shows, drawn by our own code so that none has to ship as a file
+// (the two placeholders are drawn during the build and compiled in).
 // All images are Format_ARGB32_Premultiplied; text needs a QGuiApplication.
 namespace vz::pictures {
 
@@ -34,21 +37,10 @@ QImage statusWord(int code);
 QImage portraitPlaceholder();
 QImage insigniaPlaceholder();
 
-// A framed squadron emblem that varies with the number; -1 gives the neutral emblem used when
-// a squadron has no insignia of its own.
-QImage squadronInsignia(int number);
-// A portrait in the manner of an old photograph, varied by the seed; the nationality picks the
-// uniform.
-QImage pilotPortrait(int seed, int nationality);
-
 QImage appIcon(int size);
 QImage toolbarOpen();
 QImage toolbarExit();
 QImage toolbarPreferences();
 QImage aboutPicture();
-
-// Writes a 24-bit bitmap, the only kind the game reads; transparent parts become button-face
-// grey. Returns false when the file cannot be written.
-bool saveBmp(const QImage &img, const QString &path);
 
 } // namespace vz::pictures
