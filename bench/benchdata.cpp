@@ -5,6 +5,7 @@
 #include "error.h"
 #include "gamefilebuilder.h"
 #include "layout.h"
+#include "readfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,10 +155,11 @@ BenchFiles makeBenchFiles(const QString &folder, qint64 bigSize)
         w.zeros(bigSize);
     });
 
-    // Text and INI files read whole by design: many lines, the looked-for ones last.
+    // Text and INI files read whole by design, as large as their caps allow: many lines, the
+    // looked-for ones last.
     const QByteArray line = "0F00=Une ligne de remplissage\r\n";
     const QByteArray last = "0000=Croix de fer 2e cl\r\n";
-    const qint64 lines = bigSize / line.size();
+    const qint64 lines = (qMin(bigSize, caps::TextTable) - last.size()) / line.size();
     f.bigTextTable = dir.filePath(QStringLiteral("Medals.txt"));
     makeIfNeeded(f.bigTextTable, lines * line.size() + last.size(), [&](Writer &w) {
         w.repeat(line, lines);
@@ -165,7 +167,7 @@ BenchFiles makeBenchFiles(const QString &folder, qint64 bigSize)
     });
     const QByteArray comment = "; une ligne de remplissage\r\n";
     const QByteArray section = "[Vornel]\r\nBunny=1\r\nAccur=25\r\n";
-    const qint64 comments = bigSize / comment.size();
+    const qint64 comments = (qMin(bigSize, caps::IniFile) - section.size()) / comment.size();
     f.bigIni = dir.filePath(QStringLiteral("Da2Sim.ini"));
     makeIfNeeded(f.bigIni, comments * comment.size() + section.size(), [&](Writer &w) {
         w.repeat(comment, comments);

@@ -14,8 +14,8 @@ struct BenchFiles
     QString bigFolder;    // a game folder whose Squadron.dat and Filelist.dat end in bigSize bytes
     QString manyPilots;    // a roster walk that finds 600,000 records (for 100 MB)
     QString manyVictories; // a player with 6.5 million victories (for 100 MB)
-    QString bigTextTable; // a text table of about bigSize bytes
-    QString bigIni;       // an INI file of about bigSize bytes, the keys at its end
+    QString bigTextTable; // a text table of about bigSize bytes, at most the tables' cap
+    QString bigIni;       // an INI file of about bigSize bytes, at most the INI cap, the keys at its end
     int eraseTab = 0;     // a tab whose pilot has a victory, in every campaign above but the last two
 };
 
