@@ -11,9 +11,6 @@
 
 namespace vz::edit {
 
-// The pilot an edit was opened for, with the counts the sheet showed. Every writer checks them
-// against the record in the file before it writes, so that an offset computed from a stale
-// sheet never lands in the wrong place.
 // The campaign file as the window last read it: its size, its modification time and the bytes
 // of the record shown. A write that finds anything else writes nothing (the game may have saved
 // the campaign meanwhile). An empty stamp checks nothing (the command line reads just before).
@@ -30,6 +27,9 @@ FileStamp stampOf(const Bytes &bytes, qint64 recordOffset = -1, qint64 recordLen
 // Thrown when the file is no longer the one that was read; the window then reads it again.
 using ChangedOnDisk = vz::ChangedOnDisk;
 
+// The pilot an edit was opened for, with the counts the sheet showed. Every writer checks them
+// against the record in the file before it writes, so that an offset computed from a stale
+// sheet never lands in the wrong place.
 struct ShownPilot
 {
     qint64 offset = 0;
