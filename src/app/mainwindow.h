@@ -60,13 +60,11 @@ public:
     // the folders and shows it with its player's pilot.
     void openCampaign(const QString &path);
 
-    const QString &editorFolder() const { return m_editorFolder; }
     const QString &gameFolder() const { return m_gameFolder; }
     const QString &campaignPath() const { return m_campaignPath; }
     const QVector<RosterEntry> &roster() const { return m_roster; }
     // The sheet shown, or nothing when none could be read (the edit dialogs then refuse).
     const std::optional<PilotSheet> &sheet() const { return m_sheet; }
-    const EditorTables &tables() const { return m_tables; }
     int currentTab() const;
     void setCurrentTab(int index);
     // After an edit that changes the header, a caption or a record's length: the campaign is read
@@ -82,13 +80,6 @@ public:
     // Strikes out a victory; when the campaign has other names (hard links), the user is asked
     // first whether to go on, the other names keeping the old file.
     void eraseVictory(QWidget *parent, const edit::ShownPilot &pilot, int victory);
-
-    TNameEditionForm *nameForm() const { return m_nameForm; }
-    TScoreForm *scoreForm() const { return m_scoreForm; }
-    TCurrentDateEditionForm *currentDateForm() const { return m_currentDateForm; }
-    TEnlistmentDateEditionForm *enlistmentForm() const { return m_enlistmentForm; }
-    TStatusChangeForm *statusForm() const { return m_statusForm; }
-    TKillsConfirmationForm *killsForm() const { return m_killsForm; }
 
 public slots:
     void OpenItemClick();
