@@ -105,16 +105,16 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     // picture is drawn when it is first shown).
     m_aboutBox = new TAboutBox(this);
     m_propertiesForm = [this] { return new TKV3DPropertiesForm(m_editorFolder, this); };
-    m_nameForm = [this] { return new TNameEditionForm(this); };
-    m_killsForm = [this] { return new TKillsConfirmationForm(this); };
-    m_statusForm = [this] { return new TStatusChangeForm(this); };
+    m_nameForm = [this] { return new TNameEditionForm(this, this); };
+    m_killsForm = [this] { return new TKillsConfirmationForm(this, this); };
+    m_statusForm = [this] { return new TStatusChangeForm(this, this); };
     m_dateConverterForm = [this] { return new TDateConverterForm(this); };
     m_squadronForm = [this] { return new TSquadronEditorForm(this); };
     // The file list viewer names squadrons through the squadron viewer, made first when need be.
     m_filelistForm = [this] { return new TFilelistEditorForm(m_squadronForm, this); };
-    m_scoreForm = [this] { return new TScoreForm(this); };
-    m_currentDateForm = [this] { return new TCurrentDateEditionForm(this); };
-    m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this); };
+    m_scoreForm = [this] { return new TScoreForm(this, this); };
+    m_currentDateForm = [this] { return new TCurrentDateEditionForm(this, this); };
+    m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this, this); };
     m_portraitChooser = [this] { return new PortraitChooser(this); };
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
@@ -632,10 +632,17 @@ edit::ShownPilot TVEVoduroAppForm::shownPilot() const
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
 }
 
-void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &write)
+void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const std::function<void()> &write)
 {
+    // What to show again is taken before the write: the sheet and tab the user wrote from.
+    const int tab = currentTab();
+    const qint64 sheetOffset = m_sheet ? m_sheet->offset : -1;
     try {
         write();
+        if (reread == Reread::Campaign)
+            reloadCampaign(tab);
+        else if (sheetOffset >= 0)
+            FillFormPilot(sheetOffset);
     } catch (const edit::ChangedOnDisk &e) {
         seams().showError(parent, e.message());
         reloadCampaign(currentTab());
@@ -647,18 +654,6 @@ void TVEVoduroAppForm::runEdit(QWidget *parent, const std::function<void()> &wri
             reloadCampaign(currentTab());
     } catch (const std::bad_alloc &) {
         seams().showError(parent, outOfMemoryMessage());
-    }
-}
-
-void TVEVoduroAppForm::eraseVictory(QWidget *parent, const edit::ShownPilot &pilot, int victory)
-{
-    try {
-        edit::eraseVictory(m_campaignPath, pilot, victory);
-    } catch (const HasOtherNames &e) {
-        if (seams().ask(parent, e.message()
-                                    + QStringLiteral("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le "
-                                                     "fichier modifié ; les autres noms garderont l'ancien.")))
-            edit::eraseVictory(m_campaignPath, pilot, victory, true);
     }
 }
 
@@ -793,7 +788,7 @@ void TVEVoduroAppForm::KillsListBoxDblClick()
         const edit::ShownPilot pilot = shownPilot();
         const int tab = currentTab();
         m_killsForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),
-                          m_killsListBox->item(line)->text(), tab, line, pilot);
+                          m_killsListBox->item(line)->text(), line, pilot);
         seams().runDialog(m_killsForm);
     });
 }
@@ -817,10 +812,7 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
         const QString chosen = seams().choosePicture(m_portraitChooser);
         if (chosen.isEmpty())
             return;
-        runEdit(this, [&] {
-            edit::setPortrait(m_campaignPath, pilot, chosen);
-            FillFormPilot(pilot.offset);
-        });
+        runWrite(this, Reread::Sheet, [&] { edit::setPortrait(m_campaignPath, pilot, chosen); });
     });
 }
 

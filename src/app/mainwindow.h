@@ -2,6 +2,7 @@
 
 #include "campaignview.h"
 #include "campaignwriter.h"
+#include "edithost.h"
 #include "editorfolder.h"
 #include "inifile.h"
 #include "onfirstuse.h"
@@ -42,7 +43,7 @@ class TSquadronEditorForm;
 
 // The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
 // core's models and keeps what the edit dialogs start from (the roster and the sheet shown).
-class TVEVoduroAppForm : public QMainWindow
+class TVEVoduroAppForm : public QMainWindow, public EditHost
 {
     Q_OBJECT
 
@@ -61,25 +62,16 @@ public:
     void openCampaign(const QString &path);
 
     const QString &gameFolder() const { return m_gameFolder; }
-    const QString &campaignPath() const { return m_campaignPath; }
     const QVector<RosterEntry> &roster() const { return m_roster; }
     // The sheet shown, or nothing when none could be read (the edit dialogs then refuse).
     const std::optional<PilotSheet> &sheet() const { return m_sheet; }
-    int currentTab() const;
-    void setCurrentTab(int index);
-    // After an edit that changes the header, a caption or a record's length: the campaign is read
-    // again, the tab is selected again and its pilot shown.
-    void reloadCampaign(int tab);
-    // The pilot on the sheet with the counts shown; throws when no sheet could be read.
-    edit::ShownPilot shownPilot() const;
-    // The campaign file as last read by the window.
-    const edit::FileStamp &stamp() const { return m_stamp; }
-    // Runs a write: its error is shown, and the window reads the file again so that it shows
-    // what the file holds (the game may have saved it, or a failed write may have gone through).
-    void runEdit(QWidget *parent, const std::function<void()> &write);
-    // Strikes out a victory; when the campaign has other names (hard links), the user is asked
-    // first whether to go on, the other names keeping the old file.
-    void eraseVictory(QWidget *parent, const edit::ShownPilot &pilot, int victory);
+
+    // The edit dialogs' host.
+    const QString &campaignPath() const override { return m_campaignPath; }
+    int currentTab() const override;
+    edit::ShownPilot shownPilot() const override;
+    const edit::FileStamp &stamp() const override { return m_stamp; }
+    void runWrite(QWidget *parent, Reread reread, const std::function<void()> &write) override;
 
 public slots:
     void OpenItemClick();
@@ -103,6 +95,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setCurrentTab(int index);
+    // The campaign is read again, the tab is selected again and its pilot shown.
+    void reloadCampaign(int tab);
     // Opens the dialog of a sheet control, as a click on it does; false for any other control.
     bool openDialogOf(QObject *control);
     void FormCreate();

@@ -1,7 +1,7 @@
 #include "editdialogs.h"
 
 #include "dateentry.h"
-#include "mainwindow.h"
+#include "safefile.h"
 #include "seams.h"
 
 #include <QButtonGroup>
@@ -53,10 +53,10 @@ QHBoxLayout *buttonRow(QPushButton *first, QPushButton *second)
     return row;
 }
 
-// Runs an OK handler: a failure is reported, and the dialog closes all the same.
-void okHandler(TVEVoduroAppForm *main, QDialog *dialog, const std::function<void()> &action)
+// Runs an OK handler's write: a failure is reported, and the dialog closes all the same.
+void okHandler(EditHost *host, QDialog *dialog, EditHost::Reread reread, const std::function<void()> &write)
 {
-    main->runEdit(dialog, action);
+    host->runWrite(dialog, reread, write);
     dialog->accept();
 }
 
@@ -85,9 +85,9 @@ void clearChoice(QButtonGroup *group)
 
 // ---- Name ----
 
-TNameEditionForm::TNameEditionForm(TVEVoduroAppForm *main)
-    : QDialog(main)
-    , m_main(main)
+TNameEditionForm::TNameEditionForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TNameEditionForm"));
     setWindowTitle(QStringLiteral("Edition du nom et du prénom"));
@@ -118,19 +118,17 @@ void TNameEditionForm::fill(const QString &lastName, const QString &firstName, c
 
 void TNameEditionForm::BitBtn1Click()
 {
-    okHandler(m_main, this, [this] {
-        const int tab = m_main->currentTab();
+    // The tab captions show the last name.
+    okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
         edit::renamePilot(m_campaignPath, m_pilot, m_lastNameEdit->text(), m_firstNameEdit->text());
-        // The tab captions show the last name.
-        m_main->reloadCampaign(tab);
     });
 }
 
 // ---- Score ----
 
-TScoreForm::TScoreForm(TVEVoduroAppForm *main)
-    : QDialog(main)
-    , m_main(main)
+TScoreForm::TScoreForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TScoreForm"));
     setWindowTitle(QStringLiteral("Edition du score"));
@@ -175,9 +173,8 @@ void TScoreForm::NewScoreEditChange(const QString &text)
 
 void TScoreForm::BitBtn1Click()
 {
-    okHandler(m_main, this, [this] {
-        edit::setScore(m_main->campaignPath(), m_main->shownPilot(), m_newScoreEdit->text());
-        m_main->FillFormPilot(m_main->shownPilot().offset);
+    okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
+        edit::setScore(m_host->campaignPath(), m_host->shownPilot(), m_newScoreEdit->text());
     });
 }
 
@@ -208,9 +205,9 @@ QGridLayout *dateLayout(QDialog *dialog, const char *oldName, const QString &old
 }
 } // namespace
 
-TCurrentDateEditionForm::TCurrentDateEditionForm(TVEVoduroAppForm *main)
-    : QDialog(main)
-    , m_main(main)
+TCurrentDateEditionForm::TCurrentDateEditionForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TCurrentDateEditionForm"));
     setWindowTitle(QStringLiteral("Edition de la date courante"));
@@ -236,18 +233,16 @@ void TCurrentDateEditionForm::BitBtn1Click()
 {
     if (!m_entry->checkComplete())
         return;
-    okHandler(m_main, this, [this] {
-        const int tab = m_main->currentTab();
-        edit::setCurrentDate(m_main->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat(),
-                             m_main->stamp());
-        // The current date is shown in the squadron panel.
-        m_main->reloadCampaign(tab);
+    // The current date is shown in the squadron panel.
+    okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
+        edit::setCurrentDate(m_host->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat(),
+                             m_host->stamp());
     });
 }
 
-TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(TVEVoduroAppForm *main)
-    : QDialog(main)
-    , m_main(main)
+TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TEnlistmentDateEditionForm"));
     setWindowTitle(QStringLiteral("Edition de la date d'engagement"));
@@ -273,19 +268,17 @@ void TEnlistmentDateEditionForm::BitBtn1Click()
 {
     if (!m_entry->checkComplete())
         return;
-    okHandler(m_main, this, [this] {
-        const edit::ShownPilot pilot = m_main->shownPilot();
-        edit::setEnlistmentDate(m_main->campaignPath(), pilot, m_entry->typedText(), m_entry->referenceYear(),
-                                RegionalFormat());
-        m_main->FillFormPilot(pilot.offset);
+    okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
+        edit::setEnlistmentDate(m_host->campaignPath(), m_host->shownPilot(), m_entry->typedText(),
+                                m_entry->referenceYear(), RegionalFormat());
     });
 }
 
 // ---- Status ----
 
-TStatusChangeForm::TStatusChangeForm(TVEVoduroAppForm *main)
-    : QDialog(main)
-    , m_main(main)
+TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TStatusChangeForm"));
     setWindowTitle(QStringLiteral("Changement de statut"));
@@ -334,18 +327,18 @@ int TStatusChangeForm::selectedItem() const
 
 void TStatusChangeForm::BitBtn2Click()
 {
-    okHandler(m_main, this, [this] {
+    // Only the player's pilot has a status, and its sheet is the one shown.
+    okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
         const quint8 code = edit::statusCodeForItem(selectedItem(), m_nationalityLabel);
-        edit::setStatus(m_main->campaignPath(), m_player, code);
-        m_main->FillFormPilot(m_main->roster().at(0).offset);
+        edit::setStatus(m_host->campaignPath(), m_player, code);
     });
 }
 
 // ---- Victories ----
 
-TKillsConfirmationForm::TKillsConfirmationForm(TVEVoduroAppForm *main)
-    : QDialog(main)
-    , m_main(main)
+TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("TKillsConfirmationForm"));
     setWindowTitle(QStringLiteral("Modification des victoires"));
@@ -370,10 +363,9 @@ TKillsConfirmationForm::TKillsConfirmationForm(TVEVoduroAppForm *main)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TKillsConfirmationForm::fill(const QString &pilotCaption, const QString &line, int tabIndex, int victory,
+void TKillsConfirmationForm::fill(const QString &pilotCaption, const QString &line, int victory,
                                   const edit::ShownPilot &pilot)
 {
-    m_index = tabIndex;
     m_pilot = pilot;
     m_victory = victory;
     m_nameLabel->setText(pilotCaption);
@@ -404,14 +396,23 @@ void TKillsConfirmationForm::ConfirmationRadioGroupClick(int item)
 
 void TKillsConfirmationForm::BitBtn2Click()
 {
-    okHandler(m_main, this, [this] {
-        const QString path = m_main->campaignPath();
-        if (m_killCode == KillCode::Probable)
+    // An erased victory moves the records after it: the roster is found again.
+    okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
+        const QString path = m_host->campaignPath();
+        if (m_killCode == KillCode::Probable) {
             edit::makeVictoryProbable(path, m_pilot, m_victory);
-        else if (m_killCode == KillCode::Erase)
-            m_main->eraseVictory(this, m_pilot, m_victory);
-        // An erased victory moves the records after it: the roster is found again.
-        m_main->reloadCampaign(m_index);
+        } else if (m_killCode == KillCode::Erase) {
+            try {
+                edit::eraseVictory(path, m_pilot, m_victory);
+            } catch (const HasOtherNames &e) {
+                // Splitting the names is the user's choice, asked before anything is written.
+                if (seams().ask(this, e.message()
+                                          + QStringLiteral("\n\nEffacer la victoire quand même ? Seul ce nom-ci "
+                                                           "recevra le fichier modifié ; les autres noms garderont "
+                                                           "l'ancien.")))
+                    edit::eraseVictory(path, m_pilot, m_victory, true);
+            }
+        }
     });
 }
 

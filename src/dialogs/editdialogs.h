@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaignwriter.h"
+#include "edithost.h"
 
 #include <QDialog>
 
@@ -13,24 +14,23 @@ class QPushButton;
 namespace vz::ui {
 
 class DateEntry;
-class TVEVoduroAppForm;
 
 // The small modal dialogs that change one value of the campaign file. Each is made once and
-// filled by the main window's handler before each showing; OK converts, writes, and has the
-// main window read the file again.
+// filled by its host's handler before each showing; OK converts, writes through the host, and
+// says what the host reads again.
 
 class TNameEditionForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TNameEditionForm(TVEVoduroAppForm *main);
+    TNameEditionForm(EditHost *host, QWidget *parent);
     void fill(const QString &lastName, const QString &firstName, const QString &campaignPath,
               const edit::ShownPilot &pilot);
 public slots:
     void BitBtn1Click();
 
 private:
-    TVEVoduroAppForm *m_main;
+    EditHost *m_host;
     QLineEdit *m_lastNameEdit;
     QLineEdit *m_firstNameEdit;
     QString m_campaignPath;  // CampaignFileLabel
@@ -41,7 +41,7 @@ class TScoreForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TScoreForm(TVEVoduroAppForm *main);
+    TScoreForm(EditHost *host, QWidget *parent);
     void fill(const QString &shownScore);
     QString lastValidText() const { return m_lastValidText; }
 public slots:
@@ -52,7 +52,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TVEVoduroAppForm *m_main;
+    EditHost *m_host;
     QLabel *m_oldScoreLabel;
     QLineEdit *m_newScoreEdit;
     QString m_lastValidText; // lasts the whole run
@@ -63,13 +63,13 @@ class TCurrentDateEditionForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TCurrentDateEditionForm(TVEVoduroAppForm *main);
+    TCurrentDateEditionForm(EditHost *host, QWidget *parent);
     void fill(const QString &shownDate);
 public slots:
     void BitBtn1Click();
 
 private:
-    TVEVoduroAppForm *m_main;
+    EditHost *m_host;
     QLabel *m_oldDateLabel;
     DateEntry *m_entry;
 };
@@ -78,13 +78,13 @@ class TEnlistmentDateEditionForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TEnlistmentDateEditionForm(TVEVoduroAppForm *main);
+    TEnlistmentDateEditionForm(EditHost *host, QWidget *parent);
     void fill(const QString &shownDate);
 public slots:
     void BitBtn1Click();
 
 private:
-    TVEVoduroAppForm *m_main;
+    EditHost *m_host;
     QLabel *m_initialDateLabel;
     DateEntry *m_entry;
 };
@@ -93,7 +93,7 @@ class TStatusChangeForm : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TStatusChangeForm(TVEVoduroAppForm *main);
+    TStatusChangeForm(EditHost *host, QWidget *parent);
     void fill(const QString &pilotCaption, const QString &currentStatus, int statusCode, const QString &nationalityName,
               const edit::ShownPilot &player);
     int selectedItem() const;
@@ -101,7 +101,7 @@ public slots:
     void BitBtn2Click();
 
 private:
-    TVEVoduroAppForm *m_main;
+    EditHost *m_host;
     QLabel *m_nameLabel;
     QLabel *m_currentStatusLabel;
     QButtonGroup *m_statusRadioGroup;
@@ -115,23 +115,21 @@ class TKillsConfirmationForm : public QDialog
 public:
     enum class KillCode { NoChange, Probable, Erase }; // "No change", "$2B", "Erase"
 
-    explicit TKillsConfirmationForm(TVEVoduroAppForm *main);
-    void fill(const QString &pilotCaption, const QString &line, int tabIndex, int victory,
-              const edit::ShownPilot &pilot);
+    TKillsConfirmationForm(EditHost *host, QWidget *parent);
+    void fill(const QString &pilotCaption, const QString &line, int victory, const edit::ShownPilot &pilot);
     KillCode pendingAction() const { return m_killCode; }
 public slots:
     void ConfirmationRadioGroupClick(int item);
     void BitBtn2Click();
 
 private:
-    TVEVoduroAppForm *m_main;
+    EditHost *m_host;
     QLabel *m_nameLabel;
     QLineEdit *m_killEdit;
     QButtonGroup *m_confirmationRadioGroup;
     QString m_initialClaim;          // InitialClaimLabel
     KillCode m_killCode = KillCode::NoChange;
     edit::ShownPilot m_pilot;        // OffsetLabel
-    int m_index = 0;                 // IndexLabel: the tab to show again
     int m_victory = -1;              // the victory line that opened the dialog
 };
 

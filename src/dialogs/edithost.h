@@ -1,0 +1,38 @@
+#pragma once
+
+#include "campaignwriter.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vz::ui {
+
+// What an edit dialog needs of the window it edits for: the campaign, the pilot shown, the tab,
+// and one way to run its write so that the window then shows what the file holds.
+class EditHost
+{
+public:
+    // What a write changes on the screen: the pilot's sheet only, or the campaign as a whole
+    // (the header, a tab caption, or a record's length that moves the records after it).
+    enum class Reread { Sheet, Campaign };
+
+    virtual ~EditHost() = default;
+
+    virtual const QString &campaignPath() const = 0;
+    // The pilot on the sheet with the counts shown and the file's stamp; throws when no sheet
+    // could be read (the dialogs then refuse).
+    virtual edit::ShownPilot shownPilot() const = 0;
+    // The campaign file as last read, for writes that concern no pilot.
+    virtual const edit::FileStamp &stamp() const = 0;
+    virtual int currentTab() const = 0;
+    // Runs a write. Its error is shown over parent, and the window reads the file again all the
+    // same (the game may have saved it, or a failed write may have gone through). After a write
+    // that went through, the window reads what reread says: the sheet shown before the write, or
+    // the whole campaign with the tab selected before the write.
+    virtual void runWrite(QWidget *parent, Reread reread, const std::function<void()> &write) = 0;
+};
+
+} // namespace vz::ui
