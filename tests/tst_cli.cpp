@@ -155,25 +155,9 @@ private slots:
             row("lone double dash", {"--", "nowhere"}, "Option inconnue : --");
             row("too many arguments", many, "Nombre d'arguments incorrect.");
         }
-    }
 
-    void malformedLines()
-    {
-        QFETCH(QStringList, line);
-        QFETCH(QString, message);
-        const CliResult r = runCli(line, m_editor);
-        QCOMPARE(r.code, 2);
-        QCOMPARE(r.err.section('\n', 0, 0), message);
-        QVERIFY2(r.err.contains(QStringLiteral("Utilisation : vazavod-cli ") + line.first() + ' '), qPrintable(r.err));
-        QVERIFY(r.out.isEmpty());
-    }
-
-    // Each option of each command: given twice it is one error, wanting a value it says so, and
-    // an option without a value refuses one.
-    void optionFaults_data()
-    {
-        QTest::addColumn<QStringList>("line");
-        QTest::addColumn<QString>("message");
+        // Each option of each command: given twice it is one error, wanting a value it says so,
+        // and an option without a value refuses one.
         const QString twice = QStringLiteral("L'option %1 est donnée deux fois.");
         const QString noValue = QStringLiteral("L'option %1 attend une valeur.");
         const struct
@@ -201,13 +185,14 @@ private slots:
         }
     }
 
-    void optionFaults()
+    void malformedLines()
     {
         QFETCH(QStringList, line);
         QFETCH(QString, message);
         const CliResult r = runCli(line, m_editor);
         QCOMPARE(r.code, 2);
         QCOMPARE(r.err.section('\n', 0, 0), message);
+        QVERIFY2(r.err.contains(QStringLiteral("Utilisation : vazavod-cli ") + line.first() + ' '), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
     }
 
