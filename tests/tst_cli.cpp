@@ -138,6 +138,87 @@ private slots:
         }
     }
 
+    // Malformed lines, the same for every command: refused with the one wording, exit 2, the
+    // command's own usage on err, nothing on out and nothing read. "nowhere" names no file, so a
+    // line that got past the parser would fail with another message.
+    void malformedLines_data()
+    {
+        QTest::addColumn<QStringList>("line");
+        QTest::addColumn<QString>("message");
+        const QStringList many(6, QStringLiteral("nowhere"));
+        for (const QString &command : cli::commandNames()) {
+            const auto row = [&](const char *what, const QStringList &line, const QString &message) {
+                QTest::addRow("%s %s", qPrintable(command), what) << QStringList{command} + line << message;
+            };
+            row("unknown option", {"--fast", "nowhere"}, "Option inconnue : --fast");
+            row("unknown option with value", {"--fast=1"}, "Option inconnue : --fast");
+            row("lone double dash", {"--", "nowhere"}, "Option inconnue : --");
+            row("too many arguments", many, "Nombre d'arguments incorrect.");
+        }
+
+        // Each option of each command: given twice it is one error, wanting a value it says so,
+        // and an option without a value refuses one.
+        const QString twice = QStringLiteral("L'option %1 est donnée deux fois.");
+        const QString noValue = QStringLiteral("L'option %1 attend une valeur.");
+        const struct
+        {
+            const char *command;
+            const char *option;
+            const char *value; // nullptr: an option without a value
+        } options[] = {{"show", "--editor-folder", "a"},      {"victory", "--split-links", nullptr},
+                       {"properties", "--game-folder", "a"},  {"squadrons", "--game-folder", "a"},
+                       {"filelist", "--game-folder", "a"},    {"date", "--number", "1"},
+                       {"date", "--hex", "1"}};
+        for (const auto &o : options) {
+            const QString option = QString::fromLatin1(o.option);
+            QStringList once{option};
+            if (o.value)
+                once.append(QString::fromLatin1(o.value));
+            QTest::addRow("%s %s twice", o.command, o.option) << QStringList{o.command} + once + once << twice.arg(option);
+            QTest::addRow("%s %s twice, the second with =", o.command, o.option)
+                << QStringList{o.command} + once + QStringList{option + (o.value ? "=b" : "")} << twice.arg(option);
+            if (o.value)
+                QTest::addRow("%s %s at the end", o.command, o.option) << QStringList{o.command, option} << noValue.arg(option);
+            else
+                QTest::addRow("%s %s=x", o.command, o.option) << QStringList{o.command, option + "=x"}
+                                                              << QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option);
+        }
+    }
+
+    void malformedLines()
+    {
+        QFETCH(QStringList, line);
+        QFETCH(QString, message);
+        const CliResult r = runCli(line, m_editor);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.err.section('\n', 0, 0), message);
+        QVERIFY2(r.err.contains(QStringLiteral("Utilisation : vazavod-cli ") + line.first() + ' '), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // Help for the program names every command; help for one command is its own usage; both on out.
+    void help()
+    {
+        const CliResult all = runCli({"--help"}, m_editor);
+        QCOMPARE(all.code, 0);
+        for (const QString &command : cli::commandNames()) {
+            QVERIFY2(all.out.contains(QStringLiteral("\n  ") + command + ' '), qPrintable(command));
+            const CliResult one = runCli({command, "--help"}, m_editor);
+            QCOMPARE(one.code, 0);
+            QVERIFY(one.err.isEmpty());
+            QVERIFY2(one.out.startsWith(QStringLiteral("Utilisation : vazavod-cli ") + command + ' '), qPrintable(one.out));
+        }
+    }
+
+    // Only a double dash begins an option: a value with one dash is an argument, here a tab index.
+    void singleDashIsAnArgument()
+    {
+        const QString path = test::writeFile(m_dir, "SAVES/campgn04.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        const CliResult r = runCli({"set-score", path, "-1", "5"}, m_editor);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("Index de liste hors limites (-1)")), qPrintable(r.err));
+    }
+
     void tooShort()
     {
         const QString path = test::writeFile(m_dir, "short.dat", QByteArray(100, 'x'));

@@ -13,6 +13,9 @@ struct Streams
     static Streams standard();
 };
 
+// The names of the commands, in the order of the usage.
+QStringList commandNames();
+
 // Runs one command; returns the process exit code (0 done, 1 a French error on err, 2 usage).
 int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder = {});
 

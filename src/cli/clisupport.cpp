@@ -23,7 +23,7 @@ UsageError wrongArgumentCount()
     return {QStringLiteral("Nombre d'arguments incorrect.")};
 }
 
-int guardedCommand(const Streams &streams, const char *usage, const std::function<void()> &command)
+int guardedCommand(const Streams &streams, const QString &usage, const std::function<void()> &command)
 {
     try {
         command();
@@ -31,7 +31,7 @@ int guardedCommand(const Streams &streams, const char *usage, const std::functio
     } catch (const UsageError &e) {
         if (!e.text.isEmpty())
             *streams.err << e.text << Qt::endl;
-        *streams.err << QString::fromUtf8(usage);
+        *streams.err << usage;
         streams.err->flush();
         return 2;
     } catch (const Error &e) {

@@ -1,22 +1,18 @@
 #pragma once
 
-#include "cli.h"
-
-#include <QString>
-#include <QStringList>
+#include "commandtable.h"
 
 namespace vz::cli {
 
-// The viewers and the date converter without windows. args are the command's arguments,
-// without the command name; each returns the exit code (0 done, 1 a French error, 2 usage).
+// The viewers and the date converter without windows.
 
-// vazavod-cli squadrons [--game-folder DIR]: the 190 squadron records as the viewer shows them.
-int squadronsCommand(const QStringList &args, const Streams &streams, const QString &editorFolder);
+// squadrons: the 190 squadron records as the viewer shows them.
+void squadronsCommand(const Invocation &args, const Context &context);
 
-// vazavod-cli filelist [--game-folder DIR]: the bitmap names and their decoding.
-int filelistCommand(const QStringList &args, const Streams &streams, const QString &editorFolder);
+// filelist: the bitmap names and their decoding.
+void filelistCommand(const Invocation &args, const Context &context);
 
-// vazavod-cli date DATE | --number N | --hex H: the converter's two directions.
-int dateCommand(const QStringList &args, const Streams &streams);
+// date DATE | --number N | --hex H: the converter's two directions.
+void dateCommand(const Invocation &args, const Context &context);
 
 } // namespace vz::cli

@@ -1,0 +1,163 @@
+#include "commandtable.h"
+
+#include "editorfolder.h"
+#include "gameproperties.h"
+
+#include <QCommandLineParser>
+
+#include <algorithm>
+
+namespace vz::cli {
+
+namespace {
+
+const QString DoubleDash = QStringLiteral("--");
+
+// Where the summaries start in the usage; a longer command line puts its summary below it.
+constexpr qsizetype SummaryColumn = 45;
+
+const OptionSpec *findOption(const CommandSpec &command, const QString &arg)
+{
+    const QString name = arg.section(QLatin1Char('='), 0, 0);
+    const auto it = std::find_if(command.options.begin(), command.options.end(),
+                                 [&](const OptionSpec &o) { return o.name == name; });
+    return it == command.options.end() ? nullptr : &*it;
+}
+
+struct UsageRow
+{
+    QString left;
+    QString summary;
+    QStringList notes;
+};
+
+QString rows(const std::vector<UsageRow> &table)
+{
+    QString text;
+    const QString indent(SummaryColumn, QLatin1Char(' '));
+    for (const UsageRow &row : table) {
+        QString line = QStringLiteral("  ") + row.left;
+        if (!row.summary.isEmpty()) {
+            if (line.size() + 1 > SummaryColumn)
+                line += QLatin1Char('\n') + indent;
+            else
+                line = line.leftJustified(SummaryColumn);
+            line += row.summary;
+        }
+        text += line + QLatin1Char('\n');
+        for (const QString &note : row.notes)
+            text += indent + note + QLatin1Char('\n');
+    }
+    return text;
+}
+
+UsageRow rowOf(const CommandSpec &c)
+{
+    return {c.name + QLatin1Char(' ') + c.synopsis, c.summary, c.notes};
+}
+
+} // namespace
+
+std::optional<QString> Invocation::value(const QString &option) const
+{
+    const auto it = m_values.find(option);
+    if (it == m_values.end() || it->second.isEmpty())
+        return std::nullopt;
+    return it->second.last();
+}
+
+QStringList Invocation::values(const QString &option) const
+{
+    const auto it = m_values.find(option);
+    return it == m_values.end() ? QStringList() : it->second;
+}
+
+QString Invocation::editorFolder(const QString &defaultFolder) const
+{
+    return withSeparator(value(QStringLiteral("--editor-folder")).value_or(defaultFolder));
+}
+
+QString Invocation::gameFolder(const QString &editorFolder) const
+{
+    if (const auto typed = value(QStringLiteral("--game-folder")))
+        return withSeparator(*typed);
+    return gameFolderFromSettings(withSeparator(editorFolder));
+}
+
+UsageError repeatedOption(const QString &option)
+{
+    return {QStringLiteral("L'option %1 est donnée deux fois.").arg(option)};
+}
+
+Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
+{
+    // Only a double dash begins an option here: "-1" is a tab index, not an option. So the
+    // options and their values go first and every other argument after the parser's "--".
+    QStringList options;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == DoubleDash)
+            throw unknownOption(arg);
+        if (!arg.startsWith(DoubleDash)) {
+            positional.append(arg);
+            continue;
+        }
+        options.append(arg);
+        const OptionSpec *spec = findOption(command, arg);
+        if (spec && !spec->valueName.isEmpty() && !arg.contains(QLatin1Char('='))) {
+            if (i + 1 >= args.size())
+                throw missingValue(arg);
+            options.append(args.at(++i));
+        }
+    }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionSpec &o : command.options)
+        parser.addOption(QCommandLineOption(o.name.mid(2), QString(), o.valueName));
+    if (!parser.parse(QStringList{QStringLiteral("vazavod-cli")} + options + QStringList{DoubleDash} + positional)) {
+        // The parser's own texts are English: its faults are told again in French.
+        if (!parser.unknownOptionNames().isEmpty())
+            throw unknownOption(DoubleDash + parser.unknownOptionNames().first());
+        const auto flagWithValue = std::find_if(options.begin(), options.end(), [&](const QString &arg) {
+            const OptionSpec *spec = findOption(command, arg);
+            return spec && spec->valueName.isEmpty() && arg.contains(QLatin1Char('='));
+        });
+        const QString option = flagWithValue == options.end() ? options.value(0) : *flagWithValue;
+        throw UsageError{QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option.section(QLatin1Char('='), 0, 0))};
+    }
+
+    Invocation invocation;
+    const QStringList found = parser.optionNames();
+    for (const OptionSpec &o : command.options) {
+        const QString name = o.name.mid(2);
+        if (!o.repeatable && found.count(name) > 1)
+            throw repeatedOption(o.name);
+        if (parser.isSet(name))
+            invocation.m_values[o.name] = o.valueName.isEmpty() ? QStringList() : parser.values(name);
+    }
+    invocation.positional = parser.positionalArguments();
+    if (invocation.positional.size() < command.minArguments || invocation.positional.size() > command.maxArguments)
+        throw wrongArgumentCount();
+    return invocation;
+}
+
+QString commandUsage(const CommandSpec &command)
+{
+    QString text = QStringLiteral("Utilisation : vazavod-cli %1 %2\n  %3\n").arg(command.name, command.synopsis, command.summary);
+    for (const QString &note : command.notes)
+        text += QStringLiteral("  ") + note + QLatin1Char('\n');
+    return text;
+}
+
+QString programUsage(const std::vector<CommandSpec> &commands)
+{
+    std::vector<UsageRow> table{{QStringLiteral("--version"), QStringLiteral("la version du programme"), {}},
+                                {QStringLiteral("--help"), QStringLiteral("cette aide"), {}}};
+    for (const CommandSpec &c : commands)
+        table.push_back(rowOf(c));
+    return QStringLiteral("Utilisation : vazavod-cli COMMANDE [OPTIONS]\n") + rows(table);
+}
+
+} // namespace vz::cli
