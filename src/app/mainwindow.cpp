@@ -342,10 +342,7 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
     guarded(this, [&] {
         const QFileInfo info(path);
         const QString file = info.absoluteFilePath();
-        // A folder, a pipe or a device is no campaign; a pipe would even block the read.
-        if (!info.isFile() || !info.isReadable())
-            throw Error(msg::cannotOpen(file));
-        // Read first: a file that cannot be shown changes neither the settings file nor the window.
+        // Read first (only a regular file is read: a pipe or a device is refused at once): a file that cannot be shown changes neither the settings file nor the window.
         ReadCampaign read = readCampaign(file, m_tables.shortRanks, RegionalFormat());
         m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
         m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());

@@ -29,7 +29,9 @@ int openRegularFile(const QString &path, bool forWriting)
     return fd;
 }
 
-QByteArray readOpenFile(int fd, const QString &path, qint64 cap)
+namespace {
+// The whole of an open regular file from its start, at most cap bytes.
+QByteArray readWhole(int fd, const QString &path, qint64 cap)
 {
     struct stat st;
     if (::fstat(fd, &st) != 0)
@@ -58,7 +60,9 @@ QByteArray readOpenFile(int fd, const QString &path, qint64 cap)
     return data;
 }
 
-QByteArray readRegularFile(const QString &path, qint64 cap, QDateTime *modified)
+} // namespace
+
+QByteArray readRegularFile(const QString &path, qint64 cap)
 {
     const int fd = openRegularFile(path, false);
     struct Closer
@@ -66,9 +70,7 @@ QByteArray readRegularFile(const QString &path, qint64 cap, QDateTime *modified)
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (modified)
-        *modified = modifiedTime(fd, path);
-    return readOpenFile(fd, path, cap);
+    return readWhole(fd, path, cap);
 }
 
 QDateTime modifiedTime(int fd, const QString &path)

@@ -23,15 +23,11 @@ inline constexpr qint64 TextTable = 8ll * 1024 * 1024;
 // The one rule for opening an outside file for reading: only a regular file (after links) is
 // read; a FIFO, a device or a folder gets "Ne peut ouvrir le fichier %s" at once, never a wait.
 // Reads at most cap bytes; a longer file is refused with a French "too large" text.
-// modified, when given, receives the file's last change time.
-QByteArray readRegularFile(const QString &path, qint64 cap, QDateTime *modified = nullptr);
+QByteArray readRegularFile(const QString &path, qint64 cap);
 
 // Opens path for reading or for reading and writing under the same rule, without blocking;
 // returns the descriptor (the caller closes it). Throws "Ne peut ouvrir le fichier %s".
 int openRegularFile(const QString &path, bool forWriting);
-
-// Reads the whole of an open regular file from its start, at most cap bytes (see above).
-QByteArray readOpenFile(int fd, const QString &path, qint64 cap);
 
 // When the open file was last changed.
 QDateTime modifiedTime(int fd, const QString &path);

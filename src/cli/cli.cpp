@@ -149,12 +149,12 @@ void setPortrait(const Invocation &args, const Context &)
     edit::setPortrait(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
 }
 
-const OptionSpec GameFolder{QStringLiteral("--game-folder"), QStringLiteral("DOSSIER")};
+const CliOption GameFolder{QStringLiteral("--game-folder"), QStringLiteral("DOSSIER")};
 
 // clang-format off
-const std::vector<CommandSpec> &commands()
+const std::vector<CliCommand> &commands()
 {
-    static const std::vector<CommandSpec> table{
+    static const std::vector<CliCommand> table{
         {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
          QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
          {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show},
@@ -191,9 +191,9 @@ const std::vector<CommandSpec> &commands()
 }
 // clang-format on
 
-const CommandSpec *findCommand(const QString &name)
+const CliCommand *findCommand(const QString &name)
 {
-    for (const CommandSpec &c : commands())
+    for (const CliCommand &c : commands())
         if (c.name == name)
             return &c;
     return nullptr;
@@ -204,7 +204,7 @@ const CommandSpec *findCommand(const QString &name)
 QStringList commandNames()
 {
     QStringList names;
-    for (const CommandSpec &c : commands())
+    for (const CliCommand &c : commands())
         names.append(c.name);
     return names;
 }
@@ -224,7 +224,7 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
         streams.out->flush();
         return 0;
     }
-    const CommandSpec *command = findCommand(name);
+    const CliCommand *command = findCommand(name);
     if (!command) {
         return guardedCommand(streams, programUsage(commands()), [&] {
             throw arguments.isEmpty() ? UsageError{} : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};

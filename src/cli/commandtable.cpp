@@ -16,11 +16,11 @@ const QString DoubleDash = QStringLiteral("--");
 // Where the summaries start in the usage; a longer command line puts its summary below it.
 constexpr qsizetype SummaryColumn = 45;
 
-const OptionSpec *findOption(const CommandSpec &command, const QString &arg)
+const CliOption *findOption(const CliCommand &command, const QString &arg)
 {
     const QString name = arg.section(QLatin1Char('='), 0, 0);
     const auto it = std::find_if(command.options.begin(), command.options.end(),
-                                 [&](const OptionSpec &o) { return o.name == name; });
+                                 [&](const CliOption &o) { return o.name == name; });
     return it == command.options.end() ? nullptr : &*it;
 }
 
@@ -51,7 +51,7 @@ QString rows(const std::vector<UsageRow> &table)
     return text;
 }
 
-UsageRow rowOf(const CommandSpec &c)
+UsageRow rowOf(const CliCommand &c)
 {
     return {c.name + QLatin1Char(' ') + c.synopsis, c.summary, c.notes};
 }
@@ -89,7 +89,7 @@ UsageError repeatedOption(const QString &option)
     return {QStringLiteral("L'option %1 est donnée deux fois.").arg(option)};
 }
 
-Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
+Invocation parseInvocation(const CliCommand &command, const QStringList &args)
 {
     // Only a double dash begins an option here: "-1" is a tab index, not an option. So the
     // options and their values go first and every other argument after the parser's "--".
@@ -104,8 +104,8 @@ Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
             continue;
         }
         options.append(arg);
-        const OptionSpec *spec = findOption(command, arg);
-        if (spec && !spec->valueName.isEmpty() && !arg.contains(QLatin1Char('='))) {
+        const CliOption *declared = findOption(command, arg);
+        if (declared && !declared->valueName.isEmpty() && !arg.contains(QLatin1Char('='))) {
             if (i + 1 >= args.size())
                 throw missingValue(arg);
             options.append(args.at(++i));
@@ -114,15 +114,15 @@ Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionSpec &o : command.options)
+    for (const CliOption &o : command.options)
         parser.addOption(QCommandLineOption(o.name.mid(2), QString(), o.valueName));
     if (!parser.parse(QStringList{QStringLiteral("vazavod-cli")} + options + QStringList{DoubleDash} + positional)) {
         // The parser's own texts are English: its faults are told again in French.
         if (!parser.unknownOptionNames().isEmpty())
             throw unknownOption(DoubleDash + parser.unknownOptionNames().first());
         const auto flagWithValue = std::find_if(options.begin(), options.end(), [&](const QString &arg) {
-            const OptionSpec *spec = findOption(command, arg);
-            return spec && spec->valueName.isEmpty() && arg.contains(QLatin1Char('='));
+            const CliOption *declared = findOption(command, arg);
+            return declared && declared->valueName.isEmpty() && arg.contains(QLatin1Char('='));
         });
         const QString option = flagWithValue == options.end() ? options.value(0) : *flagWithValue;
         throw UsageError{QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option.section(QLatin1Char('='), 0, 0))};
@@ -130,7 +130,7 @@ Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
 
     Invocation invocation;
     const QStringList found = parser.optionNames();
-    for (const OptionSpec &o : command.options) {
+    for (const CliOption &o : command.options) {
         const QString name = o.name.mid(2);
         if (!o.repeatable && found.count(name) > 1)
             throw repeatedOption(o.name);
@@ -143,7 +143,7 @@ Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
     return invocation;
 }
 
-QString commandUsage(const CommandSpec &command)
+QString commandUsage(const CliCommand &command)
 {
     QString text = QStringLiteral("Utilisation : vazavod-cli %1 %2\n  %3\n").arg(command.name, command.synopsis, command.summary);
     for (const QString &note : command.notes)
@@ -151,11 +151,11 @@ QString commandUsage(const CommandSpec &command)
     return text;
 }
 
-QString programUsage(const std::vector<CommandSpec> &commands)
+QString programUsage(const std::vector<CliCommand> &commands)
 {
     std::vector<UsageRow> table{{QStringLiteral("--version"), QStringLiteral("la version du programme"), {}},
                                 {QStringLiteral("--help"), QStringLiteral("cette aide"), {}}};
-    for (const CommandSpec &c : commands)
+    for (const CliCommand &c : commands)
         table.push_back(rowOf(c));
     return QStringLiteral("Utilisation : vazavod-cli COMMANDE [OPTIONS]\n") + rows(table);
 }

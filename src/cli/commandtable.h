@@ -14,9 +14,9 @@
 // The commands of vazavod-cli as one table: what each takes, how its line is read, its usage.
 namespace vz::cli {
 
-struct CommandSpec;
+struct CliCommand;
 
-struct OptionSpec
+struct CliOption
 {
     QString name;        // with its dashes: "--game-folder"
     QString valueName;   // empty for an option without a value
@@ -39,7 +39,7 @@ public:
     QString gameFolder(const QString &editorFolder) const;
 
 private:
-    friend Invocation parseInvocation(const CommandSpec &, const QStringList &);
+    friend Invocation parseInvocation(const CliCommand &, const QStringList &);
     std::map<QString, QStringList> m_values;
 };
 
@@ -50,24 +50,24 @@ struct Context
     QString editorFolder;
 };
 
-struct CommandSpec
+struct CliCommand
 {
     QString name;
     QString synopsis;   // what follows the name in the usage
     QString summary;    // French, one line
     QStringList notes;  // further usage lines under the summary
-    std::vector<OptionSpec> options;
+    std::vector<CliOption> options;
     int minArguments = 0;
     int maxArguments = 0;
     std::function<void(const Invocation &, const Context &)> run;
 };
 
 // Reads a command's arguments (without its name); a malformed line throws a UsageError.
-Invocation parseInvocation(const CommandSpec &command, const QStringList &args);
+Invocation parseInvocation(const CliCommand &command, const QStringList &args);
 
 // The usage of one command, and of the whole program with its own two options.
-QString commandUsage(const CommandSpec &command);
-QString programUsage(const std::vector<CommandSpec> &commands);
+QString commandUsage(const CliCommand &command);
+QString programUsage(const std::vector<CliCommand> &commands);
 
 // The message of an option given twice, the same for every command.
 UsageError repeatedOption(const QString &option);
