@@ -13,6 +13,12 @@
 
 namespace vz::test {
 
+int runsFromEnvironment(const char *variable, int fallback)
+{
+    const int runs = qEnvironmentVariableIntValue(variable);
+    return runs > 0 ? runs : fallback;
+}
+
 void pinFrenchLocale()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

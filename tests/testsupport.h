@@ -15,6 +15,9 @@ namespace vz::test {
 // Pins the French regional formats for the whole test program.
 void pinFrenchLocale();
 
+// How many runs a long test makes: the environment variable when set (the long scripts), else fallback.
+int runsFromEnvironment(const char *variable, int fallback);
+
 // Writes bytes to a file inside dir and returns its path.
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 // Writes bytes to path, making its folders first.

@@ -70,9 +70,7 @@ private slots:
     void pairsOfEdits()
     {
         QFETCH(QList<Edit>, edits);
-        const int runs = qEnvironmentVariableIntValue("VAZAVOD_CONCURRENCY_RUNS") > 0
-            ? qEnvironmentVariableIntValue("VAZAVOD_CONCURRENCY_RUNS")
-            : 25;
+        const int runs = test::runsFromEnvironment("VAZAVOD_CONCURRENCY_RUNS", 25);
 
         QTemporaryDir dir;
         build::Campaign c = build::sampleCampaign();

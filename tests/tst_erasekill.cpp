@@ -31,9 +31,7 @@ private slots:
     void killedAtRandomMoments()
     {
         // scripts/killtest runs it longer.
-        const int runs = qEnvironmentVariableIntValue("VAZAVOD_KILL_RUNS") > 0
-            ? qEnvironmentVariableIntValue("VAZAVOD_KILL_RUNS")
-            : 40;
+        const int runs = test::runsFromEnvironment("VAZAVOD_KILL_RUNS", 40);
         QTemporaryDir dir;
         build::Campaign c = build::sampleCampaign();
         // A few megabytes make the rewrite last long enough to be interrupted inside it.
