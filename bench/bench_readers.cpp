@@ -4,15 +4,15 @@
 
 #include "benchdata.h"
 
-#include "campaignview.h"
-#include "campaignwriter.h"
-#include "editorfolder.h"
-#include "error.h"
-#include "filelist.h"
-#include "inifile.h"
-#include "regionalformat.h"
-#include "squadronfile.h"
-#include "texttable.h"
+#include "campaign/campaignview.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/filelist.h"
+#include "campaign/inifile.h"
+#include "campaign/regionalformat.h"
+#include "campaign/squadronfile.h"
+#include "campaign/texttable.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "benchdata.h"
 
-#include "campaignbuilder.h"
-#include "demo.h"
-#include "error.h"
-#include "gamefilebuilder.h"
-#include "layout.h"
-#include "readfile.h"
+#include "builder/campaignbuilder.h"
+#include "builder/demo.h"
+#include "campaign/error.h"
+#include "builder/gamefilebuilder.h"
+#include "campaign/layout.h"
+#include "campaign/readfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // then its resident memory two seconds later ("rss KB"), and quits.
 //   vazavod-startprobe editor [CAMPAIGN]   |   vazavod-startprobe label
 
-#include "mainwindow.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "campaignbuilder.h"
+#include "builder/campaignbuilder.h"
 
-#include "bytes.h"
-#include "layout.h"
+#include "campaign/bytes.h"
+#include "campaign/layout.h"
 
 #include <QtEndian>
 

@@ -1,11 +1,11 @@
-#include "demo.h"
+#include "builder/demo.h"
 
-#include "bitmap.h"
-#include "error.h"
-#include "gamedate.h"
-#include "portraits.h"
-#include "safefile.h"
-#include "squadronpanel.h"
+#include "pictures/bitmap.h"
+#include "campaign/error.h"
+#include "campaign/gamedate.h"
+#include "pictures/portraits/portraits.h"
+#include "campaign/safefile.h"
+#include "campaign/squadronpanel.h"
 
 #include <QDate>
 #include <QDir>

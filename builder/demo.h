@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campaignbuilder.h"
-#include "gamefilebuilder.h"
+#include "builder/campaignbuilder.h"
+#include "builder/gamefilebuilder.h"
 
 #include <QString>
 #include <QVector>

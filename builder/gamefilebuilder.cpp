@@ -1,7 +1,7 @@
-#include "gamefilebuilder.h"
+#include "builder/gamefilebuilder.h"
 
-#include "filelist.h"
-#include "squadronfile.h"
+#include "campaign/filelist.h"
+#include "campaign/squadronfile.h"
 
 #include <QtEndian>
 

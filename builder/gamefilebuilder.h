@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaignbuilder.h"
+#include "builder/campaignbuilder.h"
 
 #include <QByteArray>
 #include <QString>

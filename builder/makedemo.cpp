@@ -1,6 +1,6 @@
 // Writes the demo game folder: vazavod-makedemo OUTDIR
-#include "demo.h"
-#include "error.h"
+#include "builder/demo.h"
+#include "campaign/error.h"
 
 #include <QGuiApplication>
 #include <QStringList>

@@ -3,14 +3,14 @@
 
 #include "fuzzsupport.h"
 
-#include "bytes.h"
-#include "campaignview.h"
-#include "editorfolder.h"
-#include "error.h"
-#include "layout.h"
-#include "pilotsheet.h"
-#include "readfile.h"
-#include "rosterdiscovery.h"
+#include "campaign/bytes.h"
+#include "campaign/campaignview.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/readfile.h"
+#include "campaign/rosterdiscovery.h"
 
 #include <QtEndian>
 

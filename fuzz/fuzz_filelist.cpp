@@ -2,10 +2,10 @@
 
 #include "fuzzsupport.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "filelist.h"
-#include "squadronfile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/filelist.h"
+#include "campaign/squadronfile.h"
 
 namespace FL = vz::filelist;
 

@@ -4,10 +4,10 @@
 
 #include "fuzzsupport.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "inifile.h"
-#include "readfile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/inifile.h"
+#include "campaign/readfile.h"
 
 #include <limits>
 

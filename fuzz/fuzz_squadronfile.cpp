@@ -3,9 +3,9 @@
 
 #include "fuzzsupport.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "squadronfile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/squadronfile.h"
 
 namespace F = vz::squadronfile;
 

@@ -3,9 +3,9 @@
 
 #include "fuzzsupport.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "texttable.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/texttable.h"
 
 #include <QList>
 

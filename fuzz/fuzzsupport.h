@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error.h"
+#include "campaign/error.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,9 +3,9 @@
 // Usage: vazavod-makeseeds OUTPUT_FOLDER
 // Files go to OUTPUT_FOLDER/<harness>/<name>.
 
-#include "campaignbuilder.h"
-#include "gamefilebuilder.h"
-#include "layout.h"
+#include "builder/campaignbuilder.h"
+#include "builder/gamefilebuilder.h"
+#include "campaign/layout.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Draws the README's pictures of the editor on a demo campaign: the main window with the
 // player's sheet, a wingman's sheet, and each dialog as it opens.
-#include "mainwindow.h"
-#include "pilottabcontrol.h"
-#include "seams.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/pilottabcontrol.h"
+#include "widgets/seams.h"
+#include "app/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
-#include "cli.h"
-#include "error.h"
+#include "cli/cli.h"
+#include "campaign/error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "campaignbuilder.h"
-#include "campaignview.h"
-#include "error.h"
-#include "layout.h"
-#include "pilotsheet.h"
-#include "squadronpanel.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/campaignview.h"
+#include "campaign/error.h"
+#include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/squadronpanel.h"
 #include "testsupport.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "bytes.h"
-#include "campaignbuilder.h"
-#include "campaignwriter.h"
-#include "error.h"
-#include "layout.h"
-#include "rosterdiscovery.h"
+#include "campaign/bytes.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/error.h"
+#include "campaign/layout.h"
+#include "campaign/rosterdiscovery.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -356,7 +356,7 @@ private slots:
     void missingFile()
     {
         const QString path = m_dir.filePath("gone.dat");
-        const ShownPilot pilot{3208, 0, 0};
+        const ShownPilot pilot{3208, 0, 0, {}};
         QCOMPARE(errorOf([&] { setScore(path, pilot, QStringLiteral("5")); }),
                  QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));
         QCOMPARE(errorOf([&] { setCurrentDate(path, QStringLiteral("11/11/18"), 1918, RegionalFormat()); }),

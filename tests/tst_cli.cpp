@@ -1,5 +1,5 @@
-#include "campaignbuilder.h"
-#include "clisupport.h"
+#include "builder/campaignbuilder.h"
+#include "cli/clisupport.h"
 #include "testsupport.h"
 
 #include <QJsonArray>

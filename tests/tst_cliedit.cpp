@@ -1,4 +1,4 @@
-#include "campaignbuilder.h"
+#include "builder/campaignbuilder.h"
 #include "testsupport.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "bytes.h"
-#include "campaignbuilder.h"
-#include "campaignwriter.h"
-#include "layout.h"
-#include "pilotsheet.h"
-#include "regionalformat.h"
-#include "squadronpanel.h"
+#include "campaign/bytes.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/regionalformat.h"
+#include "campaign/squadronpanel.h"
 #include "testsupport.h"
-#include "texttable.h"
+#include "campaign/texttable.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

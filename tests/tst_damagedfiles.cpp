@@ -1,7 +1,7 @@
-#include "campaignbuilder.h"
-#include "campaignview.h"
-#include "campaignwriter.h"
-#include "layout.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/campaignview.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/layout.h"
 #include "testsupport.h"
 
 #include <QTest>

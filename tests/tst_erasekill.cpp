@@ -1,5 +1,5 @@
-#include "campaignbuilder.h"
-#include "safefile.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/safefile.h"
 #include "testsupport.h"
 
 #include <QDir>

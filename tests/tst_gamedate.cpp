@@ -1,6 +1,6 @@
-#include "gamedate.h"
-#include "error.h"
-#include "regionalformat.h"
+#include "campaign/gamedate.h"
+#include "campaign/error.h"
+#include "campaign/regionalformat.h"
 #include "testsupport.h"
 
 #include <QTest>

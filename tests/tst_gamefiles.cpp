@@ -1,11 +1,11 @@
 // The readers of the game's squadron table and bitmap list, the date converter's conversions,
 // and the CLI commands that print them.
-#include "dateconversion.h"
-#include "error.h"
-#include "filelist.h"
-#include "gamefilebuilder.h"
-#include "squadronfile.h"
-#include "tables.h"
+#include "campaign/dateconversion.h"
+#include "campaign/error.h"
+#include "campaign/filelist.h"
+#include "builder/gamefilebuilder.h"
+#include "campaign/squadronfile.h"
+#include "campaign/tables.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "error.h"
-#include "gameproperties.h"
-#include "inifile.h"
-#include "propertiescommand.h"
+#include "campaign/error.h"
+#include "campaign/gameproperties.h"
+#include "campaign/inifile.h"
+#include "cli/propertiescommand.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -287,8 +287,8 @@ private slots:
         QFETCH(QByteArray, recorded);
         QFETCH(QString, expected);
         const QString root = m_dir->path() + "/";
-        for (const QString &folder : {"JEU", "Пётр", "Français"})
-            QDir().mkpath(root + folder);
+        for (const char *folder : {"JEU", "Пётр", "Français"})
+            QDir().mkpath(root + QString::fromUtf8(folder));
         writeBytes(root + "fichier", "x");
         writeBytes(m_editor + "VEVoduro.ini", "[Directories]\r\nRA3D=" + recorded.replace("@", QFile::encodeName(root)) + "\r\n");
         QCOMPARE(gameFolderFromSettings(m_editor), QString(expected).replace("@", root));

@@ -1,5 +1,5 @@
-#include "error.h"
-#include "inifile.h"
+#include "campaign/error.h"
+#include "campaign/inifile.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "pictures.h"
-#include "portraits.h"
+#include "pictures/pictures.h"
+#include "pictures/portraits/portraits.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "gameproperties.h"
-#include "inifile.h"
-#include "propertiesform.h"
-#include "seams.h"
+#include "campaign/gameproperties.h"
+#include "campaign/inifile.h"
+#include "settings/propertiesform.h"
+#include "widgets/seams.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 

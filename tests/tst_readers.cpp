@@ -2,15 +2,15 @@
 // memory, searches and fields across the edges of what is read at once, the Windows-1252 table,
 // and lists too long to be a real campaign.
 
-#include "campaignbuilder.h"
-#include "campaignview.h"
-#include "campaignwriter.h"
-#include "gamefilebuilder.h"
-#include "layout.h"
-#include "pilotsheet.h"
-#include "rosterdiscovery.h"
-#include "squadronfile.h"
-#include "tables.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/campaignview.h"
+#include "campaign/campaignwriter.h"
+#include "builder/gamefilebuilder.h"
+#include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/rosterdiscovery.h"
+#include "campaign/squadronfile.h"
+#include "campaign/tables.h"
 #include "testsupport.h"
 
 #include <QFile>

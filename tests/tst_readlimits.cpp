@@ -1,12 +1,12 @@
-#include "bytes.h"
-#include "error.h"
-#include "filelist.h"
-#include "gameproperties.h"
-#include "inifile.h"
-#include "readfile.h"
-#include "squadronfile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/filelist.h"
+#include "campaign/gameproperties.h"
+#include "campaign/inifile.h"
+#include "campaign/readfile.h"
+#include "campaign/squadronfile.h"
 #include "testsupport.h"
-#include "texttable.h"
+#include "campaign/texttable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "campaignbuilder.h"
-#include "layout.h"
-#include "rosterdiscovery.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/layout.h"
+#include "campaign/rosterdiscovery.h"
 #include "testsupport.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "bytes.h"
-#include "error.h"
-#include "safefile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/safefile.h"
 #include "testsupport.h"
 
 #include <QDir>

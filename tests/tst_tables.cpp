@@ -1,4 +1,4 @@
-#include "tables.h"
+#include "campaign/tables.h"
 
 #include <QTest>
 

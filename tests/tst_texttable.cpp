@@ -1,6 +1,6 @@
-#include "error.h"
+#include "campaign/error.h"
 #include "testsupport.h"
-#include "texttable.h"
+#include "campaign/texttable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The squadron viewer, the file list viewer and the date converter, used as a user would.
-#include "dateconverter.h"
-#include "filelistviewer.h"
-#include "gamefilebuilder.h"
-#include "seams.h"
-#include "squadronviewer.h"
+#include "tools/dateconverter.h"
+#include "tools/filelistviewer.h"
+#include "builder/gamefilebuilder.h"
+#include "widgets/seams.h"
+#include "tools/squadronviewer.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 

@@ -1,8 +1,8 @@
-#include "campaignbuilder.h"
-#include "campaignwriter.h"
-#include "error.h"
-#include "inifile.h"
-#include "safefile.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/error.h"
+#include "campaign/inifile.h"
+#include "campaign/safefile.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams.h"
+#include "widgets/seams.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "campaignview.h"
-#include "campaignwriter.h"
-#include "edithost.h"
-#include "editorfolder.h"
-#include "inifile.h"
-#include "onfirstuse.h"
-#include "pilotsheet.h"
-#include "squadronpanel.h"
+#include "campaign/campaignview.h"
+#include "campaign/campaignwriter.h"
+#include "dialogs/edithost.h"
+#include "campaign/editorfolder.h"
+#include "campaign/inifile.h"
+#include "app/onfirstuse.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/squadronpanel.h"
 
 #include <QDialog>
 #include <QMainWindow>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -95,6 +96,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The pilot sheet, and the tab control that holds it with two rows of tabs above it.
+    static constexpr QSize SheetSize{588, 436};
+    static constexpr int TabControlHeight = 500;
+
     void setCurrentTab(int index);
     // The campaign is read again, the tab is selected again and its pilot shown.
     void reloadCampaign(int tab);
@@ -179,21 +184,6 @@ private:
     QListWidget *m_medalsListBox = nullptr;
     QLabel *m_medalImages = nullptr;
     QPushButton *m_statusChangeButton = nullptr;
-};
-
-// The About box.
-class TAboutBox : public QDialog
-{
-    Q_OBJECT
-
-public:
-    explicit TAboutBox(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QLabel *m_picture = nullptr;
 };
 
 } // namespace vz::ui

@@ -1,4 +1,4 @@
-#include "pilottabcontrol.h"
+#include "app/pilottabcontrol.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "portraitchooser.h"
+#include "app/portraitchooser.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

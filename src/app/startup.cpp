@@ -1,7 +1,7 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "mainwindow.h"
-#include "regionalformat.h"
+#include "app/mainwindow.h"
+#include "campaign/regionalformat.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

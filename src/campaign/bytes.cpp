@@ -1,7 +1,7 @@
-#include "bytes.h"
+#include "campaign/bytes.h"
 
-#include "error.h"
-#include "readfile.h"
+#include "campaign/error.h"
+#include "campaign/readfile.h"
 
 #include <QFile>
 #include <QtEndian>

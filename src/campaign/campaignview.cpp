@@ -1,7 +1,7 @@
-#include "campaignview.h"
+#include "campaign/campaignview.h"
 
-#include "error.h"
-#include "layout.h"
+#include "campaign/error.h"
+#include "campaign/layout.h"
 
 namespace vz {
 

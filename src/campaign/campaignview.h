@@ -1,9 +1,9 @@
 #pragma once
 
-#include "campaignwriter.h"
-#include "editorfolder.h"
-#include "pilotsheet.h"
-#include "squadronpanel.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/editorfolder.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/squadronpanel.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
-#include "campaignwriter.h"
+#include "campaign/campaignwriter.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "gamedate.h"
-#include "integertext.h"
-#include "layout.h"
-#include "pilotsheet.h"
-#include "safefile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/gamedate.h"
+#include "campaign/integertext.h"
+#include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
+#include "campaign/safefile.h"
 
 #include <QtEndian>
 

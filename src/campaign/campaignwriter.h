@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bytes.h"
-#include "error.h"
-#include "regionalformat.h"
-#include "safefile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/regionalformat.h"
+#include "campaign/safefile.h"
 
 #include <QDateTime>
 

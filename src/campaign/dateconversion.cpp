@@ -1,6 +1,6 @@
-#include "dateconversion.h"
+#include "campaign/dateconversion.h"
 
-#include "gamedate.h"
+#include "campaign/gamedate.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "integertext.h"
-#include "regionalformat.h"
+#include "campaign/integertext.h"
+#include "campaign/regionalformat.h"
 
 #include <QString>
 

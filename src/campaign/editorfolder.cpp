@@ -1,6 +1,6 @@
-#include "editorfolder.h"
+#include "campaign/editorfolder.h"
 
-#include "error.h"
+#include "campaign/error.h"
 
 #include <QCoreApplication>
 #include <QDir>

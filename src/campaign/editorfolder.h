@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texttable.h"
+#include "campaign/texttable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "error.h"
+#include "campaign/error.h"
 
 namespace vz {
 

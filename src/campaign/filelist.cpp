@@ -1,8 +1,8 @@
-#include "filelist.h"
+#include "campaign/filelist.h"
 
-#include "editorfolder.h"
-#include "error.h"
-#include "tables.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/tables.h"
 
 namespace vz {
 

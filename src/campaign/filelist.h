@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bytes.h"
+#include "campaign/bytes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "gamedate.h"
+#include "campaign/gamedate.h"
 
-#include "error.h"
-#include "layout.h"
+#include "campaign/error.h"
+#include "campaign/layout.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "gameproperties.h"
+#include "campaign/gameproperties.h"
 
-#include "error.h"
-#include "editorfolder.h"
-#include "inifile.h"
+#include "campaign/error.h"
+#include "campaign/editorfolder.h"
+#include "campaign/inifile.h"
 
 #include <QFileInfo>
 

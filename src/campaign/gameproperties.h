@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inifile.h"
+#include "campaign/inifile.h"
 
 #include <QString>
 

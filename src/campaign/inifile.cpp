@@ -1,9 +1,9 @@
-#include "inifile.h"
+#include "campaign/inifile.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "readfile.h"
-#include "safefile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/readfile.h"
+#include "campaign/safefile.h"
 
 #include <QByteArray>
 #include <QFile>

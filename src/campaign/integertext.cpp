@@ -1,4 +1,4 @@
-#include "integertext.h"
+#include "campaign/integertext.h"
 
 namespace vz {
 

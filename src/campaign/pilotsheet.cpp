@@ -1,9 +1,9 @@
-#include "pilotsheet.h"
+#include "campaign/pilotsheet.h"
 
-#include "error.h"
-#include "gamedate.h"
-#include "layout.h"
-#include "tables.h"
+#include "campaign/error.h"
+#include "campaign/gamedate.h"
+#include "campaign/layout.h"
+#include "campaign/tables.h"
 
 namespace vz {
 

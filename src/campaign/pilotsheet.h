@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bytes.h"
-#include "regionalformat.h"
-#include "squadronpanel.h"
-#include "texttable.h"
+#include "campaign/bytes.h"
+#include "campaign/regionalformat.h"
+#include "campaign/squadronpanel.h"
+#include "campaign/texttable.h"
 
 #include <QStringList>
 #include <QVector>

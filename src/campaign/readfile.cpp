@@ -1,6 +1,6 @@
-#include "readfile.h"
+#include "campaign/readfile.h"
 
-#include "error.h"
+#include "campaign/error.h"
 
 #include <QFile>
 

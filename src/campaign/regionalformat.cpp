@@ -1,4 +1,4 @@
-#include "regionalformat.h"
+#include "campaign/regionalformat.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "rosterdiscovery.h"
+#include "campaign/rosterdiscovery.h"
 
-#include "layout.h"
+#include "campaign/layout.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,8 @@
-#include "safefile.h"
+#include "campaign/safefile.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "readfile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/readfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>

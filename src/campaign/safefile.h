@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bytes.h"
-#include "error.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
 
 #include <QByteArray>
 #include <QFileDevice>

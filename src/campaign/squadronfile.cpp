@@ -1,10 +1,10 @@
-#include "squadronfile.h"
+#include "campaign/squadronfile.h"
 
-#include "editorfolder.h"
-#include "error.h"
-#include "gamedate.h"
-#include "squadronpanel.h"
-#include "tables.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/gamedate.h"
+#include "campaign/squadronpanel.h"
+#include "campaign/tables.h"
 
 namespace vz {
 

@@ -1,10 +1,10 @@
-#include "squadronpanel.h"
+#include "campaign/squadronpanel.h"
 
-#include "error.h"
-#include "gamedate.h"
-#include "layout.h"
-#include "rosterdiscovery.h"
-#include "tables.h"
+#include "campaign/error.h"
+#include "campaign/gamedate.h"
+#include "campaign/layout.h"
+#include "campaign/rosterdiscovery.h"
+#include "campaign/tables.h"
 
 namespace vz {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bytes.h"
-#include "regionalformat.h"
-#include "texttable.h"
+#include "campaign/bytes.h"
+#include "campaign/regionalformat.h"
+#include "campaign/texttable.h"
 
 #include <QDate>
 #include <QString>

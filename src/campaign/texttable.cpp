@@ -1,8 +1,8 @@
-#include "texttable.h"
+#include "campaign/texttable.h"
 
-#include "bytes.h"
-#include "error.h"
-#include "readfile.h"
+#include "campaign/bytes.h"
+#include "campaign/error.h"
+#include "campaign/readfile.h"
 
 
 namespace vz {

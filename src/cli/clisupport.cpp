@@ -1,6 +1,6 @@
-#include "clisupport.h"
+#include "cli/clisupport.h"
 
-#include "error.h"
+#include "campaign/error.h"
 
 #include <QJsonDocument>
 

@@ -1,7 +1,7 @@
-#include "commandtable.h"
+#include "cli/commandtable.h"
 
-#include "editorfolder.h"
-#include "gameproperties.h"
+#include "campaign/editorfolder.h"
+#include "campaign/gameproperties.h"
 
 #include <QCommandLineParser>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli.h"
-#include "clisupport.h"
+#include "cli/cli.h"
+#include "cli/clisupport.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "jsonmodels.h"
+#include "cli/jsonmodels.h"
 
 #include <QJsonArray>
 

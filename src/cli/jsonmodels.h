@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaignview.h"
+#include "campaign/campaignview.h"
 
 #include <QJsonObject>
 

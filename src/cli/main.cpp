@@ -1,5 +1,5 @@
-#include "cli.h"
-#include "regionalformat.h"
+#include "cli/cli.h"
+#include "campaign/regionalformat.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
-#include "propertiescommand.h"
+#include "cli/propertiescommand.h"
 
-#include "clisupport.h"
-#include "editorfolder.h"
-#include "error.h"
-#include "gameproperties.h"
-#include "inifile.h"
+#include "cli/clisupport.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/gameproperties.h"
+#include "campaign/inifile.h"
 
 #include <QJsonObject>
 

@@ -1,13 +1,13 @@
-#include "toolcommands.h"
+#include "cli/toolcommands.h"
 
-#include "clisupport.h"
-#include "dateconversion.h"
-#include "editorfolder.h"
-#include "error.h"
-#include "filelist.h"
-#include "gamedate.h"
-#include "gameproperties.h"
-#include "squadronfile.h"
+#include "cli/clisupport.h"
+#include "campaign/dateconversion.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/filelist.h"
+#include "campaign/gamedate.h"
+#include "campaign/gameproperties.h"
+#include "campaign/squadronfile.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

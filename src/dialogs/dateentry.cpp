@@ -1,8 +1,8 @@
-#include "dateentry.h"
+#include "dialogs/dateentry.h"
 
-#include "error.h"
-#include "gamedate.h"
-#include "seams.h"
+#include "campaign/error.h"
+#include "campaign/gamedate.h"
+#include "widgets/seams.h"
 
 #include <QApplication>
 #include <QKeyEvent>

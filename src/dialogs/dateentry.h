@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regionalformat.h"
+#include "campaign/regionalformat.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,9 @@
-#include "editdialogs.h"
+#include "dialogs/editdialogs.h"
 
-#include "dateentry.h"
-#include "safefile.h"
-#include "seams.h"
+#include "dialogs/dateentry.h"
+#include "campaign/safefile.h"
+#include "widgets/seams.h"
+#include "widgets/widgethelpers.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -19,66 +20,11 @@ namespace vz::ui {
 
 namespace {
 
-QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QLineEdit *namedEdit(QWidget *parent, const char *name, int maxLength = 32767)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QPushButton *namedButton(QDialog *dialog, const char *name, const QString &text, bool isDefault)
-{
-    auto *button = new QPushButton(text, dialog);
-    button->setObjectName(QLatin1String(name));
-    button->setDefault(isDefault);
-    button->setAutoDefault(isDefault);
-    return button;
-}
-
-// OK then the other button, at the bottom right.
-QHBoxLayout *buttonRow(QPushButton *first, QPushButton *second)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(first);
-    row->addWidget(second);
-    return row;
-}
-
 // Runs an OK handler's write: a failure is reported, and the dialog closes all the same.
 void okHandler(EditHost *host, QDialog *dialog, EditHost::Reread reread, const std::function<void()> &write)
 {
     host->runWrite(dialog, reread, write);
     dialog->accept();
-}
-
-QButtonGroup *radioGroup(QGroupBox *box, const QStringList &items)
-{
-    auto *group = new QButtonGroup(box);
-    auto *layout = new QVBoxLayout(box);
-    for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items.at(i), box);
-        button->setObjectName(QStringLiteral("%1Item%2").arg(box->objectName()).arg(i));
-        group->addButton(button, i);
-        layout->addWidget(button);
-    }
-    return group;
-}
-
-void clearChoice(QButtonGroup *group)
-{
-    group->setExclusive(false);
-    for (QAbstractButton *button : group->buttons())
-        button->setChecked(false);
-    group->setExclusive(true);
 }
 
 } // namespace
@@ -92,15 +38,15 @@ TNameEditionForm::TNameEditionForm(EditHost *host, QWidget *parent)
     setObjectName(QStringLiteral("TNameEditionForm"));
     setWindowTitle(QStringLiteral("Edition du nom et du prénom"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(namedLabel(this, "Label1", QStringLiteral("Nouveau nom (25 caractère au maximum)")));
-    m_lastNameEdit = namedEdit(this, "LastNameEdit", 25);
+    layout->addWidget(label(this, "Label1", QStringLiteral("Nouveau nom (25 caractère au maximum)")));
+    m_lastNameEdit = lineEdit(this, "LastNameEdit", 25);
     layout->addWidget(m_lastNameEdit);
-    layout->addWidget(namedLabel(this, "Label2", QStringLiteral("Nouveau prénom (20 caractères au maximum)")));
-    m_firstNameEdit = namedEdit(this, "FirstNameEdit", 20);
+    layout->addWidget(label(this, "Label2", QStringLiteral("Nouveau prénom (20 caractères au maximum)")));
+    m_firstNameEdit = lineEdit(this, "FirstNameEdit", 20);
     layout->addWidget(m_firstNameEdit);
-    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
-    QPushButton *cancel = namedButton(this, "BitBtn2", QStringLiteral("Annuler"), false);
-    layout->addLayout(buttonRow(ok, cancel));
+    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *cancel = dialogButton(this, "BitBtn2", QStringLiteral("Annuler"), EnterKey::Ignored);
+    layout->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &TNameEditionForm::BitBtn1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedWidth(320);
@@ -133,15 +79,15 @@ TScoreForm::TScoreForm(EditHost *host, QWidget *parent)
     setObjectName(QStringLiteral("TScoreForm"));
     setWindowTitle(QStringLiteral("Edition du score"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(namedLabel(this, "Label1", QStringLiteral("Ancien score :")), 0, 0);
-    m_oldScoreLabel = namedLabel(this, "OldScoreLabel", QString());
+    grid->addWidget(label(this, "Label1", QStringLiteral("Ancien score :")), 0, 0);
+    m_oldScoreLabel = label(this, "OldScoreLabel", QString());
     grid->addWidget(m_oldScoreLabel, 0, 1);
-    grid->addWidget(namedLabel(this, "Label2", QStringLiteral("Nouveau score :")), 1, 0);
-    m_newScoreEdit = namedEdit(this, "NewScoreEdit");
+    grid->addWidget(label(this, "Label2", QStringLiteral("Nouveau score :")), 1, 0);
+    m_newScoreEdit = lineEdit(this, "NewScoreEdit");
     grid->addWidget(m_newScoreEdit, 1, 1);
-    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
-    QPushButton *abandon = namedButton(this, "BitBtn2", QStringLiteral("Abandon"), false);
-    grid->addLayout(buttonRow(ok, abandon), 2, 0, 1, 2);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *abandon = dialogButton(this, "BitBtn2", QStringLiteral("Abandon"), EnterKey::Ignored);
+    grid->addLayout(buttonRow({ok, abandon}), 2, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &TScoreForm::BitBtn1Click);
     connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_newScoreEdit, &QLineEdit::textChanged, this, &TScoreForm::NewScoreEditChange);
@@ -193,10 +139,10 @@ QGridLayout *dateLayout(QDialog *dialog, const char *oldName, const QString &old
                         const QString &newText, const char *entryName, DateEntry **entry)
 {
     auto *grid = new QGridLayout(dialog);
-    grid->addWidget(namedLabel(dialog, "Label1", oldText), 0, 0);
-    *oldLabel = namedLabel(dialog, oldName, QString());
+    grid->addWidget(label(dialog, "Label1", oldText), 0, 0);
+    *oldLabel = label(dialog, oldName, QString());
     grid->addWidget(*oldLabel, 0, 1);
-    grid->addWidget(namedLabel(dialog, "Label2", newText), 1, 0);
+    grid->addWidget(label(dialog, "Label2", newText), 1, 0);
     *entry = new DateEntry(dialog);
     (*entry)->setObjectName(QLatin1String(entryName));
     (*entry)->setFixedWidth((*entry)->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 24);
@@ -214,9 +160,9 @@ TCurrentDateEditionForm::TCurrentDateEditionForm(EditHost *host, QWidget *parent
     QGridLayout *grid = dateLayout(this, "OldCurrentDateLabel", QStringLiteral("Ancienne date courante : "),
                                    &m_oldDateLabel, QStringLiteral("Nouvelle date courante : "),
                                    "NewCurrentDateMaskEdit", &m_entry);
-    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
-    QPushButton *abandon = namedButton(this, "BitBtn2", QStringLiteral("Abandon"), false);
-    grid->addLayout(buttonRow(ok, abandon), 2, 0, 1, 2);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *abandon = dialogButton(this, "BitBtn2", QStringLiteral("Abandon"), EnterKey::Ignored);
+    grid->addLayout(buttonRow({ok, abandon}), 2, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &TCurrentDateEditionForm::BitBtn1Click);
     connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -249,9 +195,9 @@ TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(EditHost *host, QWidget *
     QGridLayout *grid = dateLayout(this, "InitialEnlistmentDateLabel", QStringLiteral("Date d'engagement initiale : "),
                                    &m_initialDateLabel, QStringLiteral("Nouvelle date d'engagement : "),
                                    "NewEnlistmentDateMaskEdit", &m_entry);
-    QPushButton *ok = namedButton(this, "BitBtn1", QStringLiteral("OK"), true);
-    QPushButton *cancel = namedButton(this, "BitBtn2", QStringLiteral("Annuler"), false);
-    grid->addLayout(buttonRow(ok, cancel), 2, 0, 1, 2);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *cancel = dialogButton(this, "BitBtn2", QStringLiteral("Annuler"), EnterKey::Ignored);
+    grid->addLayout(buttonRow({ok, cancel}), 2, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &TEnlistmentDateEditionForm::BitBtn1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -283,11 +229,11 @@ TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent)
     setObjectName(QStringLiteral("TStatusChangeForm"));
     setWindowTitle(QStringLiteral("Changement de statut"));
     auto *layout = new QVBoxLayout(this);
-    m_nameLabel = namedLabel(this, "NameLabel", QString());
+    m_nameLabel = label(this, "NameLabel", QString());
     layout->addWidget(m_nameLabel);
     auto *current = new QHBoxLayout;
-    QLabel *label1 = namedLabel(this, "Label1", QStringLiteral("Statut actuel :"));
-    m_currentStatusLabel = namedLabel(this, "CurrentStatusLabel", QString());
+    QLabel *label1 = label(this, "Label1", QStringLiteral("Statut actuel :"));
+    m_currentStatusLabel = label(this, "CurrentStatusLabel", QString());
     QFont bold = label1->font();
     bold.setBold(true);
     label1->setFont(bold);
@@ -295,16 +241,15 @@ TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent)
     current->addWidget(label1);
     current->addWidget(m_currentStatusLabel, 1);
     layout->addLayout(current);
-    auto *box = new QGroupBox(QStringLiteral("Nouveau statut"), this);
-    box->setObjectName(QStringLiteral("StatusRadioGroup"));
+    QGroupBox *box = groupBox(this, "StatusRadioGroup", QStringLiteral("Nouveau statut"));
     m_statusRadioGroup = radioGroup(box, {QStringLiteral("Actif"), QStringLiteral("Estropié"),
                                           QStringLiteral("Mort au combat"), QStringLiteral("Amputé"),
                                           QStringLiteral("Prisonnier de guerre"), QStringLiteral("Emprisonné"),
                                           QStringLiteral("Fusillé")});
     layout->addWidget(box);
-    QPushButton *cancel = namedButton(this, "BitBtn1", QStringLiteral("Annuler"), false);
-    QPushButton *ok = namedButton(this, "BitBtn2", QStringLiteral("OK"), true);
-    layout->addLayout(buttonRow(ok, cancel));
+    QPushButton *cancel = dialogButton(this, "BitBtn1", QStringLiteral("Annuler"), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "BitBtn2", QStringLiteral("OK"), EnterKey::Presses);
+    layout->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &TStatusChangeForm::BitBtn2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -343,20 +288,19 @@ TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent)
     setObjectName(QStringLiteral("TKillsConfirmationForm"));
     setWindowTitle(QStringLiteral("Modification des victoires"));
     auto *layout = new QVBoxLayout(this);
-    m_nameLabel = namedLabel(this, "NameLabel", QString());
+    m_nameLabel = label(this, "NameLabel", QString());
     layout->addWidget(m_nameLabel);
-    m_killEdit = namedEdit(this, "KillEdit");
+    m_killEdit = lineEdit(this, "KillEdit");
     m_killEdit->setReadOnly(true);
     m_killEdit->setMinimumWidth(300);
     layout->addWidget(m_killEdit);
-    auto *box = new QGroupBox(QStringLiteral("Confirmation ?"), this);
-    box->setObjectName(QStringLiteral("ConfirmationRadioGroup"));
+    QGroupBox *box = groupBox(this, "ConfirmationRadioGroup", QStringLiteral("Confirmation ?"));
     m_confirmationRadioGroup = radioGroup(
         box, {QStringLiteral("Homologuée"), QStringLiteral("Probable"), QStringLiteral("Douteuse (effacée)")});
     layout->addWidget(box);
-    QPushButton *cancel = namedButton(this, "BitBtn1", QStringLiteral("Annuler"), false);
-    QPushButton *ok = namedButton(this, "BitBtn2", QStringLiteral("OK"), true);
-    layout->addLayout(buttonRow(ok, cancel));
+    QPushButton *cancel = dialogButton(this, "BitBtn1", QStringLiteral("Annuler"), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "BitBtn2", QStringLiteral("OK"), EnterKey::Presses);
+    layout->addLayout(buttonRow({ok, cancel}));
     connect(m_confirmationRadioGroup, &QButtonGroup::idClicked, this, &TKillsConfirmationForm::ConfirmationRadioGroupClick);
     connect(ok, &QPushButton::clicked, this, &TKillsConfirmationForm::BitBtn2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

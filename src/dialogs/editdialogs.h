@@ -1,7 +1,7 @@
 #pragma once
 
-#include "campaignwriter.h"
-#include "edithost.h"
+#include "campaign/campaignwriter.h"
+#include "dialogs/edithost.h"
 
 #include <QDialog>
 

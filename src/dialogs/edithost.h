@@ -1,6 +1,6 @@
 #pragma once
 
-#include "campaignwriter.h"
+#include "campaign/campaignwriter.h"
 
 #include <QString>
 

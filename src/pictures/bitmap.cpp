@@ -1,6 +1,6 @@
 // Writing pictures as the bitmaps the game reads.
-#include "bitmap.h"
-#include "painting.h"
+#include "pictures/bitmap.h"
+#include "pictures/painting.h"
 
 namespace vz::pictures {
 

@@ -1,6 +1,6 @@
 // The program's icon, the toolbar icons and the picture of the about box.
-#include "pictures.h"
-#include "painting.h"
+#include "pictures/pictures.h"
+#include "pictures/painting.h"
 
 #include <QLinearGradient>
 #include <QList>

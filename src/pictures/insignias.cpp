@@ -1,6 +1,6 @@
 // The badges of the four services, three of them on a pair of wings.
-#include "pictures.h"
-#include "painting.h"
+#include "pictures/pictures.h"
+#include "pictures/painting.h"
 
 #include <QLinearGradient>
 #include <QList>

@@ -1,8 +1,8 @@
 // vazavod-makedefaults OUTDIR: draws the fallback pictures of the editor folder into OUTDIR.
 // vazavod-makedefaults --placeholders OUTDIR: draws the pictures the editor shows before
 // anything is loaded, as PNG files to be compiled into it.
-#include "bitmap.h"
-#include "portraits.h"
+#include "pictures/bitmap.h"
+#include "pictures/portraits/portraits.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The fifteen medals on their ribbons, and the count drawn over a medal won more than once.
-#include "pictures.h"
-#include "painting.h"
+#include "pictures/pictures.h"
+#include "pictures/painting.h"
 
 #include <QLinearGradient>
 #include <QList>

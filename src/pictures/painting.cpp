@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "pictures/painting.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

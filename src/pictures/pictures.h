@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bitmap.h"
+#include "pictures/bitmap.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,5 +1,5 @@
 // The pictures shown before anything is loaded.
-#include "pictures.h"
+#include "pictures/pictures.h"
 
 namespace vz::pictures {
 namespace {

@@ -1,6 +1,6 @@
 // The status stamped over the player's portrait.
-#include "pictures.h"
-#include "painting.h"
+#include "pictures/pictures.h"
+#include "pictures/painting.h"
 
 #include <QFontMetricsF>
 #include <QStringList>

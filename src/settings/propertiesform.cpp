@@ -1,8 +1,9 @@
-#include "propertiesform.h"
+#include "settings/propertiesform.h"
 
-#include "editorfolder.h"
-#include "pictures.h"
-#include "seams.h"
+#include "campaign/editorfolder.h"
+#include "pictures/pictures.h"
+#include "widgets/seams.h"
+#include "widgets/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,7 +37,7 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
 
     // The gunners' and the anti-aircraft guns' groups are alike but for two spellings of the
     // initial aim prefix, which are the game's own.
-    QGroupBox *gunners = groupBox("GunnerGroupBox", QStringLiteral("Mitrailleurs"));
+    QGroupBox *gunners = groupBox(this, "GunnerGroupBox", QStringLiteral("Mitrailleurs"));
     QFont bold = gunners->font();
     bold.setBold(true);
     gunners->setFont(bold);
@@ -49,7 +50,7 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
                  QStringLiteral("Correction de la visée"), QStringLiteral("Correction de la visée : "),
                  "GunnerAimCorrectionScrollBar");
     QPushButton *gunnerDefaults
-        = button("GunnerDefaultValuesButton", QStringLiteral("&Mitrailleurs : valeurs par défaut"));
+        = dialogButton(this, "GunnerDefaultValuesButton", QStringLiteral("&Mitrailleurs : valeurs par défaut"), EnterKey::Ignored);
     gunnersLayout->addSpacing(4);
     gunnersLayout->addWidget(gunnerDefaults);
     // Only the group's caption is bold.
@@ -58,7 +59,7 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
     for (QWidget *child : gunners->findChildren<QWidget *>())
         child->setFont(normal);
 
-    QGroupBox *aaa = groupBox("AAAGroupBox", QStringLiteral("D.C.A."));
+    QGroupBox *aaa = groupBox(this, "AAAGroupBox", QStringLiteral("D.C.A."));
     auto *aaaLayout = new QVBoxLayout(aaa);
     addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerNoise, "AAAAccuracyLabel", QStringLiteral("Précision"),
                  QStringLiteral("Précision : "), "AAAAccuracyScrollBar");
@@ -67,7 +68,7 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
     addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerConvergence, "AAAAimCorrectionLabel",
                  QStringLiteral("Correction de la visée"), QStringLiteral("Correction de la visée : "),
                  "AAAAimCorrectionScrollBar");
-    QPushButton *aaaDefaults = button("AAADefaultsButton", QStringLiteral("&D.C.A. : Valeurs par défaut"));
+    QPushButton *aaaDefaults = dialogButton(this, "AAADefaultsButton", QStringLiteral("&D.C.A. : Valeurs par défaut"), EnterKey::Ignored);
     aaaLayout->addSpacing(4);
     aaaLayout->addWidget(aaaDefaults);
 
@@ -75,12 +76,12 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
     auto single = [this](const char *groupName, const QString &title, GameSetting setting, const char *labelName,
                          const QString &caption, const QString &prefix, const char *barName,
                          const char *buttonName) {
-        QGroupBox *group = groupBox(groupName, title);
+        QGroupBox *group = groupBox(this, groupName, title);
         auto *grid = new QGridLayout(group);
         auto *column = new QVBoxLayout;
         addScrollBar(column, group, setting, labelName, caption, prefix, barName);
         grid->addLayout(column, 0, 0);
-        QPushButton *defaults = button(buttonName, QStringLiteral("Défaut"));
+        QPushButton *defaults = dialogButton(this, buttonName, QStringLiteral("Défaut"), EnterKey::Ignored);
         grid->addWidget(defaults, 0, 1, Qt::AlignBottom | Qt::AlignRight);
         return std::pair{group, defaults};
     };
@@ -94,8 +95,8 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
         QStringLiteral("Nombre maximum de missions : "), "MaximumMissionsScrollBar", "MaximumMissionsDefaultButton");
 
     auto checkBox = [this](GameSetting setting, const char *name, const QString &text) {
-        auto *box = new QCheckBox(text, this);
-        box->setObjectName(QLatin1String(name));
+        auto *box = named<QCheckBox>(this, name);
+        box->setText(text);
         m_controls[index(setting)].box = box;
         return box;
     };
@@ -103,14 +104,14 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
     QCheckBox *rudder
         = checkBox(GameSetting::RudderIsThirdAxis, "RudderThirdAxisCheckBox", QStringLiteral("Palonnier : axe 3"));
 
-    m_noGameFolderLabel = new QLabel(noGameFolder(), this);
-    m_noGameFolderLabel->setObjectName(QStringLiteral("NoGameFolderLabel"));
+    m_noGameFolderLabel = label(this, "NoGameFolderLabel", noGameFolder());
     m_noGameFolderLabel->setWordWrap(true);
     m_noGameFolderLabel->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     m_noGameFolderLabel->hide();
 
-    QPushButton *cancel = button("CancelButton", QStringLiteral("&Annuler"));
-    QPushButton *ok = button("OKButton", QStringLiteral("&OK"));
+    // No button answers Enter: the keyboard never writes the game's files by accident.
+    QPushButton *cancel = dialogButton(this, "CancelButton", QStringLiteral("&Annuler"), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "OKButton", QStringLiteral("&OK"), EnterKey::Ignored);
 
     auto *top = new QHBoxLayout;
     top->addWidget(gunners);
@@ -167,22 +168,14 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *p
     connect(ok, &QPushButton::clicked, this, &TKV3DPropertiesForm::OKButtonClick);
 }
 
-QGroupBox *TKV3DPropertiesForm::groupBox(const char *name, const QString &title)
-{
-    auto *group = new QGroupBox(title, this);
-    group->setObjectName(QLatin1String(name));
-    return group;
-}
-
 void TKV3DPropertiesForm::addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
                                        const QString &caption, const QString &prefix, const char *barName)
 {
     Control &control = m_controls[index(setting)];
-    control.label = new QLabel(caption, parent);
-    control.label->setObjectName(QLatin1String(labelName));
+    control.label = label(parent, labelName, caption);
     control.prefix = prefix;
-    control.bar = new QScrollBar(Qt::Horizontal, parent);
-    control.bar->setObjectName(QLatin1String(barName));
+    control.bar = named<QScrollBar>(parent, barName);
+    control.bar->setOrientation(Qt::Horizontal);
     control.bar->setRange(1, gameSettingInfo(setting).maximum);
     control.bar->setValue(1);
     control.bar->setFixedWidth(ScrollBarWidth);
@@ -190,16 +183,6 @@ void TKV3DPropertiesForm::addScrollBar(QLayout *layout, QWidget *parent, GameSet
     control.bar->setInvertedControls(false);
     layout->addWidget(control.label);
     layout->addWidget(control.bar);
-}
-
-QPushButton *TKV3DPropertiesForm::button(const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, this);
-    b->setObjectName(QLatin1String(name));
-    // No button answers Enter: the keyboard never writes the game's files by accident.
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
 }
 
 GameProperties TKV3DPropertiesForm::properties() const

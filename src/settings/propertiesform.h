@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameproperties.h"
+#include "campaign/gameproperties.h"
 
 #include <QDialog>
 #include <QString>
@@ -63,10 +63,8 @@ private:
         QCheckBox *box = nullptr;
     };
 
-    QGroupBox *groupBox(const char *name, const QString &title);
     void addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
                       const QString &caption, const QString &prefix, const char *barName);
-    QPushButton *button(const char *name, const QString &text);
     void showPosition(GameSetting setting);
     void setProperties(const GameProperties &properties);
     void setDefaults(std::initializer_list<GameSetting> settings);

@@ -1,12 +1,13 @@
-#include "dateconverter.h"
+#include "tools/dateconverter.h"
 
-#include "dateconversion.h"
-#include "gamedate.h"
-#include "regionalformat.h"
-#include "widgethelpers.h"
+#include "campaign/dateconversion.h"
+#include "campaign/gamedate.h"
+#include "campaign/regionalformat.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -1,14 +1,15 @@
-#include "filelistviewer.h"
+#include "tools/filelistviewer.h"
 
-#include "error.h"
-#include "filelist.h"
-#include "seams.h"
-#include "squadronfile.h"
-#include "squadronviewer.h"
-#include "widgethelpers.h"
+#include "campaign/error.h"
+#include "campaign/filelist.h"
+#include "widgets/seams.h"
+#include "campaign/squadronfile.h"
+#include "tools/squadronviewer.h"
+#include "widgets/widgethelpers.h"
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

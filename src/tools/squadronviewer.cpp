@@ -1,16 +1,17 @@
-#include "squadronviewer.h"
+#include "tools/squadronviewer.h"
 
-#include "bytes.h"
-#include "elidedwidgets.h"
-#include "error.h"
-#include "seams.h"
-#include "squadronfile.h"
-#include "tables.h"
-#include "widgethelpers.h"
+#include "campaign/bytes.h"
+#include "widgets/elidedwidgets.h"
+#include "campaign/error.h"
+#include "widgets/seams.h"
+#include "campaign/squadronfile.h"
+#include "campaign/tables.h"
+#include "widgets/widgethelpers.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // Squadron emblems painted on linen, and the neutral shield of a squadron without one.
-#include "portraits.h"
+#include "pictures/portraits/portraits.h"
 
-#include "painting.h"
-#include "pictures.h"
+#include "pictures/painting.h"
+#include "pictures/pictures.h"
 
 #include <QLinearGradient>
 

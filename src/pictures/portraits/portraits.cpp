@@ -1,8 +1,8 @@
 // Pilot portraits in the manner of old studio photographs, and the blank one shown before a load.
-#include "portraits.h"
+#include "pictures/portraits/portraits.h"
 
-#include "painting.h"
-#include "pictures.h"
+#include "pictures/painting.h"
+#include "pictures/pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -38,7 +38,7 @@ void guarded(QWidget *parent, F &&action);
 
 } // namespace vz::ui
 
-#include "error.h"
+#include "campaign/error.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "elidedwidgets.h"
+#include "widgets/elidedwidgets.h"
 
 #include <QHelpEvent>
 #include <QPainter>
