@@ -6,6 +6,7 @@
 #include "app/portraitchooser.h"
 #include "campaign/safefile.h"
 #include "widgets/seams.h"
+#include "faulthook.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 
@@ -724,13 +725,14 @@ private slots:
     void lateFailureShowsTheFile()
     {
         bool failed = false;
-        io::setFaultHook([&](io::Step step) { return step == io::Step::Flush && !std::exchange(failed, true); });
-        m_seams.script = [](QDialog *d) {
-            d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("777"));
-            click(d, "BitBtn1");
-        };
-        m_window->ScoreEditDblClick();
-        io::setFaultHook({});
+        {
+            test::HookGuard guard([&](io::Step step) { return step == io::Step::Flush && !std::exchange(failed, true); });
+            m_seams.script = [](QDialog *d) {
+                d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("777"));
+                click(d, "BitBtn1");
+            };
+            m_window->ScoreEditDblClick();
+        }
         QVERIFY(failed);
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_path)});
         QCOMPARE(build::floatAt(bytes(), 3208 + 155 + 16 * 5), 7.77f);
@@ -783,17 +785,18 @@ private slots:
         const QByteArray saved = build::buildCampaign(c).bytes;
         const QString next = test::writeFile(m_dir, "JEU/SAVES/next.tmp", saved);
         bool replaced = false;
-        io::setFaultHook([&](io::Step step) {
-            if (step == io::Step::Flush && !std::exchange(replaced, true))
-                QFile::remove(m_path), QFile::rename(next, m_path);
-            return false;
-        });
-        m_seams.script = [](QDialog *d) {
-            d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("5"));
-            click(d, "BitBtn1");
-        };
-        m_window->ScoreEditDblClick();
-        io::setFaultHook({});
+        {
+            test::HookGuard guard([&](io::Step step) {
+                if (step == io::Step::Flush && !std::exchange(replaced, true))
+                    QFile::remove(m_path), QFile::rename(next, m_path);
+                return false;
+            });
+            m_seams.script = [](QDialog *d) {
+                d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("5"));
+                click(d, "BitBtn1");
+            };
+            m_window->ScoreEditDblClick();
+        }
         QVERIFY(replaced);
         QCOMPARE(m_seams.errors.size(), 1);
         QVERIFY2(m_seams.errors.first().contains(QStringLiteral("a été remplacé pendant l'écriture")),

@@ -1,6 +1,7 @@
 #include "campaign/bytes.h"
 #include "campaign/error.h"
 #include "campaign/safefile.h"
+#include "faulthook.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -395,20 +396,21 @@ void TestSafeFile::patchNoticesAReplacement()
     const QString path = writeFile(dir, "campgn01.dat", "0123456789");
     const QString replacement = writeFile(dir, "saved.tmp", "ABCDEFGHIJ");
     bool replaced = false;
-    vz::io::setFaultHook([&](vz::io::Step step) {
-        if (step == vz::io::Step::Flush && !std::exchange(replaced, true))
-            QFile::rename(replacement, path) || (QFile::remove(path) && QFile::rename(replacement, path));
-        return false;
-    });
     bool changedOnDisk = false;
     QString error;
-    try {
-        vz::patchFile(path, 2, "xy");
-    } catch (const vz::ChangedOnDisk &e) {
-        changedOnDisk = true;
-        error = e.message();
+    {
+        vz::test::HookGuard guard([&](vz::io::Step step) {
+            if (step == vz::io::Step::Flush && !std::exchange(replaced, true))
+                QFile::rename(replacement, path) || (QFile::remove(path) && QFile::rename(replacement, path));
+            return false;
+        });
+        try {
+            vz::patchFile(path, 2, "xy");
+        } catch (const vz::ChangedOnDisk &e) {
+            changedOnDisk = true;
+            error = e.message();
+        }
     }
-    vz::io::setFaultHook({});
 
     QVERIFY(replaced);
     QVERIFY2(changedOnDisk, qPrintable(error));

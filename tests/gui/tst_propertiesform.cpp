@@ -2,6 +2,7 @@
 #include "campaign/inifile.h"
 #include "settings/propertiesform.h"
 #include "widgets/seams.h"
+#include "gamefolder.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 
@@ -73,7 +74,7 @@ class TestPropertiesForm : public QObject
     Q_OBJECT
 
     RecordingSeams m_seams;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<test::GameFolder> m_folder;
     QString m_editor;
     QString m_game;
     std::unique_ptr<TKV3DPropertiesForm> m_form;
@@ -90,12 +91,9 @@ class TestPropertiesForm : public QObject
     QString labelText(const char *name) { return find<QLabel>(name)->text(); }
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
-    QString da2Sim() const { return m_game + "Da2Sim.ini"; }
-    QString campaign() const { return m_game + "Campaign.ini"; }
-    void recordGameFolder(const QString &folder)
-    {
-        IniFile(m_editor + "VEVoduro.ini").writeString("Directories", "RA3D", folder);
-    }
+    QString da2Sim() const { return m_folder->da2Sim(); }
+    QString campaign() const { return m_folder->campaign(); }
+    void recordGameFolder(const QString &folder) { m_folder->record(folder); }
 
     // The values the ten controls show, in the core's order.
     QList<int> shown()
@@ -130,11 +128,9 @@ private slots:
     void init()
     {
         m_seams.errors.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_editor = m_dir->filePath("editor/");
-        m_game = m_dir->filePath("JEU/");
-        QDir().mkpath(m_editor);
-        QDir().mkpath(m_game);
+        m_folder = std::make_unique<test::GameFolder>();
+        m_editor = m_folder->editor;
+        m_game = m_folder->game;
         recordGameFolder(m_game);
         m_form = std::make_unique<TKV3DPropertiesForm>(m_editor);
     }
@@ -357,32 +353,20 @@ private slots:
         QVERIFY(!QFileInfo::exists(da2Sim()));
     }
 
-    void failedWrite_data()
-    {
-        QTest::addColumn<QString>("blocked"); // made a folder: no one, root included, can write it as a file
-        QTest::addColumn<bool>("campaignWritten");
-        QTest::newRow("Da2Sim.ini, after Campaign.ini") << "Da2Sim.ini" << true;
-        QTest::newRow("Campaign.ini, the first write") << "Campaign.ini" << false;
-    }
+    void failedWrite_data() { test::partialWriteRows(); }
 
     void failedWrite()
     {
         QFETCH(QString, blocked);
         QFETCH(bool, campaignWritten);
-        QVERIFY(QDir().mkpath(m_game + blocked));
-        const QByteArray da2SimBefore = "[Vornel]\r\nBulletMassFactor=7\r\n";
-        if (!campaignWritten)
-            writeBytes(da2Sim(), da2SimBefore);
+        test::blockForPartialWrite(*m_folder, blocked);
         showForm();
         click("MaximumMissionsDefaultButton");
         click("OKButton");
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_game + blocked)});
         QVERIFY(!m_form->isVisible());
         QCOMPARE(m_form->result(), int(QDialog::Accepted));
-        if (campaignWritten)
-            QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\r\nMissions=250\r\n"));
-        else
-            QCOMPARE(readFile(da2Sim()), da2SimBefore);
+        test::checkPartialWrite(*m_folder, campaignWritten, 250);
     }
 
     // A recorded game folder that is no absolute existing folder is no game folder: the notice
@@ -399,10 +383,10 @@ private slots:
     void unusableGameFolder()
     {
         QFETCH(QString, recorded);
-        writeBytes(m_dir->filePath("fichier"), "x");
-        const QString here = m_dir->filePath("ici/");
+        writeBytes(m_folder->filePath("fichier"), "x");
+        const QString here = m_folder->filePath("ici/");
         QDir().mkpath(here);
-        recordGameFolder(recorded.startsWith("fichier") ? m_dir->filePath(recorded) : recorded);
+        recordGameFolder(recorded.startsWith("fichier") ? m_folder->filePath(recorded) : recorded);
         const QString saved = QDir::currentPath();
         QDir::setCurrent(here);
         showForm();
@@ -418,7 +402,7 @@ private slots:
     {
         QFile::remove(m_editor + "VEVoduro.ini");
         // Bare names are never looked for in the current folder.
-        const QString here = m_dir->filePath("ici/");
+        const QString here = m_folder->filePath("ici/");
         writeBytes(here + "Da2Sim.ini", "[Vornel]\r\nTailGunnerNoise=300\r\n");
         const QString saved = QDir::currentPath();
         QDir::setCurrent(here);
@@ -446,11 +430,11 @@ private slots:
     void okWritesToTheFolderOfItsShowing()
     {
         showForm();
-        QDir().mkpath(m_dir->filePath("AUTRE"));
-        recordGameFolder(m_dir->filePath("AUTRE/"));
+        QDir().mkpath(m_folder->filePath("AUTRE"));
+        recordGameFolder(m_folder->filePath("AUTRE/"));
         click("OKButton");
         QVERIFY(QFileInfo::exists(campaign()));
-        QVERIFY(!QFileInfo::exists(m_dir->filePath("AUTRE/Campaign.ini")));
+        QVERIFY(!QFileInfo::exists(m_folder->filePath("AUTRE/Campaign.ini")));
     }
 };
 

@@ -3,12 +3,14 @@
 #include "campaign/error.h"
 #include "campaign/inifile.h"
 #include "campaign/safefile.h"
+#include "faulthook.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QTest>
 
 using namespace vz;
+using vz::test::HookGuard;
 using namespace vz::edit;
 
 Q_DECLARE_METATYPE(std::function<void(const QString &, const ShownPilot &)>)
@@ -26,12 +28,6 @@ ShownPilot shownPilot(const QString &path, qint64 offset)
     pilot.stamp = stampOf(readFileBytes(path), offset, 172 + 16 * (pilot.victories + pilot.medals));
     return pilot;
 }
-
-struct HookGuard
-{
-    explicit HookGuard(io::FaultHook hook) { io::setFaultHook(std::move(hook)); }
-    ~HookGuard() { io::setFaultHook({}); }
-};
 } // namespace
 
 // Every write of the editor, made to fail at each of its steps: the file is left unchanged or
