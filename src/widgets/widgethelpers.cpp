@@ -12,32 +12,38 @@
 
 namespace vz::ui {
 
+namespace {
+
+template<typename W>
+W *withText(QWidget *parent, const char *name, const QString &text, const QRect *geometry = nullptr)
+{
+    auto *w = named<W>(parent, name);
+    w->setText(text);
+    if (geometry)
+        w->setGeometry(*geometry);
+    return w;
+}
+
+} // namespace
+
 QLabel *label(QWidget *parent, const char *name, const QString &text)
 {
-    auto *l = named<QLabel>(parent, name);
-    l->setText(text);
-    return l;
+    return withText<QLabel>(parent, name, text);
 }
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *l = label(parent, name, text);
-    l->setGeometry(geometry);
-    return l;
+    return withText<QLabel>(parent, name, text, &geometry);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text)
 {
-    auto *b = named<QPushButton>(parent, name);
-    b->setText(text);
-    return b;
+    return withText<QPushButton>(parent, name, text);
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *b = button(parent, name, text);
-    b->setGeometry(geometry);
-    return b;
+    return withText<QPushButton>(parent, name, text, &geometry);
 }
 
 QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength)

@@ -39,12 +39,7 @@ class TestPropertiesCli : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::GameFolder> m_folder;
-    QString m_editor;
-    QString m_game;
 
-    QString da2Sim() const { return m_folder->da2Sim(); }
-    QString campaign() const { return m_folder->campaign(); }
-    void recordGameFolder(const QString &folder) { m_folder->record(folder); }
 
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
@@ -52,8 +47,6 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<test::GameFolder>();
-        m_editor = m_folder->editor;
-        m_game = m_folder->game;
     }
 
     void cliShowsWhatTheDialogShows_data()
@@ -81,22 +74,22 @@ private slots:
         QFETCH(QByteArray, da2Sim);
         QFETCH(QJsonObject, expected);
         if (fromSettings)
-            recordGameFolder(m_game);
+            m_folder->record(m_folder->game);
         else
-            recordGameFolder(m_folder->filePath("ailleurs/")); // the option wins over the settings file
+            m_folder->record(m_folder->filePath("ailleurs/")); // the option wins over the settings file
         if (!da2Sim.isEmpty())
-            writeBytes(this->da2Sim(), da2Sim);
-        const QString folder = QDir(m_game).absolutePath();
+            writeBytes(m_folder->da2Sim(), da2Sim);
+        const QString folder = QDir(m_folder->game).absolutePath();
         args.replaceInStrings(QRegularExpression("^@"), folder);
-        const CliResult r = runCli(QStringList{"properties"} + args, m_editor);
+        const CliResult r = runCli(QStringList{"properties"} + args, m_folder->editor);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
         QCOMPARE(r.json(), expected);
         QCOMPARE(r.json().keys().size(), 10);
         if (da2Sim.isEmpty())
-            QVERIFY(!QFileInfo::exists(this->da2Sim()));
+            QVERIFY(!QFileInfo::exists(m_folder->da2Sim()));
         else
-            QCOMPARE(readFile(this->da2Sim()), da2Sim);
+            QCOMPARE(readFile(m_folder->da2Sim()), da2Sim);
     }
 
     // A hand-edited game folder that is not usable: nothing is written anywhere, with the notice.
@@ -110,11 +103,11 @@ private slots:
     void cliUnusableGameFolder()
     {
         QFETCH(QString, recorded);
-        recordGameFolder(recorded);
+        m_folder->record(recorded);
         const QString here = m_folder->filePath("ici/");
         QDir().mkpath(here);
         CliResult r;
-        inFolder(here, [&] { r = runCli({"properties", "--set", "Missions=9"}, m_editor); });
+        inFolder(here, [&] { r = runCli({"properties", "--set", "Missions=9"}, m_folder->editor); });
         QCOMPARE(r.code, 1);
         QCOMPARE(r.err.trimmed(), noGameFolder());
         QCOMPARE(QDir(here).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
@@ -123,27 +116,27 @@ private slots:
 
     void cliGameFolderWithoutSeparator()
     {
-        recordGameFolder(QDir(m_game).absolutePath()); // no final separator
-        const CliResult r = runCli({"properties", "--set", "Missions=9"}, m_editor);
+        m_folder->record(QDir(m_folder->game).absolutePath()); // no final separator
+        const CliResult r = runCli({"properties", "--set", "Missions=9"}, m_folder->editor);
         QCOMPARE(r.code, 0);
-        QCOMPARE(IniFile(campaign()).readString("Campaign", "Missions"), QStringLiteral("9"));
+        QCOMPARE(IniFile(m_folder->campaign()).readString("Campaign", "Missions"), QStringLiteral("9"));
         QVERIFY(!QFileInfo::exists(m_folder->filePath("JEUCampaign.ini")));
     }
 
     void cliSetWritesAsOkDoes()
     {
-        recordGameFolder(m_game);
-        writeBytes(da2Sim(), HandEditedDa2Sim);
+        m_folder->record(m_folder->game);
+        writeBytes(m_folder->da2Sim(), HandEditedDa2Sim);
         const CliResult r = runCli({"properties", "--set", "TailGunnerBase=0x1F4", "--set", "Missions=400", "--set",
                                  "bunny=7", "--set", "GroundGunnerNoise=-3"},
-                                m_editor);
+                                m_folder->editor);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
         const GameProperties written = props({500, 800, 500, 180, 1, 800, 180, 1, 0, 250});
         QCOMPARE(r.json(), toObject(written));
-        QCOMPARE(readGameProperties(m_game), written);
-        QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\r\nMissions=250\r\n"));
-        const QByteArray after = readFile(da2Sim());
+        QCOMPARE(readGameProperties(m_folder->game), written);
+        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\r\nMissions=250\r\n"));
+        const QByteArray after = readFile(m_folder->da2Sim());
         // The same bytes as the dialog's OK leaves: unrelated lines kept, every key written.
         QVERIFY(after.startsWith("; réglages faits à la main\r\n[Graphics]\r\nResolution=1024x768\r\n\r\n[Vornel]\r\n"
                                  "tailgunnernoise = 800\r\n; la masse des balles\r\nBulletMassFactor=500\r\n"
@@ -181,16 +174,16 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, firstLine);
-        recordGameFolder(m_game);
-        writeBytes(campaign(), "[Campaign]\nMissions=5\n");
-        const CliResult r = runCli(QStringList{"properties"} + args, m_editor);
+        m_folder->record(m_folder->game);
+        writeBytes(m_folder->campaign(), "[Campaign]\nMissions=5\n");
+        const CliResult r = runCli(QStringList{"properties"} + args, m_folder->editor);
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err.section('\n', 0, 0), firstLine);
         if (code == 2)
             QVERIFY(r.err.contains("vazavod-cli properties"));
-        QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\nMissions=5\n"));
-        QVERIFY(!QFileInfo::exists(da2Sim()));
+        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\nMissions=5\n"));
+        QVERIFY(!QFileInfo::exists(m_folder->da2Sim()));
     }
 
     void cliWithoutGameFolder()
@@ -198,12 +191,12 @@ private slots:
         const QString here = m_folder->filePath("ici/");
         writeBytes(here + "Campaign.ini", "[Campaign]\nMissions=5\n");
         inFolder(here, [&] {
-            CliResult r = runCli({"properties"}, m_editor);
+            CliResult r = runCli({"properties"}, m_folder->editor);
             QCOMPARE(r.code, 0);
             QCOMPARE(r.json(), toObject(Missing));
             QCOMPARE(r.err.trimmed(), noGameFolder());
 
-            r = runCli({"properties", "--set", "Missions=10"}, m_editor);
+            r = runCli({"properties", "--set", "Missions=10"}, m_folder->editor);
             QCOMPARE(r.code, 1);
             QCOMPARE(r.out, QString());
             QCOMPARE(r.err.trimmed(), noGameFolder());
@@ -218,12 +211,12 @@ private slots:
     {
         QFETCH(QString, blocked);
         QFETCH(bool, campaignWritten);
-        recordGameFolder(m_game);
+        m_folder->record(m_folder->game);
         test::blockForPartialWrite(*m_folder, blocked);
-        const CliResult r = runCli({"properties", "--set", "Missions=10"}, m_editor);
+        const CliResult r = runCli({"properties", "--set", "Missions=10"}, m_folder->editor);
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString());
-        QCOMPARE(r.err.trimmed(), QStringLiteral("Ne peut écrire dans %1").arg(m_game + blocked));
+        QCOMPARE(r.err.trimmed(), QStringLiteral("Ne peut écrire dans %1").arg(m_folder->game + blocked));
         test::checkPartialWrite(*m_folder, campaignWritten, 10);
     }
 };

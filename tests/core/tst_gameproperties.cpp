@@ -26,12 +26,7 @@ class TestGameProperties : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::GameFolder> m_folder;
-    QString m_editor;
-    QString m_game;
 
-    QString da2Sim() const { return m_folder->da2Sim(); }
-    QString campaign() const { return m_folder->campaign(); }
-    void recordGameFolder(const QString &folder) { m_folder->record(folder); }
 
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
@@ -39,8 +34,6 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<test::GameFolder>();
-        m_editor = m_folder->editor;
-        m_game = m_folder->game;
     }
 
     void tableHoldsTheGameValues()
@@ -60,9 +53,9 @@ private slots:
 
     void readWithoutFiles()
     {
-        QCOMPARE(readGameProperties(m_game), Missing);
-        QVERIFY(!QFileInfo::exists(da2Sim()));
-        QVERIFY(!QFileInfo::exists(campaign()));
+        QCOMPARE(readGameProperties(m_folder->game), Missing);
+        QVERIFY(!QFileInfo::exists(m_folder->da2Sim()));
+        QVERIFY(!QFileInfo::exists(m_folder->campaign()));
     }
 
     void readOneValue_data()
@@ -115,8 +108,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(int, setting);
         QFETCH(int, expected);
-        writeBytes(m_game + file, content);
-        const GameProperties read = readGameProperties(m_game);
+        writeBytes(m_folder->game + file, content);
+        const GameProperties read = readGameProperties(m_folder->game);
         GameProperties want = Missing;
         want[GameSetting(setting)] = expected;
         QCOMPARE(read, want);
@@ -124,20 +117,20 @@ private slots:
 
     void gameFolderFromTheEditorSettings()
     {
-        QCOMPARE(gameFolderFromSettings(m_editor), QString());
-        writeBytes(m_editor + "VEVoduro.ini", "[Last Files]\r\nCampaign=campgn01.dat\r\n");
-        QCOMPARE(gameFolderFromSettings(m_editor), QString());
-        writeBytes(m_editor + "VEVoduro.ini", "[directories]\r\nCampaigns=C:\\X\\\r\nra3d=" + m_game.toUtf8() + "\r\n");
-        QCOMPARE(gameFolderFromSettings(m_editor), m_game);
+        QCOMPARE(gameFolderFromSettings(m_folder->editor), QString());
+        writeBytes(m_folder->editor + "VEVoduro.ini", "[Last Files]\r\nCampaign=campgn01.dat\r\n");
+        QCOMPARE(gameFolderFromSettings(m_folder->editor), QString());
+        writeBytes(m_folder->editor + "VEVoduro.ini", "[directories]\r\nCampaigns=C:\\X\\\r\nra3d=" + m_folder->game.toUtf8() + "\r\n");
+        QCOMPARE(gameFolderFromSettings(m_folder->editor), m_folder->game);
     }
 
     void writeCreatesFilesAndSections()
     {
         const GameProperties p = props({3000, 1, 2, 3, 4, 5, 6, 1, 0, 17});
-        writeGameProperties(m_game, p);
-        QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\r\nMissions=17\r\n"));
+        writeGameProperties(m_folder->game, p);
+        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\r\nMissions=17\r\n"));
         // Keys come in the order of writing.
-        QCOMPARE(readFile(da2Sim()), QByteArray("[Vornel]\r\n"
+        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("[Vornel]\r\n"
                                                 "BulletMassFactor=3000\r\n"
                                                 "TailGunnerNoise=1\r\n"
                                                 "TailGunnerBase=2\r\n"
@@ -149,18 +142,18 @@ private slots:
                                                 "\r\n"
                                                 "[Controls]\r\n"
                                                 "RudderIsThirdAxis=0\r\n"));
-        QCOMPARE(readGameProperties(m_game), p);
+        QCOMPARE(readGameProperties(m_folder->game), p);
     }
 
     void writeKeepsEverythingElse()
     {
-        writeBytes(da2Sim(), HandEditedDa2Sim);
-        writeBytes(campaign(), "[Campaign]\nLength=3\nMissions=$10\n[Other]\nMissions=9\n");
-        const GameProperties shown = readGameProperties(m_game);
+        writeBytes(m_folder->da2Sim(), HandEditedDa2Sim);
+        writeBytes(m_folder->campaign(), "[Campaign]\nLength=3\nMissions=$10\n[Other]\nMissions=9\n");
+        const GameProperties shown = readGameProperties(m_folder->game);
         QCOMPARE(shown, props({500, 800, 800, 180, 160, 800, 180, 0, 0, 16}));
-        writeGameProperties(m_game, shown);
-        QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\nLength=3\nMissions=16\n[Other]\nMissions=9\n"));
-        QCOMPARE(readFile(da2Sim()), QByteArray("; réglages faits à la main\r\n"
+        writeGameProperties(m_folder->game, shown);
+        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\nLength=3\nMissions=16\n[Other]\nMissions=9\n"));
+        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("; réglages faits à la main\r\n"
                                                 "[Graphics]\r\n"
                                                 "Resolution=1024x768\r\n"
                                                 "\r\n"
@@ -192,8 +185,8 @@ private slots:
         QFETCH(bool, campaignWritten);
         test::blockForPartialWrite(*m_folder, blocked);
 
-        const QString message = errorOf([&] { writeGameProperties(m_game, Missing); });
-        QCOMPARE(message, QStringLiteral("Ne peut écrire dans %1").arg(m_game + blocked));
+        const QString message = errorOf([&] { writeGameProperties(m_folder->game, Missing); });
+        QCOMPARE(message, QStringLiteral("Ne peut écrire dans %1").arg(m_folder->game + blocked));
         test::checkPartialWrite(*m_folder, campaignWritten, 250);
     }
 
@@ -224,26 +217,26 @@ private slots:
         for (const char *folder : {"JEU", "Пётр", "Français"})
             QDir().mkpath(root + QString::fromUtf8(folder));
         writeBytes(root + "fichier", "x");
-        writeBytes(m_editor + "VEVoduro.ini", "[Directories]\r\nRA3D=" + recorded.replace("@", QFile::encodeName(root)) + "\r\n");
-        QCOMPARE(gameFolderFromSettings(m_editor), QString(expected).replace("@", root));
+        writeBytes(m_folder->editor + "VEVoduro.ini", "[Directories]\r\nRA3D=" + recorded.replace("@", QFile::encodeName(root)) + "\r\n");
+        QCOMPARE(gameFolderFromSettings(m_folder->editor), QString(expected).replace("@", root));
     }
 
     // The settings file takes any path the system can name, and an older Windows-1252 file becomes
     // UTF-8 as a whole when written, its other texts unchanged; the game's files stay Windows-1252.
     void settingsFileEncoding()
     {
-        writeBytes(m_editor + "VEVoduro.ini", "[Directories]\r\nCampaigns=C:\\Fran\xe7" "ais\\\r\n");
-        IniFile settings = editorSettings(m_editor);
+        writeBytes(m_folder->editor + "VEVoduro.ini", "[Directories]\r\nCampaigns=C:\\Fran\xe7" "ais\\\r\n");
+        IniFile settings = editorSettings(m_folder->editor);
         settings.writeString("Directories", "RA3D", "/jeux/Пётр/");
-        QCOMPARE(readFile(m_editor + "VEVoduro.ini"),
+        QCOMPARE(readFile(m_folder->editor + "VEVoduro.ini"),
                  QByteArray("[Directories]\r\nCampaigns=C:\\Fran\xc3\xa7" "ais\\\r\nRA3D=/jeux/\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/\r\n"));
         QCOMPARE(settings.readString("Directories", "Campaigns"), QStringLiteral("C:\\Français\\"));
         QCOMPARE(settings.readString("Directories", "RA3D"), QStringLiteral("/jeux/Пётр/"));
 
-        IniFile game(da2Sim());
+        IniFile game(m_folder->da2Sim());
         game.writeString("Vornel", "Note", "Français");
-        QCOMPARE(readFile(da2Sim()), QByteArray("[Vornel]\r\nNote=Fran\xe7" "ais\r\n"));
-        QCOMPARE(errorOf([&] { game.writeString("Vornel", "Note", "Пётр"); }), "Ne peut écrire dans " + da2Sim());
+        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("[Vornel]\r\nNote=Fran\xe7" "ais\r\n"));
+        QCOMPARE(errorOf([&] { game.writeString("Vornel", "Note", "Пётр"); }), "Ne peut écrire dans " + m_folder->da2Sim());
     }
 
     void gameFolderThatIsAFile()

@@ -75,8 +75,6 @@ class TestPropertiesForm : public QObject
 
     RecordingSeams m_seams;
     std::unique_ptr<test::GameFolder> m_folder;
-    QString m_editor;
-    QString m_game;
     std::unique_ptr<TKV3DPropertiesForm> m_form;
 
     template<typename T>
@@ -91,9 +89,6 @@ class TestPropertiesForm : public QObject
     QString labelText(const char *name) { return find<QLabel>(name)->text(); }
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
-    QString da2Sim() const { return m_folder->da2Sim(); }
-    QString campaign() const { return m_folder->campaign(); }
-    void recordGameFolder(const QString &folder) { m_folder->record(folder); }
 
     // The values the ten controls show, in the core's order.
     QList<int> shown()
@@ -129,10 +124,8 @@ private slots:
     {
         m_seams.errors.clear();
         m_folder = std::make_unique<test::GameFolder>();
-        m_editor = m_folder->editor;
-        m_game = m_folder->game;
-        recordGameFolder(m_game);
-        m_form = std::make_unique<TKV3DPropertiesForm>(m_editor);
+        m_folder->record(m_folder->game);
+        m_form = std::make_unique<TKV3DPropertiesForm>(m_folder->editor);
     }
 
     void cleanup() { m_form.reset(); }
@@ -189,14 +182,14 @@ private slots:
             QVERIFY2(!w->isVisible() || m_form->rect().contains(QRect(w->mapTo(m_form.get(), QPoint()), w->size())),
                      qPrintable(w->objectName()));
         // Reading creates nothing.
-        QVERIFY(!QFileInfo::exists(da2Sim()));
-        QVERIFY(!QFileInfo::exists(campaign()));
+        QVERIFY(!QFileInfo::exists(m_folder->da2Sim()));
+        QVERIFY(!QFileInfo::exists(m_folder->campaign()));
     }
 
     void showingHandEditedFiles()
     {
-        writeBytes(da2Sim(), HandEditedDa2Sim);
-        writeBytes(campaign(), "[Campaign]\r\nMissions=$FF\r\n");
+        writeBytes(m_folder->da2Sim(), HandEditedDa2Sim);
+        writeBytes(m_folder->campaign(), "[Campaign]\r\nMissions=$FF\r\n");
         showForm();
         QCOMPARE(shown(), (QList<int>{1, 800, 500, 180, 160, 800, 180, 1, 1, 250}));
         QCOMPARE(labelText("GunnerAccuracyLabel"), QStringLiteral("Précision : 800"));
@@ -223,9 +216,9 @@ private slots:
         QFETCH(QByteArray, da2Sim);
         QFETCH(QByteArray, campaign);
         if (!da2Sim.isEmpty())
-            writeBytes(this->da2Sim(), da2Sim);
+            writeBytes(m_folder->da2Sim(), da2Sim);
         if (!campaign.isEmpty())
-            writeBytes(this->campaign(), campaign);
+            writeBytes(m_folder->campaign(), campaign);
         showForm();
         const BarRow &r = Bars[row];
         QCOMPARE(bar(r.bar)->value(), 1);
@@ -247,7 +240,7 @@ private slots:
         QTest::keyClick(b, Qt::Key_End);
         QCOMPARE(labelText("GunnerAimCorrectionLabel"), QStringLiteral("Correction de la visée : 800"));
         click("OKButton");
-        QCOMPARE(IniFile(da2Sim()).readString("Vornel", "TailGunnerConvergence"), QStringLiteral("800"));
+        QCOMPARE(IniFile(m_folder->da2Sim()).readString("Vornel", "TailGunnerConvergence"), QStringLiteral("800"));
     }
 
     void defaultButtons_data()
@@ -269,8 +262,8 @@ private slots:
                                         "TailGunnerConvergence=7\r\nGroundGunnerNoise=7\r\nGroundGunnerBase=7\r\n"
                                         "GroundGunnerConvergence=7\r\nBunny=1\r\n[Controls]\r\nRudderIsThirdAxis=1\r\n";
         const QByteArray campaignBefore = "[Campaign]\r\nMissions=7\r\n";
-        writeBytes(da2Sim(), da2SimBefore);
-        writeBytes(campaign(), campaignBefore);
+        writeBytes(m_folder->da2Sim(), da2SimBefore);
+        writeBytes(m_folder->campaign(), campaignBefore);
         showForm();
         click(qPrintable(button));
         QCOMPARE(shown(), expected);
@@ -280,8 +273,8 @@ private slots:
         click("CancelButton");
         QVERIFY(!m_form->isVisible());
         QCOMPARE(m_form->result(), int(QDialog::Rejected));
-        QCOMPARE(readFile(da2Sim()), da2SimBefore);
-        QCOMPARE(readFile(campaign()), campaignBefore);
+        QCOMPARE(readFile(m_folder->da2Sim()), da2SimBefore);
+        QCOMPARE(readFile(m_folder->campaign()), campaignBefore);
 
         // The next showing reads the files again.
         showForm();
@@ -290,17 +283,17 @@ private slots:
 
     void okWritesEveryKeyAndKeepsTheRest()
     {
-        writeBytes(da2Sim(), HandEditedDa2Sim);
-        writeBytes(campaign(), "[Campaign]\nName=Verdun\nMissions=0x20\n\n[Pilots]\nMissions=3\n");
+        writeBytes(m_folder->da2Sim(), HandEditedDa2Sim);
+        writeBytes(m_folder->campaign(), "[Campaign]\nName=Verdun\nMissions=0x20\n\n[Pilots]\nMissions=3\n");
         showForm();
         find<QCheckBox>("RudderThirdAxisCheckBox")->click();
         click("OKButton");
         QVERIFY(!m_form->isVisible());
         QCOMPARE(m_form->result(), int(QDialog::Accepted));
         QCOMPARE(m_seams.errors, QStringList());
-        QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\nName=Verdun\nMissions=32\n\n[Pilots]\nMissions=3\n"));
+        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\nName=Verdun\nMissions=32\n\n[Pilots]\nMissions=3\n"));
         // Out-of-range values go back as shown; Bunny=7 as 1.
-        QCOMPARE(readFile(da2Sim()), QByteArray("; réglages faits à la main\r\n"
+        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("; réglages faits à la main\r\n"
                                                 "[Graphics]\r\n"
                                                 "Resolution=1024x768\r\n"
                                                 "\r\n"
@@ -326,9 +319,9 @@ private slots:
     {
         showForm();
         click("OKButton");
-        QCOMPARE(readFile(campaign()), QByteArray("[Campaign]\r\nMissions=250\r\n"));
-        QCOMPARE(readGameProperties(m_game), missingGameProperties());
-        QCOMPARE(IniFile(da2Sim()).readString("Controls", "RudderIsThirdAxis"), QStringLiteral("0"));
+        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\r\nMissions=250\r\n"));
+        QCOMPARE(readGameProperties(m_folder->game), missingGameProperties());
+        QCOMPARE(IniFile(m_folder->da2Sim()).readString("Controls", "RudderIsThirdAxis"), QStringLiteral("0"));
     }
 
     void enterWritesNothing()
@@ -336,21 +329,21 @@ private slots:
         showForm();
         QTest::keyClick(m_form.get(), Qt::Key_Return);
         QVERIFY(m_form->isVisible());
-        QVERIFY(!QFileInfo::exists(campaign()));
+        QVERIFY(!QFileInfo::exists(m_folder->campaign()));
     }
 
     // Escape closes the dialog although neither button is a cancel button; nothing is written.
     void escapeClosesAndWritesNothing()
     {
         const QByteArray campaignBefore = "[Campaign]\r\nMissions=7\r\n";
-        writeBytes(campaign(), campaignBefore);
+        writeBytes(m_folder->campaign(), campaignBefore);
         showForm();
         bar("MaximumMissionsScrollBar")->setValue(100);
         QTest::keyClick(m_form.get(), Qt::Key_Escape);
         QVERIFY(!m_form->isVisible());
         QCOMPARE(m_form->result(), int(QDialog::Rejected));
-        QCOMPARE(readFile(campaign()), campaignBefore);
-        QVERIFY(!QFileInfo::exists(da2Sim()));
+        QCOMPARE(readFile(m_folder->campaign()), campaignBefore);
+        QVERIFY(!QFileInfo::exists(m_folder->da2Sim()));
     }
 
     void failedWrite_data() { test::partialWriteRows(); }
@@ -363,7 +356,7 @@ private slots:
         showForm();
         click("MaximumMissionsDefaultButton");
         click("OKButton");
-        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_game + blocked)});
+        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut écrire dans %1").arg(m_folder->game + blocked)});
         QVERIFY(!m_form->isVisible());
         QCOMPARE(m_form->result(), int(QDialog::Accepted));
         test::checkPartialWrite(*m_folder, campaignWritten, 250);
@@ -386,7 +379,7 @@ private slots:
         writeBytes(m_folder->filePath("fichier"), "x");
         const QString here = m_folder->filePath("ici/");
         QDir().mkpath(here);
-        recordGameFolder(recorded.startsWith("fichier") ? m_folder->filePath(recorded) : recorded);
+        m_folder->record(recorded.startsWith("fichier") ? m_folder->filePath(recorded) : recorded);
         const QString saved = QDir::currentPath();
         QDir::setCurrent(here);
         showForm();
@@ -400,7 +393,7 @@ private slots:
 
     void withoutGameFolder()
     {
-        QFile::remove(m_editor + "VEVoduro.ini");
+        QFile::remove(m_folder->editor + "VEVoduro.ini");
         // Bare names are never looked for in the current folder.
         const QString here = m_folder->filePath("ici/");
         writeBytes(here + "Da2Sim.ini", "[Vornel]\r\nTailGunnerNoise=300\r\n");
@@ -420,8 +413,8 @@ private slots:
         QCOMPARE(readFile(here + "Da2Sim.ini"), QByteArray("[Vornel]\r\nTailGunnerNoise=300\r\n"));
 
         // Once a campaign has been opened the next showing finds the game folder.
-        recordGameFolder(m_game);
-        writeBytes(da2Sim(), "[Vornel]\r\nTailGunnerNoise=400\r\n");
+        m_folder->record(m_folder->game);
+        writeBytes(m_folder->da2Sim(), "[Vornel]\r\nTailGunnerNoise=400\r\n");
         showForm();
         QVERIFY(!notice->isVisible());
         QCOMPARE(bar("GunnerAccuracyScrollBar")->value(), 400);
@@ -431,9 +424,9 @@ private slots:
     {
         showForm();
         QDir().mkpath(m_folder->filePath("AUTRE"));
-        recordGameFolder(m_folder->filePath("AUTRE/"));
+        m_folder->record(m_folder->filePath("AUTRE/"));
         click("OKButton");
-        QVERIFY(QFileInfo::exists(campaign()));
+        QVERIFY(QFileInfo::exists(m_folder->campaign()));
         QVERIFY(!QFileInfo::exists(m_folder->filePath("AUTRE/Campaign.ini")));
     }
 };
