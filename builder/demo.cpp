@@ -23,6 +23,7 @@ using build::Campaign;
 using build::Entry;
 using build::Pilot;
 
+// clang-format off
 enum Nation : qint32 { German = 0, French = 1, British = 2, American = 3 };
 
 // Rows of the plane-type list: German types first, then the Allied ones.
@@ -43,6 +44,7 @@ enum Medal : qint32 {
     British1 = 8, British2, British3, British4,
     American1 = 12, American2, American3
 };
+// clang-format on
 
 qint32 day(int year, int month, int dayOfMonth)
 {
@@ -57,6 +59,7 @@ Entry on(int year, int month, int dayOfMonth, qint32 type)
 const QString SavesFolder = QStringLiteral("SAVES");
 const QString PortraitFolder = QStringLiteral("Data/Shellpat");
 
+// clang-format off
 Campaign frenchCampaign()
 {
     Campaign c;
@@ -349,6 +352,7 @@ Campaign germanCampaign()
     };
     return c;
 }
+// clang-format on
 
 // Squadrons of one service and type, named by a pattern and a list of numbers.
 struct SquadronGroup
@@ -392,6 +396,7 @@ QVector<SquadronGroup> squadronGroups()
     QVector<int> spa{3, 12, 15, 23, 26, 31, 37, 38, 48, 57, 62, 65, 67, 73};
     spa += numbersFrom(75, 90);
     spa += numbersFrom(150, 159);
+    // clang-format off
     return {
         {German, Fighter, [](int n) { return QStringLiteral("Jagdstaffel %1").arg(n); }, jastas,
          {FokkerE3, AlbatrosD2, HalberstadtD2, AlbatrosD3, AlbatrosD5a, FokkerDr1, PfalzD3, FokkerD7, PfalzD12}},
@@ -426,6 +431,7 @@ QVector<SquadronGroup> squadronGroups()
         {American, Reconnaissance, [](int n) { return ordinal(n) + QStringLiteral(" Aero Squadron"); },
          {1, 12, 50, 88, 91}, {Salmson2A2, DH4}},
     };
+    // clang-format on
 }
 
 build::GameDate gameDate(const QDate &date)

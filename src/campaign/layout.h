@@ -55,12 +55,14 @@ constexpr qint64 TerminatorGap = 21;               // '*' at S and at S - 21
 
 constexpr qint32 ProbablePlaneType = 43;
 
+// clang-format off
 constexpr qint64 victoryOffset(qint64 p, qint64 i) { return p + Victories + EntrySize * i; }
 constexpr qint64 medalCountOffset(qint64 p, qint64 k) { return p + MedalCountAfterVictories + EntrySize * k; }
 constexpr qint64 medalOffset(qint64 p, qint64 k, qint64 i) { return p + MedalsAfterVictories + EntrySize * (k + i); }
 constexpr qint64 scoreOffset(qint64 p, qint64 k, qint64 m) { return p + ScoreAfterEntries + EntrySize * (k + m); }
 constexpr qint64 statusOffset(qint64 p, qint64 k, qint64 m) { return p + StatusAfterEntries + EntrySize * (k + m); }
 constexpr qint64 recordSize(qint64 k, qint64 m) { return RecordFixedSize + EntrySize * (k + m); }
+// clang-format on
 
 // Smallest file that holds the header and a player's record without entries.
 constexpr qint64 MinimumFileSize = PlayerPilot + RecordFixedSize;

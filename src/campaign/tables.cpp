@@ -7,6 +7,7 @@ namespace vz::tables {
 namespace {
 
 // Places of each region, in the order of their airfield codes.
+// clang-format off
 constexpr QStringView marnePlaces[] = {
     u"La Fère", u"Roupy", u"Moreuil", u"La Ferté Chèvresis", u"Toulis", u"Villers Le Sec", u"Vivaise", u"Foreste",
     u"Bellevue", u"Matigny", u"Chéry", u"Champien", u"Mesnil St George", u"Esquennoy", u"Bonneuil",
@@ -63,6 +64,7 @@ constexpr QStringView alsacePlaces[] = {
     u"Haroldsbourg", u"Stotzheim", u"Frolois", u"Azelot", u"Strasbourg", u"Hattigny", u"Buhl-Lorraine", u"Dieuze",
     u"Kerprich", u"Cutting", u"Burlincourt",
 };
+// clang-format on
 
 
 constexpr int marneCount = 86;
@@ -106,6 +108,7 @@ std::optional<QString> rowOf(QStringView const *texts, std::size_t count, qint32
     return texts[row].toString();
 }
 
+// clang-format off
 constexpr QStringView planeTypeTexts[] = {
     u"Fokker E.III", u"Aviatik C.I", u"Albatros C.III", u"Roland CL.II", u"Albatros D.II", u"Halberstadt D.II",
     u"Albatros D.III", u"Rumpler C.IV", u"Albatros D.Va", u"Gotha G.IV", u"Fokker Dr.I", u"Hannover CL.III",
@@ -135,6 +138,7 @@ constexpr QStringView partTexts[] = {
     u"Aile supérieure dessus du cockpit ",
     u"Aile supérieure dessous du cockpit",
 };
+// clang-format on
 static_assert(std::size(partTexts) == 15);
 
 } // namespace

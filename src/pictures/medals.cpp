@@ -58,6 +58,7 @@ const QColor violet(0x86, 0x5c, 0xa8);
 const QColor orange(0xd8, 0x7a, 0x2a);
 } // namespace ribbon
 
+// clang-format off
 MedalDesign medalDesign(int code)
 {
     using namespace ribbon;
@@ -115,6 +116,7 @@ MedalDesign medalDesign(int code)
         return {};
     }
 }
+// clang-format on
 
 void drawRibbon(QPainter &p, const MedalDesign &d, const QRectF &r)
 {
