@@ -1,4 +1,5 @@
 #include "campaign/safefile.h"
+#include "campaign/lockedread.h"
 
 #include "campaign/bytes.h"
 #include "campaign/error.h"
@@ -346,6 +347,16 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         throw ChangedOnDisk(replacedMessage(path));
     if (fails(io::Step::Close) || ::close(file.release()) != 0)
         throw Error(msg::cannotWrite(path));
+}
+
+void readLocked(const QString &path, const std::function<void(const Bytes &current)> &read)
+{
+    if (fails(io::Step::Open))
+        throw Error(msg::cannotOpen(path));
+    Descriptor file(lockFile(path, false));
+    if (fails(io::Step::Read))
+        throw Error(msg::cannotOpen(path));
+    read(readOpenFile(file.fd, path, modifiedTime(file.fd, path)));
 }
 
 } // namespace vz
