@@ -93,31 +93,39 @@ private slots:
         QCOMPARE(test::entriesOf(m_root.filePath("game/SAVES")), QStringList{"campgn01.dat"});
     }
 
-    // A copy identical to the newest backup is not made again; any other is, never over an older one.
+    // A copy identical to the newest backup is not made again; any other is, never over an older
+    // one, under a name that sorts after the older ones of the same second.
     void sequences_data()
     {
+        QTest::addColumn<int>("keep");
         QTest::addColumn<QList<float>>("scores"); // the campaign's score at each backup, all in the same second
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("same bytes twice") << QList<float>{1, 1} << QStringList{"SAVES-campgn01-2026-12-16T10-42-07.dat"};
-        QTest::newRow("two states in one second")
-            << QList<float>{1, 2}
-            << QStringList{"SAVES-campgn01-2026-12-16T10-42-07-1.dat", "SAVES-campgn01-2026-12-16T10-42-07.dat"};
+        QTest::addColumn<QString>("newest");
+        const QString first = "SAVES-campgn01-2026-12-16T10-42-07.dat";
+        const QString second = "SAVES-campgn01-2026-12-16T10-42-07-1.dat";
+        const QString third = "SAVES-campgn01-2026-12-16T10-42-07-2.dat";
+        QTest::newRow("same bytes twice") << 20 << QList<float>{1, 1} << QStringList{first} << first;
+        QTest::newRow("two states in one second") << 20 << QList<float>{1, 2} << QStringList{second, first} << second;
         QTest::newRow("back to an older state: compared with the newest only")
-            << QList<float>{1, 2, 1}
-            << QStringList{"SAVES-campgn01-2026-12-16T10-42-07-1.dat", "SAVES-campgn01-2026-12-16T10-42-07-2.dat",
-                           "SAVES-campgn01-2026-12-16T10-42-07.dat"};
+            << 20 << QList<float>{1, 2, 1} << QStringList{second, third, first} << third;
+        QTest::newRow("the first name of the second freed by pruning is not taken again")
+            << 1 << QList<float>{1, 2, 3} << QStringList{third} << third;
     }
 
     void sequences()
     {
+        QFETCH(int, keep);
         QFETCH(QList<float>, scores);
         QFETCH(QStringList, kept);
+        QFETCH(QString, newest);
+        m_store.kept = keep;
         for (float score : scores) {
             test::writeBytes(m_campaign, withScore(score));
             backups::makeBackup(m_campaign, m_store, Noon);
         }
         QCOMPARE(backupNames(), kept);
-        QCOMPARE(test::readFile(m_folder + "/SAVES-campgn01-2026-12-16T10-42-07.dat"), withScore(scores.first()));
+        QCOMPARE(test::readFile(m_folder + '/' + newest), withScore(scores.last()));
+        QCOMPARE(backups::listBackups(m_campaign, m_folder).first().name, newest);
     }
 
     // The newest backups of each campaign are kept; the others' are never touched.

@@ -157,10 +157,19 @@ void copyInto(const Bytes &from, QIODevice &to, const QString &target)
 
 // Gives the complete temporary file the first free backup name. Never replaces a file: two
 // programs backing up the same campaign in the same second each get a name of their own.
-QString publish(QTemporaryFile &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when)
+// A backup of a second that already has some comes after them, even where an older one of that
+// second was removed: the names keep the order in which the backups were made.
+QString publish(QTemporaryFile &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
+                const QVector<Found> &existing)
 {
     const QByteArray from = QFile::encodeName(temporary.fileName());
-    for (int sequence = 0; sequence < 10000; ++sequence) {
+    const QString second = when.toString(TimeFormat);
+    int first = 0;
+    for (const Found &found : existing) {
+        if (found.made.toString(TimeFormat) == second)
+            first = std::max(first, found.sequence + 1);
+    }
+    for (int sequence = first; sequence < 10000; ++sequence) {
         const QString target = folder + QLatin1Char('/') + backupName(realCampaign, when, sequence);
         const QByteArray to = QFile::encodeName(target);
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
@@ -244,7 +253,7 @@ Copied backUp(const QString &realCampaign, const Store &store, const QDateTime &
         copyInto(current, temporary, name);
         if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
             throw Error(msg::cannotWrite(name));
-        copied.path = publish(temporary, folder, realCampaign, now);
+        copied.path = publish(temporary, folder, realCampaign, now, existing);
     });
     if (!copied.path.isEmpty()) {
         syncFolder(folder);
