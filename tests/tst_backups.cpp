@@ -1,6 +1,5 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
-#include "campaign/safefile.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -11,8 +10,6 @@
 #include <unistd.h>
 
 using namespace vz;
-
-Q_DECLARE_METATYPE(std::function<void(build::Campaign &)>)
 
 namespace {
 
