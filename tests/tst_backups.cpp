@@ -224,6 +224,21 @@ private slots:
         QCOMPARE(test::entriesOf(m_root.filePath("game/SAVES")), QStringList{"campgn01.dat"});
     }
 
+    // The temporary files of a run killed while it copied go with the next backup; a live one stays.
+    void leftoversOfAKilledRun()
+    {
+        const QString old = m_folder + "/.vazavod-backup-Ab12Cd";
+        const QString live = m_folder + "/.vazavod-backup-Ef34Gh";
+        test::writeBytes(old, "half a copy");
+        test::writeBytes(live, "a copy on its way");
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        file.close();
+        backups::makeBackup(m_campaign, m_store, Noon);
+        QCOMPARE(backupNames(), (QStringList{".vazavod-backup-Ef34Gh", "SAVES-campgn01-2026-12-16T10-42-07.dat"}));
+    }
+
     // A copy that cannot be written leaves no file, and keeps the older backups.
     void failedCopyLeavesNothing()
     {

@@ -207,9 +207,24 @@ void syncFolder(const QString &folder)
     }
 }
 
+const QString TemporaryPrefix = QStringLiteral(".vazavod-backup-");
+
+// Removes the temporary files that a run killed while it copied left behind. A copy takes
+// moments: one an hour old belongs to no live run.
+void removeLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo &info : dir.entryInfoList({TemporaryPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        if (info.lastModified() < anHourAgo)
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
 // Removes the oldest backups of the campaign past kept, never one of those named in spare.
 void prune(const QString &realCampaign, const QString &folder, int kept, const QStringList &spare)
 {
+    removeLeftovers(folder);
     const QVector<Found> found = backupsOf(realCampaign, folder);
     for (qsizetype i = std::max(kept, 1); i < found.size(); ++i) {
         if (!spare.contains(found.at(i).path))
@@ -247,7 +262,7 @@ Copied backUp(const QString &realCampaign, const Store &store, const QDateTime &
             }
         }
         const QString name = folder + QLatin1Char('/') + backupName(realCampaign, now);
-        QTemporaryFile temporary(folder + QStringLiteral("/.vazavod-backup-XXXXXX"));
+        QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
         if (!temporary.open())
             throw Error(msg::cannotCreate(name));
         copyInto(current, temporary, name);
