@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
+#include "dialogs/backupsform.h"
 #include "campaign/bytes.h"
 #include "campaign/campaignview.h"
 #include "tools/dateconverter.h"
@@ -90,6 +91,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_currentDateForm = [this] { return new TCurrentDateEditionForm(this, this); };
     m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this, this); };
     m_portraitChooser = [this] { return new PortraitChooser(this); };
+    m_backupsForm = [this] { return new TBackupsForm(this, this); };
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
@@ -147,6 +149,19 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
     });
+}
+
+void TVEVoduroAppForm::SauvegardesItemClick()
+{
+    guarded(this, [this] {
+        m_backupsForm->fill(backupStore());
+        seams().runDialog(m_backupsForm);
+    });
+}
+
+backups::Store TVEVoduroAppForm::backupStore() const
+{
+    return {backups::defaultBackupFolder(), backups::keptCount(m_settings)};
 }
 
 void TVEVoduroAppForm::ExitItemClick()
@@ -215,6 +230,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     m_stamp = read.stamp;
     m_campaignFileLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName());
+    m_backupsItem->setEnabled(true);
     const bool samePath = path == previousPath;
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
@@ -430,6 +446,15 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const std::funct
     // What to show again is taken before the write: the sheet and tab the user wrote from.
     const int tab = currentTab();
     const qint64 sheetOffset = m_sheet ? m_sheet->offset : -1;
+    // Before the first change of this campaign in this run: a copy of the file as it is.
+    try {
+        backups::backUpOncePerRun(m_campaignPath, backupStore());
+    } catch (const Error &e) {
+        if (!seams().ask(parent, e.message()
+                                     + QStringLiteral("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
+                                                      "même ?")))
+            return;
+    }
     try {
         write();
         if (reread == Reread::Campaign)

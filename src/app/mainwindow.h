@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/backups.h"
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
 #include "dialogs/edithost.h"
@@ -31,6 +32,7 @@ namespace vz::ui {
 class PilotTabControl;
 class PortraitChooser;
 class TAboutBox;
+class TBackupsForm;
 class TNameEditionForm;
 class TScoreForm;
 class TCurrentDateEditionForm;
@@ -76,6 +78,7 @@ public:
 
 public slots:
     void OpenItemClick();
+    void SauvegardesItemClick();
     void ExitItemClick();
     void About1Click();
     void PreferencesSpeedButton1Click();
@@ -101,6 +104,8 @@ private:
     static constexpr int TabControlHeight = 500;
 
     void setCurrentTab(int index);
+    // Where the backups of this run go, and how many of each campaign are kept.
+    backups::Store backupStore() const;
     // The campaign is read again, the tab is selected again and its pilot shown.
     void reloadCampaign(int tab);
     // Opens the dialog of a sheet control, as a click on it does; false for any other control.
@@ -145,6 +150,7 @@ private:
     OnFirstUse<TCurrentDateEditionForm> m_currentDateForm;
     OnFirstUse<TEnlistmentDateEditionForm> m_enlistmentForm;
     OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
+    OnFirstUse<TBackupsForm> m_backupsForm;
     QStringList m_shownProblems; // what was last said about the campaign shown
 
     // Frame
@@ -153,6 +159,7 @@ private:
     QToolButton *m_exitBtn = nullptr;
     QToolButton *m_preferencesBtn = nullptr;
     QLabel *m_campaignFileLabel = nullptr;
+    QAction *m_backupsItem = nullptr; // no campaign, no backups
 
     // Squadron panel
     QGroupBox *m_squadronGroupBox = nullptr;

@@ -57,6 +57,8 @@ void TVEVoduroAppForm::buildMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Fichier"));
     file->setObjectName(QStringLiteral("FileMenu"));
     addItem(file, "OpenItem", QStringLiteral("&Ouvrir..."), &TVEVoduroAppForm::OpenItemClick);
+    m_backupsItem = addItem(file, "SauvegardesItem", QStringLiteral("&Sauvegardes…"), &TVEVoduroAppForm::SauvegardesItemClick);
+    m_backupsItem->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *exit = addItem(file, "ExitItem", QStringLiteral("&Quitter"), &TVEVoduroAppForm::ExitItemClick);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));

@@ -348,4 +348,14 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         throw Error(msg::cannotWrite(path));
 }
 
+void readLocked(const QString &path, const std::function<void(const Bytes &current)> &read)
+{
+    if (fails(io::Step::Open))
+        throw Error(msg::cannotOpen(path));
+    Descriptor file(lockFile(path, false));
+    if (fails(io::Step::Read))
+        throw Error(msg::cannotOpen(path));
+    read(readOpenFile(file.fd, path, modifiedTime(file.fd, path)));
+}
+
 } // namespace vz

@@ -61,6 +61,11 @@ void writeFileAtomically(const QString &path, const ContentWriter &write, const 
 // After the write the path must still name the file written, else ChangedOnDisk.
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, const WriteCheck &check = {});
 
+// Reads the file under the lock that the writers above take, so that no edit of ours changes it
+// while read looks at it: a copy is one state of the file, never two.
+// "Ne peut ouvrir le fichier %s" when it cannot be opened.
+void readLocked(const QString &path, const std::function<void(const Bytes &current)> &read);
+
 // The hidden name pattern of our temporary files: does name (without folder) belong to target?
 bool isTemporaryNameOf(const QString &name, const QString &targetName);
 

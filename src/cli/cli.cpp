@@ -2,6 +2,7 @@
 
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
+#include "cli/backupcommands.h"
 #include "cli/clisupport.h"
 #include "cli/commandtable.h"
 #include "campaign/gamedate.h"
@@ -149,12 +150,17 @@ void setPortrait(const Invocation &args, const Context &)
     edit::setPortrait(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
 }
 
+// The commands that change a campaign: each backs it up first (once per run), unless --no-backup.
+const QStringList EditCommands{QStringLiteral("rename"), QStringLiteral("set-score"), QStringLiteral("set-current-date"),
+                               QStringLiteral("set-enlistment"), QStringLiteral("set-status"), QStringLiteral("victory"),
+                               QStringLiteral("set-portrait")};
+
 const CliOption GameFolder{QStringLiteral("--game-folder"), QStringLiteral("DOSSIER")};
 
 // clang-format off
 const std::vector<CliCommand> &commands()
 {
-    static const std::vector<CliCommand> table{
+    static const std::vector<CliCommand> table = backingUp({
         {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
          QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
          {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show},
@@ -174,6 +180,12 @@ const std::vector<CliCommand> &commands()
          {{QStringLiteral("--split-links"), QString()}}, 4, 4, victory},
         {QStringLiteral("set-portrait"), QStringLiteral("CAMPAGNE ONGLET NOM"),
          QStringLiteral("portrait (seul le nom du fichier est gardé)"), {}, {}, 3, 3, setPortrait},
+        {QStringLiteral("backups"), QStringLiteral("CAMPAGNE"),
+         QStringLiteral("les sauvegardes de la campagne, en JSON"), {}, {}, 1, 1, backupsCommand},
+        {QStringLiteral("restore"), QStringLiteral("[--split-links] CAMPAGNE SAUVEGARDE"),
+         QStringLiteral("remet une sauvegarde à la place de la campagne,"),
+         {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est")},
+         {{QStringLiteral("--split-links"), QString()}}, 2, 2, restoreCommand},
         {QStringLiteral("properties"), QStringLiteral("[--game-folder DOSSIER] [--set CLÉ=VALEUR ...]"),
          QStringLiteral("les propriétés RA3D, en JSON"), {},
          {GameFolder, {QStringLiteral("--set"), QStringLiteral("CLÉ=VALEUR"), true}}, 0, 0, propertiesCommand},
@@ -186,7 +198,7 @@ const std::vector<CliCommand> &commands()
          QStringLiteral("conversion entre date et numéro de jour"), {},
          {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
          0, 1, dateCommand},
-    };
+    }, EditCommands);
     return table;
 }
 // clang-format on

@@ -1,9 +1,11 @@
 #include "widgets/seams.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace vz::ui {
 
@@ -51,6 +53,11 @@ QString Seams::choosePicture(QFileDialog *dialog)
 int Seams::runDialog(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+void Seams::openFolder(QWidget *, const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 Seams &seams()

@@ -4,10 +4,15 @@
 #include "app/pilottabcontrol.h"
 #include "widgets/seams.h"
 #include "app/startup.h"
+#include "campaign/backups.h"
+#include "campaign/campaignwriter.h"
+#include "campaign/layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QTextStream>
@@ -46,6 +51,40 @@ public:
     void showError(QWidget *, const QString &message) override { QTextStream(stderr) << message << Qt::endl; }
     void showWarning(QWidget *, const QString &message) override { showError(nullptr, message); }
 };
+} // namespace
+
+namespace {
+// The backups window on a copy of the campaign with a few backups behind it: the copy and its
+// backups live in a folder of their own, so neither the demo nor the user's data folder changes.
+void showBackups(const QString &campaign)
+{
+    QTemporaryDir work;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data"))));
+    const QFileInfo original(campaign);
+    const QString copy = work.filePath(QStringLiteral("JEU/") + original.dir().dirName() + QLatin1Char('/') + original.fileName());
+    QDir().mkpath(QFileInfo(copy).absolutePath());
+    QFile::copy(campaign, copy);
+    const vz::backups::Store store{vz::backups::defaultBackupFolder(), vz::backups::DefaultKept};
+    const QDateTime now = QDateTime::currentDateTime();
+    try {
+        vz::backups::makeBackup(copy, store, now.addDays(-3).addSecs(-5000));
+        const vz::edit::ShownPilot player = vz::edit::pilotInFile(copy, vz::layout::PlayerPilot);
+        vz::edit::setScore(copy, player, QStringLiteral("2400"));
+        vz::backups::makeBackup(copy, store, now.addDays(-1).addSecs(-800));
+        // A backup cut short, as a full disk may leave a file copied by hand.
+        QFile cut(store.folder + QLatin1Char('/') + vz::backups::backupName(copy, now.addSecs(-3600)));
+        QFile whole(copy);
+        if (cut.open(QIODevice::WriteOnly) && whole.open(QIODevice::ReadOnly))
+            cut.write(whole.read(2000));
+        cut.close();
+        vz::edit::setScore(copy, player, QStringLiteral("3150"));
+    } catch (const vz::Error &e) {
+        QTextStream(stderr) << e.message() << Qt::endl;
+    }
+    vz::ui::TVEVoduroAppForm window;
+    window.openCampaign(copy);
+    window.SauvegardesItemClick();
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,6 +128,7 @@ int main(int argc, char **argv)
         app.processEvents();
         ok = window->grab().save(out + QStringLiteral("wingman.png")) && ok;
     }
+    showBackups(args[1]);
     window->close();
     vz::ui::setSeams(nullptr);
     return ok && photographer.ok ? 0 : 1;

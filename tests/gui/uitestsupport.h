@@ -38,6 +38,8 @@ public:
     std::function<void(QDialog *)> script; // acts on each dialog, which is refused unless it sets a result
     QStringList shownDialogs;
 
+    QStringList openedFolders;
+
     void showError(QWidget *, const QString &message) override { errors << message; }
     void showWarning(QWidget *, const QString &message) override { warnings << message; }
     bool ask(QWidget *, const QString &question) override
@@ -66,6 +68,7 @@ public:
             pictureScript(dialog);
         return picture;
     }
+    void openFolder(QWidget *, const QString &folder) override { openedFolders << folder; }
     int runDialog(QDialog *dialog) override
     {
         shownDialogs << dialog->objectName();

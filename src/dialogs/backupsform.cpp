@@ -1,0 +1,151 @@
+#include "dialogs/backupsform.h"
+
+#include "campaign/error.h"
+#include "campaign/safefile.h"
+#include "widgets/elidedwidgets.h"
+#include "widgets/seams.h"
+#include "widgets/widgethelpers.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace vz::ui {
+
+namespace {
+enum Column { Made, Size, Pilot, CampaignDate, Differences, Columns };
+
+QString madeText(const QDateTime &made)
+{
+    return made.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+} // namespace
+
+TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("TBackupsForm"));
+    setWindowTitle(QStringLiteral("Sauvegardes"));
+    resize(860, 360);
+
+    m_campaignLabel = named<ElidedLabel>(this, "CampaignLabel");
+    m_folderLabel = named<ElidedLabel>(this, "FolderLabel");
+    m_listView = named<QTreeWidget>(this, "BackupsListView");
+    m_listView->setColumnCount(Columns);
+    m_listView->setHeaderLabels({QStringLiteral("Date et heure"), QStringLiteral("Taille"), QStringLiteral("Pilote"),
+                                 QStringLiteral("Date de la campagne"),
+                                 QStringLiteral("Différences (sauvegarde → maintenant)")});
+    m_listView->setRootIsDecorated(false);
+    m_listView->setUniformRowHeights(true);
+    m_listView->setAllColumnsShowFocus(true);
+    m_listView->header()->setStretchLastSection(true);
+    m_listView->setColumnWidth(Made, 150);
+    m_listView->setColumnWidth(Size, 100);
+    m_listView->setColumnWidth(Pilot, 150);
+    m_listView->setColumnWidth(CampaignDate, 145);
+
+    m_restoreButton = dialogButton(this, "RestoreButton", QStringLiteral("&Restaurer"), EnterKey::Ignored);
+    m_openFolderButton = dialogButton(this, "OpenFolderButton", QStringLiteral("&Ouvrir le dossier"), EnterKey::Ignored);
+    m_closeButton = dialogButton(this, "CloseButton", QStringLiteral("Fermer"), EnterKey::Ignored);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_campaignLabel);
+    layout->addWidget(m_folderLabel);
+    layout->addWidget(m_listView, 1);
+    layout->addLayout(buttonRow({m_restoreButton, m_openFolderButton, m_closeButton}));
+
+    connect(m_listView, &QTreeWidget::itemSelectionChanged, this, &TBackupsForm::BackupsListViewChange);
+    connect(m_restoreButton, &QPushButton::clicked, this, &TBackupsForm::RestoreButtonClick);
+    connect(m_openFolderButton, &QPushButton::clicked, this, &TBackupsForm::OpenFolderButtonClick);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TBackupsForm::fill(const backups::Store &store)
+{
+    m_store = store;
+    const QString campaign = m_host->campaignPath();
+    m_backups.clear();
+    m_listView->clear();
+    m_campaignLabel->setText(campaign.isEmpty() ? QStringLiteral("Aucune campagne ouverte")
+                                                : QStringLiteral("Campagne : %1").arg(campaign));
+    m_folderLabel->setText(QStringLiteral("Dossier : %1").arg(store.folder));
+    if (!campaign.isEmpty())
+        m_backups = backups::listBackups(campaign, store.folder);
+    const QLocale locale;
+    for (const backups::BackupInfo &backup : m_backups) {
+        auto *item = new QTreeWidgetItem(m_listView);
+        item->setText(Made, madeText(backup.made));
+        item->setText(Size, QStringLiteral("%1 octets").arg(locale.toString(backup.size)));
+        item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(Made, backup.path);
+        if (backup.restorable()) {
+            item->setText(Pilot, backup.pilotName);
+            item->setText(CampaignDate, backup.campaignDate);
+            item->setText(Differences, backup.differences.isEmpty() ? QStringLiteral("Aucune")
+                                                                    : backup.differences.join(QStringLiteral(" ; ")));
+            item->setToolTip(Differences, backup.differences.join(QLatin1Char('\n')));
+        } else {
+            // Told in place of what it would hold; it cannot be restored.
+            item->setText(Differences, backup.problem);
+            item->setToolTip(Differences, backup.problem);
+            for (int column = 0; column < Columns; ++column)
+                item->setForeground(column, QColor(0x99, 0x00, 0x00));
+        }
+    }
+    // The newest backup that can be restored.
+    for (qsizetype row = 0; row < m_backups.size(); ++row) {
+        if (m_backups.at(row).restorable()) {
+            m_listView->setCurrentItem(m_listView->topLevelItem(int(row)));
+            break;
+        }
+    }
+    m_openFolderButton->setEnabled(!campaign.isEmpty() && !store.folder.isEmpty());
+    BackupsListViewChange();
+}
+
+void TBackupsForm::BackupsListViewChange()
+{
+    const int row = m_listView->currentItem() ? m_listView->indexOfTopLevelItem(m_listView->currentItem()) : -1;
+    m_restoreButton->setEnabled(row >= 0 && row < m_backups.size() && m_backups.at(row).restorable());
+}
+
+void TBackupsForm::RestoreButtonClick()
+{
+    guarded(this, [this] {
+        const int row = m_listView->currentItem() ? m_listView->indexOfTopLevelItem(m_listView->currentItem()) : -1;
+        if (row < 0 || row >= m_backups.size())
+            throw Error(msg::listIndex(row));
+        const backups::BackupInfo backup = m_backups.at(row);
+        if (!backup.restorable())
+            throw Error(backup.problem);
+        const QString campaign = m_host->campaignPath();
+        if (!seams().ask(this, QStringLiteral("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
+                                              "qu'elle est maintenant sera d'abord sauvegardée.")
+                                   .arg(campaign, madeText(backup.made))))
+            return;
+        m_host->runWrite(this, EditHost::Reread::Campaign, [&] {
+            try {
+                backups::restoreBackup(campaign, backup.path, m_store);
+            } catch (const HasOtherNames &e) {
+                if (seams().ask(this, e.message()
+                                          + QStringLiteral("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
+                                                           "sauvegarde ; les autres noms garderont le fichier actuel.")))
+                    backups::restoreBackup(campaign, backup.path, m_store, true);
+            }
+        });
+        // The backup made before the restore, and the differences from the file now.
+        fill(m_store);
+    });
+}
+
+void TBackupsForm::OpenFolderButtonClick()
+{
+    seams().openFolder(this, m_store.folder);
+}
+
+} // namespace vz::ui

@@ -1,0 +1,195 @@
+#include "app/mainwindow.h"
+#include "builder/campaignbuilder.h"
+#include "campaign/backups.h"
+#include "campaign/campaignwriter.h"
+#include "testsupport.h"
+#include "uitestsupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace vz;
+using namespace vz::ui;
+using vz::test::find;
+
+namespace {
+QByteArray sampleBytes()
+{
+    return build::buildCampaign(build::sampleCampaign()).bytes;
+}
+
+QStringList row(QTreeWidget *tree, int index)
+{
+    QStringList texts;
+    for (int column = 0; column < tree->columnCount(); ++column)
+        texts << tree->topLevelItem(index)->text(column);
+    return texts;
+}
+} // namespace
+
+class TestBackupsForm : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_data; // the user's data folder of this test
+    test::RecordingSeams m_seams;
+    QString m_editor;
+    QString m_campaign;
+    QString m_folder;
+
+    std::unique_ptr<TVEVoduroAppForm> openWindow()
+    {
+        auto w = std::make_unique<TVEVoduroAppForm>(m_editor);
+        w->openCampaign(m_campaign);
+        return w;
+    }
+
+    void setScore(TVEVoduroAppForm *w, const QString &score)
+    {
+        w->runWrite(w, EditHost::Reread::Sheet, [&] { edit::setScore(m_campaign, w->shownPilot(), score); });
+    }
+
+    QStringList backupNames() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+private slots:
+    void initTestCase()
+    {
+        test::pinFrenchLocale();
+        setSeams(&m_seams);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        m_folder = m_data.filePath("vazavod/sauvegardes");
+        m_editor = m_dir.filePath("editor/");
+        QDir().mkpath(m_editor);
+        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
+            QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
+        m_campaign = m_dir.filePath("JEU/SAVES/campgn01.dat");
+    }
+
+    void cleanupTestCase() { setSeams(nullptr); }
+
+    void init()
+    {
+        QDir(m_folder).removeRecursively();
+        test::writeBytes(m_campaign, sampleBytes());
+        backups::forgetThisRun();
+        m_seams = test::RecordingSeams();
+    }
+
+    void withoutCampaign()
+    {
+        TVEVoduroAppForm w(m_editor);
+        auto *item = w.findChild<QAction *>("SauvegardesItem");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Sauvegardes…"));
+        QVERIFY(!item->isEnabled());
+        m_seams.script = [](QDialog *d) {
+            QCOMPARE(test::caption(d, "CampaignLabel"), QStringLiteral("Aucune campagne ouverte"));
+            QCOMPARE(find<QTreeWidget>(d, "BackupsListView")->topLevelItemCount(), 0);
+            QVERIFY(!find<QPushButton>(d, "RestoreButton")->isEnabled());
+            QVERIFY(!find<QPushButton>(d, "OpenFolderButton")->isEnabled());
+        };
+        w.SauvegardesItemClick();
+        QCOMPARE(m_seams.shownDialogs, QStringList{"TBackupsForm"});
+
+        w.openCampaign(m_campaign);
+        QVERIFY(item->isEnabled());
+    }
+
+    // The first edit of the run backs the campaign up, the next ones do not; the window lists the
+    // backup, restores it byte for byte and shows the campaign restored.
+    void backUpOnceThenRestore()
+    {
+        auto w = openWindow();
+        setScore(w.get(), "1400");
+        setScore(w.get(), "1500");
+        QCOMPARE(backupNames().size(), 1);
+        QCOMPARE(test::readFile(m_folder + '/' + backupNames().first()), sampleBytes());
+        const QByteArray edited = test::readFile(m_campaign);
+        QCOMPARE(find<QLineEdit>(w.get(), "ScoreEdit")->text(), QStringLiteral("1500"));
+
+        bool ran = false;
+        m_seams.script = [&](QDialog *d) {
+            auto *tree = find<QTreeWidget>(d, "BackupsListView");
+            QCOMPARE(tree->topLevelItemCount(), 1);
+            const QStringList texts = row(tree, 0);
+            QCOMPARE(texts.mid(1), (QStringList{QStringLiteral("%1 octets").arg(QLocale().toString(sampleBytes().size())),
+                                                "Étienne Lefèvre", "29/09/1917", "Score de Lefèvre : 1250 → 1500"}));
+            QVERIFY(find<QPushButton>(d, "RestoreButton")->isEnabled());
+
+            // Refused at the question: nothing changes.
+            find<QPushButton>(d, "RestoreButton")->click();
+            QCOMPARE(m_seams.questions.size(), 1);
+            QVERIFY2(m_seams.questions.first().startsWith("Remplacer la campagne " + m_campaign + " par la sauvegarde du "),
+                     qPrintable(m_seams.questions.first()));
+            QCOMPARE(test::readFile(m_campaign), edited);
+
+            m_seams.answer = true;
+            find<QPushButton>(d, "RestoreButton")->click();
+            QCOMPARE(test::readFile(m_campaign), sampleBytes());
+            // The campaign as it was before the restore is the newest backup now.
+            QCOMPARE(tree->topLevelItemCount(), 2);
+            QCOMPARE(tree->topLevelItem(0)->text(4), QStringLiteral("Score de Lefèvre : 1500 → 1250"));
+            QCOMPARE(tree->topLevelItem(1)->text(4), QStringLiteral("Aucune"));
+
+            find<QPushButton>(d, "OpenFolderButton")->click();
+            QCOMPARE(m_seams.openedFolders, QStringList{m_folder});
+            ran = true;
+        };
+        w->findChild<QAction *>("SauvegardesItem")->trigger();
+        QVERIFY(ran);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(find<QLineEdit>(w.get(), "ScoreEdit")->text(), QStringLiteral("1250"));
+        QCOMPARE(backupNames().size(), 2);
+    }
+
+    void damagedBackupCannotBeRestored()
+    {
+        const QString damaged = m_folder + '/' + backups::backupName(m_campaign, QDateTime(QDate(2026, 12, 16), QTime(10, 42, 7)));
+        test::writeBytes(damaged, sampleBytes().left(3000));
+        auto w = openWindow();
+        m_seams.script = [&](QDialog *d) {
+            auto *tree = find<QTreeWidget>(d, "BackupsListView");
+            QCOMPARE(tree->topLevelItemCount(), 1);
+            QCOMPARE(row(tree, 0).at(2), QString());
+            QVERIFY2(row(tree, 0).at(4).contains("3000"), qPrintable(row(tree, 0).at(4)));
+            QVERIFY(!find<QPushButton>(d, "RestoreButton")->isEnabled());
+            m_seams.answer = true;
+            find<QPushButton>(d, "RestoreButton")->click();
+        };
+        w->SauvegardesItemClick();
+        QCOMPARE(test::readFile(m_campaign), sampleBytes());
+        QCOMPARE(m_seams.questions, QStringList());
+    }
+
+    // A backup that cannot be made is told before the edit, which goes on only if the user wants.
+    void backupImpossible_data()
+    {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("the user stops") << false;
+        QTest::newRow("the user goes on") << true;
+    }
+
+    void backupImpossible()
+    {
+        QFETCH(bool, goOn);
+        auto w = openWindow();
+        m_seams.answer = goOn;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("JEU/data")));
+        setScore(w.get(), "1400");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        QCOMPARE(m_seams.questions.size(), 1);
+        QVERIFY2(m_seams.questions.first().startsWith("Le dossier des sauvegardes "), qPrintable(m_seams.questions.first()));
+        QVERIFY(m_seams.questions.first().endsWith("La modifier quand même ?"));
+        QCOMPARE(test::readFile(m_campaign) == sampleBytes(), !goOn);
+        QVERIFY(!QFile::exists(m_dir.filePath("JEU/data")));
+    }
+};
+
+QTEST_MAIN(TestBackupsForm)
+#include "tst_backupsform.moc"
