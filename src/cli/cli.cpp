@@ -227,7 +227,10 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
     const CliCommand *command = findCommand(name);
     if (!command) {
         return guardedCommand(streams, programUsage(commands()), [&] {
-            throw arguments.isEmpty() ? UsageError{} : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
+            if (arguments.isEmpty())
+                throw UsageError{};
+            throw name.startsWith(QLatin1String("-")) ? unknownOption(name)
+                                                      : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
         });
     }
     const QString usage = commandUsage(*command);
