@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/appfolders.h"
 #include "campaignview.h"
 #include "campaignwriter.h"
 #include "edithost.h"
@@ -48,7 +49,8 @@ class TVEVoduroAppForm : public QMainWindow, public EditHost
     Q_OBJECT
 
 public:
-    // editorFolder ends in a separator; empty means the executable's folder.
+    // editorFolder holds the tables, Defaults/ and the settings file; empty: the folders that
+    // appFolders() decides for the running program.
     explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr);
     ~TVEVoduroAppForm() override;
 
@@ -118,7 +120,7 @@ private:
     bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
     void reportPictureProblems(const QStringList &problems);
 
-    QString m_editorFolder;
+    AppFolders m_folders;
     int m_baseHeight = 600; // the window's height with up to two rows of tabs
     QString m_gameFolder;
     IniFile m_settings;

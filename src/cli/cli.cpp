@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "campaign/appfolders.h"
 #include "campaignview.h"
 #include "campaignwriter.h"
 #include "clisupport.h"
@@ -211,7 +212,8 @@ QStringList commandNames()
 
 int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder)
 {
-    const Context context{streams, editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder};
+    const AppFolders folders = editorFolder.isEmpty() ? appFolders() : oneFolder(editorFolder);
+    const Context context{streams, folders.tables, folders.settings};
     const QString name = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     if (arguments.size() == 1 && name == QLatin1String("--version")) {
