@@ -202,6 +202,11 @@ const CliCommand *findCommand(const QString &name)
 
 } // namespace
 
+const std::vector<CliCommand> &commandTable()
+{
+    return commands();
+}
+
 QStringList commandNames()
 {
     QStringList names;

@@ -63,6 +63,9 @@ struct CliCommand
     std::function<void(const Invocation &, const Context &)> run;
 };
 
+// The commands of vazavod-cli, in the order of the usage.
+const std::vector<CliCommand> &commandTable();
+
 // Reads a command's arguments (without its name); a malformed line throws a UsageError.
 Invocation parseInvocation(const CliCommand &command, const QStringList &args);
 
