@@ -22,22 +22,12 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr/local >"$work/install.log
 
 # The layout.
 id=org.vazavod.Vazavod
-expected=(
-  bin/vazavod bin/vazavod-cli
-  share/vazavod/Medals.txt share/vazavod/Ranks.txt "share/vazavod/Short Ranks.txt" share/vazavod/Status.txt
-  share/vazavod/Defaults/Insigna.BMP
-  "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/mime/packages/vazavod.xml
-  "share/icons/hicolor/scalable/apps/$id.svg"
-  share/man/man1/vazavod.1.gz share/man/man1/vazavod-cli.1.gz
-  share/bash-completion/completions/vazavod-cli
-  share/doc/vazavod/copyright share/doc/vazavod/changelog.gz
-)
-for size in 16 24 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+mapfile -t expected < <(grep -v '^#' "$(dirname "$0")/installed-files.txt")
 for f in "${expected[@]}"; do [ -f "$prefix/$f" ] || fail "not installed: $f"; done
 for f in bin/vazavod bin/vazavod-cli; do [ -x "$prefix/$f" ] || fail "not executable: $f"; done
-# Nothing of the build's editor folder comes along beside the executables.
-extra=$(ls "$prefix/bin" | grep -v -x -e vazavod -e vazavod-cli || true)
-[ -z "$extra" ] || fail "more in bin/: $extra"
+# Nothing else, and nothing of the build's editor folder beside the executables.
+extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -v -x -F -f <(printf '%s\n' "${expected[@]}") || true)
+[ -z "$extra" ] || fail "installed but not expected: $extra"
 
 # The installed command line, with a home of its own.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
