@@ -23,6 +23,8 @@ void prepareApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Vazavod RA3D"));
     QApplication::setApplicationVersion(QStringLiteral(VAZAVOD_VERSION));
+    // The desktop finds the window's entry, its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VAZAVOD_APP_ID));
     installFrenchTranslations(app);
     useFrenchFormatsWithoutRegionalSettings();
 }
