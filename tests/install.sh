@@ -68,11 +68,15 @@ found=$(find "$work" -name VEVoduro.ini)
 "$cli" properties >/dev/null || fail "properties without --game-folder"
 
 # The desktop files, where their validators are installed.
+# Clean means no warning (nor, for AppStream, a note such as a missing content rating): both
+# tools exit 0 on them.
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+  desktop-file-validate "$prefix/share/applications/$id.desktop" >"$work/validate.log" 2>&1 || fail "desktop-file-validate: $(cat "$work/validate.log")"
+  ! grep -q -i -e error -e warning "$work/validate.log" || fail "desktop-file-validate: $(cat "$work/validate.log")"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+  appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work/validate.log" 2>&1 || fail "appstreamcli: $(cat "$work/validate.log")"
+  ! grep -q '^[EWI]:' "$work/validate.log" || fail "appstreamcli: $(cat "$work/validate.log")"
 fi
 grep -q 'glob pattern="campgn\*.dat" case-sensitive="false"' "$prefix/share/mime/packages/vazavod.xml" || fail "mime glob"
 grep -q "^MimeType=application/x-korvane3d-campaign;" "$prefix/share/applications/$id.desktop" || fail "desktop MimeType"
