@@ -54,8 +54,8 @@ QString escapeMnemonic(QString text)
 
 TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     : QMainWindow(parent)
-    , m_editorFolder(withSeparator(editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder))
-    , m_settings(editorSettings(m_editorFolder))
+    , m_folders(editorFolder.isEmpty() ? appFolders() : oneFolder(editorFolder))
+    , m_settings(editorSettings(m_folders.settings))
 {
     setObjectName(QStringLiteral("TVEVoduroAppForm"));
     setWindowTitle(InitialCaption);
@@ -79,7 +79,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     // The windows are made once, each the first time it is used; the About box at once (its
     // picture is drawn when it is first shown).
     m_aboutBox = new TAboutBox(this);
-    m_propertiesForm = [this] { return new TKV3DPropertiesForm(m_editorFolder, this); };
+    m_propertiesForm = [this] { return new TKV3DPropertiesForm(m_folders.settings, this); };
     m_nameForm = [this] { return new TNameEditionForm(this, this); };
     m_killsForm = [this] { return new TKillsConfirmationForm(this, this); };
     m_statusForm = [this] { return new TStatusChangeForm(this, this); };
@@ -104,12 +104,12 @@ TVEVoduroAppForm::~TVEVoduroAppForm() = default;
 
 void TVEVoduroAppForm::FormCreate()
 {
-    guarded(this, [this] { m_gameFolder = gameFolderFromSettings(m_editorFolder); });
+    guarded(this, [this] { m_gameFolder = gameFolderFromSettings(m_folders.settings); });
     // A fixed window at the top left of the screen.
     move(0, 0);
     m_baseHeight = 600 - (frameGeometry().height() - geometry().height());
     setFixedSize(800, m_baseHeight);
-    for (const QString &problem : loadEditorTables(m_editorFolder, &m_tables))
+    for (const QString &problem : loadEditorTables(m_folders.tables, &m_tables))
         seams().showError(this, problem);
 }
 
@@ -142,10 +142,11 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         const QString file = info.absoluteFilePath();
         // Read first (only a regular file is read: a pipe or a device is refused at once): a file that cannot be shown changes neither the settings file nor the window.
         ReadCampaign read = readCampaign(file, m_tables.shortRanks, RegionalFormat());
+        makeSettingsFolder(m_folders.settings);
         m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
         m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
         m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
-        m_gameFolder = gameFolderFromSettings(m_editorFolder);
+        m_gameFolder = gameFolderFromSettings(m_folders.settings);
         showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
     });
@@ -252,8 +253,8 @@ void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *p
 
     const QImage placeholder = pictures::insigniaPlaceholder();
     const QString inGame = findGameFile(m_gameFolder, QStringLiteral("Data/Shellpat/") + panel.insigniaFile);
-    const QString inDefaults = findGameFile(m_editorFolder, QStringLiteral("Defaults/") + panel.insigniaFile);
-    const QString fallback = findGameFile(m_editorFolder, QStringLiteral("Defaults/Insigna.BMP"));
+    const QString inDefaults = findGameFile(m_folders.tables, QStringLiteral("Defaults/") + panel.insigniaFile);
+    const QString fallback = findGameFile(m_folders.tables, QStringLiteral("Defaults/Insigna.BMP"));
     if (!loadPicture(m_insignaImage, inGame, placeholder, pictureProblems)
         && !loadPicture(m_insignaImage, inDefaults, placeholder, pictureProblems)
         && !loadPicture(m_insignaImage, fallback, placeholder, pictureProblems))
@@ -352,7 +353,7 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
     QString inDefaults;
     if (isPlainFileName(sheet.portrait)) {
         inGame = findGameFile(m_gameFolder, QStringLiteral("Data/Shellpat/") + sheet.portrait);
-        inDefaults = findGameFile(m_editorFolder, QStringLiteral("Defaults/") + sheet.portrait);
+        inDefaults = findGameFile(m_folders.tables, QStringLiteral("Defaults/") + sheet.portrait);
     }
     if (!loadPicture(m_portrait, inGame, placeholder, pictureProblems)
         && !loadPicture(m_portrait, inDefaults, placeholder, pictureProblems))
@@ -588,7 +589,7 @@ void TVEVoduroAppForm::StatusChangeButtonClick()
             return;
         // Loaded at each opening, so that a change to the file shows at once.
         TTextData statuses;
-        statuses.LoadFromFile(m_editorFolder + QStringLiteral("Status.txt"));
+        statuses.LoadFromFile(m_folders.tables + QStringLiteral("Status.txt"));
         const int code = m_sheet->status->code;
         const int tab = currentTab();
         m_statusForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/onfirstuse.h"
+#include "campaign/appfolders.h"
 #include "campaign/backups.h"
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
-#include "dialogs/edithost.h"
 #include "campaign/editorfolder.h"
 #include "campaign/inifile.h"
-#include "app/onfirstuse.h"
 #include "campaign/pilotsheet.h"
 #include "campaign/squadronpanel.h"
+#include "dialogs/edithost.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -51,7 +52,8 @@ class TVEVoduroAppForm : public QMainWindow, public EditHost
     Q_OBJECT
 
 public:
-    // editorFolder ends in a separator; empty means the executable's folder.
+    // editorFolder holds the tables, Defaults/ and the settings file; empty: the folders that
+    // appFolders() decides for the running program.
     explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr);
     ~TVEVoduroAppForm() override;
 
@@ -128,7 +130,7 @@ private:
     bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
     void reportPictureProblems(const QStringList &problems);
 
-    QString m_editorFolder;
+    AppFolders m_folders;
     int m_baseHeight = 600; // the window's height with up to two rows of tabs
     QString m_gameFolder;
     IniFile m_settings;

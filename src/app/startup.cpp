@@ -23,6 +23,8 @@ void prepareApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Vazavod RA3D"));
     QApplication::setApplicationVersion(QStringLiteral(VAZAVOD_VERSION));
+    // The desktop finds the window's entry, its name and icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VAZAVOD_APP_ID));
     installFrenchTranslations(app);
     useFrenchFormatsWithoutRegionalSettings();
 }
@@ -31,24 +33,36 @@ CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Éditeur des campagnes de Korvane 3D."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Our own help and version options: Qt's describe themselves in English, which its French
+    // translation leaves as they are. --help-all is still accepted, as with Qt's.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Affiche cette aide et quitte."));
+    QCommandLineOption helpAll(QStringLiteral("help-all"), QStringLiteral("Affiche cette aide et quitte."));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Affiche la version du programme et quitte."));
+    parser.addOptions({help, helpAll, version});
     parser.addPositionalArgument(QStringLiteral("campagne"),
-                                 QStringLiteral("Fichier de campagne à ouvrir (campgn*.dat)."),
+                                 QStringLiteral("Fichier de campagne à ouvrir (campgn*.dat). Sans fichier, "
+                                                "l'éditeur s'ouvre vide."),
                                  QStringLiteral("[campagne]"));
+    // The usage names the program as installed rather than the path it was started by, so that
+    // the manual page made from it reads the same wherever it was built.
+    const QString helpText = QStringLiteral("Utilisation : vazavod [options] [campagne]\n")
+        + parser.helpText().section(QLatin1Char('\n'), 1, -1, QString::SectionIncludeTrailingSep);
     CommandLine line;
     const QString program = arguments.value(0, QStringLiteral("vazavod"));
     auto malformed = [&](const QString &why) {
         line.exits = true;
         line.exitCode = 2;
-        line.err = QStringLiteral("%1 : %2\n").arg(program, why);
+        line.err = QStringLiteral("%1 : %2\n\n%3").arg(program, why, helpText);
         return line;
     };
     if (!parser.parse(arguments))
         return malformed(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
         line.exits = true;
-        line.out = parser.helpText();
+        line.out = helpText;
         return line;
     }
     if (parser.isSet(version)) {

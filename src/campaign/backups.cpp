@@ -1,5 +1,6 @@
 #include "campaign/backups.h"
 
+#include "campaign/appfolders.h"
 #include "campaign/bytes.h"
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
@@ -392,7 +393,7 @@ QString backupFolder(bool portable)
 
 QString defaultBackupFolder()
 {
-    return backupFolder(false);
+    return backupFolder(appFolders().portable);
 }
 
 int keptCount(const IniFile &settings)

@@ -70,14 +70,14 @@ GameProperties missingGameProperties()
     return p;
 }
 
-IniFile editorSettings(const QString &editorFolder)
+IniFile editorSettings(const QString &settingsFolder)
 {
-    return IniFile(editorFolder + QLatin1String("VEVoduro.ini"), IniFile::Encoding::Utf8);
+    return IniFile(settingsFolder + QLatin1String("VEVoduro.ini"), IniFile::Encoding::Utf8);
 }
 
-QString gameFolderFromSettings(const QString &editorFolder)
+QString gameFolderFromSettings(const QString &settingsFolder)
 {
-    return usableGameFolder(editorSettings(editorFolder).readString(QStringLiteral("Directories"), QStringLiteral("RA3D")));
+    return usableGameFolder(editorSettings(settingsFolder).readString(QStringLiteral("Directories"), QStringLiteral("RA3D")));
 }
 
 QString usableGameFolder(const QString &stored)

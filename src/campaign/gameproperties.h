@@ -59,14 +59,14 @@ struct GameProperties
 // What the dialog shows when the game's files hold nothing.
 GameProperties missingGameProperties();
 
-// The editor's own settings file, VEVoduro.ini in the editor folder (UTF-8, older Windows-1252
-// files still read).
-IniFile editorSettings(const QString &editorFolder);
+// The editor's own settings file, VEVoduro.ini in settingsFolder (see appfolders.h; UTF-8, older
+// Windows-1252 files still read).
+IniFile editorSettings(const QString &settingsFolder);
 
 // The game folder recorded in the editor settings file (RA3D of [Directories]), for every user of
 // it: an absolute path of an existing folder, ending in a separator. Anything else (empty, a
 // relative path, a Windows path, a missing folder, a file) gives an empty text: no game folder.
-QString gameFolderFromSettings(const QString &editorFolder);
+QString gameFolderFromSettings(const QString &settingsFolder);
 // The same rule applied to a stored value.
 QString usableGameFolder(const QString &stored);
 

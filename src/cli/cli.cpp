@@ -1,15 +1,16 @@
 #include "cli/cli.h"
 
+#include "campaign/appfolders.h"
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
-#include "cli/backupcommands.h"
-#include "cli/clisupport.h"
-#include "cli/commandtable.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
 #include "campaign/gamedate.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
-#include "campaign/editorfolder.h"
-#include "campaign/error.h"
+#include "cli/backupcommands.h"
+#include "cli/clisupport.h"
+#include "cli/commandtable.h"
 #include "cli/jsonmodels.h"
 #include "cli/propertiescommand.h"
 #include "cli/toolcommands.h"
@@ -213,6 +214,11 @@ const CliCommand *findCommand(const QString &name)
 
 } // namespace
 
+const std::vector<CliCommand> &commandTable()
+{
+    return commands();
+}
+
 QStringList commandNames()
 {
     QStringList names;
@@ -223,7 +229,8 @@ QStringList commandNames()
 
 int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder)
 {
-    const Context context{streams, editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder};
+    const AppFolders folders = editorFolder.isEmpty() ? appFolders() : oneFolder(editorFolder);
+    const Context context{streams, folders.tables, folders.settings};
     const QString name = arguments.value(0);
     const QStringList rest = arguments.mid(1);
     if (arguments.size() == 1 && name == QLatin1String("--version")) {
@@ -239,7 +246,10 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
     const CliCommand *command = findCommand(name);
     if (!command) {
         return guardedCommand(streams, programUsage(commands()), [&] {
-            throw arguments.isEmpty() ? UsageError{} : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
+            if (arguments.isEmpty())
+                throw UsageError{};
+            throw name.startsWith(QLatin1String("-")) ? unknownOption(name)
+                                                      : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
         });
     }
     const QString usage = commandUsage(*command);

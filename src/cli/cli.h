@@ -17,6 +17,7 @@ struct Streams
 QStringList commandNames();
 
 // Runs one command; returns the process exit code (0 done, 1 a French error on err, 2 usage).
+// editorFolder holds the tables and the settings file; empty: the folders of appFolders().
 int run(const QStringList &arguments, const Streams &streams, const QString &editorFolder = {});
 
 } // namespace vz::cli

@@ -77,11 +77,11 @@ QString Invocation::editorFolder(const QString &defaultFolder) const
     return withSeparator(value(QStringLiteral("--editor-folder")).value_or(defaultFolder));
 }
 
-QString Invocation::gameFolder(const QString &editorFolder) const
+QString Invocation::gameFolder(const QString &settingsFolder) const
 {
     if (const auto typed = value(QStringLiteral("--game-folder")))
         return withSeparator(*typed);
-    return gameFolderFromSettings(withSeparator(editorFolder));
+    return gameFolderFromSettings(withSeparator(settingsFolder));
 }
 
 UsageError repeatedOption(const QString &option)

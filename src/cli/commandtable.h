@@ -35,8 +35,8 @@ public:
 
     // The two folder options, each ending with its separator: the one typed, else the default.
     QString editorFolder(const QString &defaultFolder) const;
-    // --game-folder as typed, else the game folder recorded in the editor's settings.
-    QString gameFolder(const QString &editorFolder) const;
+    // --game-folder as typed, else the game folder recorded in the editor's settings file.
+    QString gameFolder(const QString &settingsFolder) const;
 
 private:
     friend Invocation parseInvocation(const CliCommand &, const QStringList &);
@@ -47,7 +47,8 @@ private:
 struct Context
 {
     Streams streams;
-    QString editorFolder;
+    QString editorFolder;   // the text tables
+    QString settingsFolder; // VEVoduro.ini
 };
 
 struct CliCommand
@@ -61,6 +62,9 @@ struct CliCommand
     int maxArguments = 0;
     std::function<void(const Invocation &, const Context &)> run;
 };
+
+// The commands of vazavod-cli, in the order of the usage.
+const std::vector<CliCommand> &commandTable();
 
 // Reads a command's arguments (without its name); a malformed line throws a UsageError.
 Invocation parseInvocation(const CliCommand &command, const QStringList &args);

@@ -56,7 +56,7 @@ void propertiesCommand(const Invocation &args, const Context &context)
         changes.emplace_back(*setting, clampGameSetting(*setting, *number));
     }
 
-    const QString gameFolder = args.gameFolder(context.editorFolder);
+    const QString gameFolder = args.gameFolder(context.settingsFolder);
     if (gameFolder.isEmpty() && !changes.empty())
         throw Error(noGameFolder());
     if (gameFolder.isEmpty())

@@ -60,7 +60,7 @@ QJsonObject bitmapJson(const QString &name, const BitmapDecoding &d)
 void squadronsCommand(const Invocation &args, const Context &context)
 {
     const Streams &streams = context.streams;
-    const QString gameFolder = args.gameFolder(context.editorFolder);
+    const QString gameFolder = args.gameFolder(context.settingsFolder);
     const Bytes bytes = readFileBytes(squadronFilePath(gameFolder));
     const SquadronList list = readSquadronNames(bytes);
     QJsonArray records;
@@ -73,7 +73,7 @@ void squadronsCommand(const Invocation &args, const Context &context)
 void filelistCommand(const Invocation &args, const Context &context)
 {
     const Streams &streams = context.streams;
-    const QString gameFolder = args.gameFolder(context.editorFolder);
+    const QString gameFolder = args.gameFolder(context.settingsFolder);
     // Read in the viewer's order: the file list, then the squadron names.
     const FileList files = readFilelist(filelistPath(gameFolder));
     const SquadronList squadrons = readSquadronNames(squadronFilePath(gameFolder));

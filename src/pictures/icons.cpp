@@ -77,6 +77,12 @@ QImage appIcon(int size)
         return {};
     QImage img = canvas(QSize(size, size));
     QPainter p(&img);
+    paintAppIcon(p, size);
+    return img;
+}
+
+void paintAppIcon(QPainter &p, int size)
+{
     prepare(p);
     p.scale(size / 64.0, size / 64.0);
     const QPointF c(32, 32);
@@ -96,7 +102,6 @@ QImage appIcon(int size)
     const QTransform t = planTransform(QPointF(32, 33), 0, 0.9);
     drawBiplanePlan(p, t, QColor(0x4a, 0x4a, 0x30), QColor(0xf4, 0xee, 0xdc), 2.2);
     drawBiplanePlan(p, t, QColor(0x4a, 0x4a, 0x30), QColor(0x1e, 0x1c, 0x12), 1.0);
-    return img;
 }
 
 QImage toolbarOpen()

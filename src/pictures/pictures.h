@@ -3,6 +3,7 @@
 #include "pictures/bitmap.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <QString>
 
@@ -38,6 +39,8 @@ QImage portraitPlaceholder();
 QImage insigniaPlaceholder();
 
 QImage appIcon(int size);
+// The same drawing on any painter (the scalable icon is drawn through an SVG generator).
+void paintAppIcon(QPainter &p, int size);
 QImage toolbarOpen();
 QImage toolbarExit();
 QImage toolbarPreferences();

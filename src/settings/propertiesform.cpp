@@ -26,9 +26,9 @@ int index(GameSetting setting)
 }
 } // namespace
 
-TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &editorFolder, QWidget *parent)
+TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget *parent)
     : QDialog(parent)
-    , m_editorFolder(withSeparator(editorFolder))
+    , m_settingsFolder(withSeparator(settingsFolder))
 {
     setObjectName(QStringLiteral("TKV3DPropertiesForm"));
     setWindowTitle(QStringLiteral("Propriétés RA3D"));
@@ -222,7 +222,7 @@ void TKV3DPropertiesForm::FormShow()
     m_gameFolder.clear();
     GameProperties shown = missingGameProperties();
     guarded(this, [&] {
-        m_gameFolder = gameFolderFromSettings(m_editorFolder);
+        m_gameFolder = gameFolderFromSettings(m_settingsFolder);
         shown = readGameProperties(m_gameFolder);
     });
     m_noGameFolderLabel->setVisible(m_gameFolder.isEmpty());

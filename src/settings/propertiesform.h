@@ -26,8 +26,8 @@ class TKV3DPropertiesForm : public QDialog
     Q_OBJECT
 
 public:
-    // VEVoduro.ini in editorFolder names the game folder.
-    explicit TKV3DPropertiesForm(const QString &editorFolder, QWidget *parent = nullptr);
+    // VEVoduro.ini in settingsFolder names the game folder.
+    explicit TKV3DPropertiesForm(const QString &settingsFolder, QWidget *parent = nullptr);
 
     // The game folder read at the last showing (empty when none is recorded).
     const QString &gameFolder() const { return m_gameFolder; }
@@ -69,7 +69,7 @@ private:
     void setProperties(const GameProperties &properties);
     void setDefaults(std::initializer_list<GameSetting> settings);
 
-    QString m_editorFolder;
+    QString m_settingsFolder;
     QString m_gameFolder;
     std::array<Control, GameSettingCount> m_controls;
     QLabel *m_noGameFolderLabel = nullptr;

@@ -95,6 +95,7 @@ private slots:
                                       << "Ne peut ouvrir le fichier /nonexistent/campgn01.dat";
         QTest::newRow("no command") << QStringList{} << 2 << "Utilisation";
         QTest::newRow("unknown command") << QStringList{"explode"} << 2 << "Commande inconnue : explode";
+        QTest::newRow("unknown option in place of a command") << QStringList{"--bogus"} << 2 << "Option inconnue : --bogus";
         QTest::newRow("no campaign") << QStringList{"show"} << 2 << "Nombre d'arguments incorrect.";
         QTest::newRow("unknown option") << QStringList{"show", "--fast", "x"} << 2 << "Option inconnue : --fast";
     }

@@ -88,7 +88,9 @@ private slots:
             for (const Edit &e : edits) {
                 auto *p = new QProcess(this);
                 QStringList args = e.args;
+                // The race is between the writes: no backup before them.
                 args.insert(1, path);
+                args.insert(1, QStringLiteral("--no-backup"));
                 p->start(QStringLiteral(VAZAVOD_CLI), args);
                 processes << p;
             }

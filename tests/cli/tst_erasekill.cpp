@@ -43,7 +43,7 @@ private slots:
         erased.remove(p + 139, 16);
 
         const QString path = dir.filePath("campgn01.dat");
-        const QStringList erase{"victory", path, "1", "0", "erase"};
+        const QStringList erase{"victory", "--no-backup", path, "1", "0", "erase"};
 
         // One run watched to the end tells when its temporary file exists: most kills aim there.
         test::writeFile(dir, "campgn01.dat", built.bytes);

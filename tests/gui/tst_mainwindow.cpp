@@ -385,19 +385,29 @@ private slots:
         QTest::addColumn<bool>("exits");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("out"); // a part of standard output
-        QTest::addColumn<bool>("err");    // something on standard error
+        QTest::addColumn<QString>("err"); // a part of standard error; empty: nothing there
         QTest::addColumn<QString>("campaign");
-        QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << false << "";
-        QTest::newRow("a campaign") << QStringList{"vazavod", "a/campgn01.dat"} << false << 0 << "" << false
+        const QString usage = QStringLiteral("Utilisation : vazavod [options] [campagne]\n");
+        QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << "" << "";
+        QTest::newRow("a campaign") << QStringList{"vazavod", "a/campgn01.dat"} << false << 0 << "" << ""
                                     << "a/campgn01.dat";
-        QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << "campagne" << false << "";
-        QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << false << "";
-        QTest::newRow("--help-all") << QStringList{"vazavod", "--help-all"} << true << 0 << "campagne" << false << "";
-        QTest::newRow("--version") << QStringList{"vazavod", "--version"} << true << 0 << "vazavod 0." << false << "";
-        QTest::newRow("unknown option") << QStringList{"vazavod", "--bogus"} << true << 2 << "" << true << "";
+        QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << usage << "" << "";
+        QTest::newRow("--help in French") << QStringList{"vazavod", "--help"} << true << 0
+                                          << "-h, --help     Affiche cette aide et quitte." << "" << "";
+        QTest::newRow("--help names the program, not its path")
+            << QStringList{"/some/where/bin/vazavod", "--help"} << true << 0 << usage << "" << "";
+        QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << "" << "";
+        QTest::newRow("--help-all") << QStringList{"vazavod", "--help-all"} << true << 0 << "campagne" << "" << "";
+        QTest::newRow("--version") << QStringList{"vazavod", "--version"} << true << 0
+                                   << "vazavod " VAZAVOD_VERSION "\n" << "" << "";
+        QTest::newRow("unknown option") << QStringList{"vazavod", "--bogus"} << true << 2 << ""
+                                        << "vazavod : " << "";
+        QTest::newRow("unknown option: the usage follows") << QStringList{"vazavod", "--bogus"} << true << 2 << ""
+                                                           << usage << "";
         QTest::newRow("unknown option before a file")
-            << QStringList{"vazavod", "-x", "a/campgn01.dat"} << true << 2 << "" << true << "";
-        QTest::newRow("two files") << QStringList{"vazavod", "a", "b"} << true << 2 << "" << true << "";
+            << QStringList{"vazavod", "-x", "a/campgn01.dat"} << true << 2 << "" << usage << "";
+        QTest::newRow("two files") << QStringList{"vazavod", "a", "b"} << true << 2 << ""
+                                   << "un seul fichier de campagne à la fois." << "";
     }
 
     void commandLine()
@@ -406,13 +416,16 @@ private slots:
         QFETCH(bool, exits);
         QFETCH(int, code);
         QFETCH(QString, out);
-        QFETCH(bool, err);
+        QFETCH(QString, err);
         QFETCH(QString, campaign);
         const CommandLine line = parseCommandLine(arguments);
         QCOMPARE(line.exits, exits);
         QCOMPARE(line.exitCode, code);
         QVERIFY2(line.out.contains(out), qPrintable(line.out));
-        QCOMPARE(!line.err.isEmpty(), err);
+        if (err.isEmpty())
+            QCOMPARE(line.err, QString());
+        else
+            QVERIFY2(line.err.contains(err), qPrintable(line.err));
         QCOMPARE(line.campaign, campaign);
     }
 
@@ -446,10 +459,14 @@ private slots:
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), code);
-        if (code == 0)
+        if (code == 0) {
             QVERIFY(!program.readAllStandardOutput().isEmpty());
-        else
-            QVERIFY(!program.readAllStandardError().isEmpty());
+        } else {
+            // Qt's own message, in French as the rest, then the usage.
+            const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+            QVERIFY2(err.contains(QStringLiteral("Option inconnue")), qPrintable(err));
+            QVERIFY2(err.contains(QStringLiteral("Utilisation : vazavod")), qPrintable(err));
+        }
         QCOMPARE(QFile::exists(settings), existed);
         if (existed)
             QCOMPARE(test::readFile(settings), before);
