@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
+#include "app/edithistory.h"
 #include "campaign/bytes.h"
 #include "campaign/campaignview.h"
 #include "tools/dateconverter.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <new>
@@ -64,6 +66,8 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
+    m_undoStack = new QUndoStack(this);
+    m_undoStack->setObjectName(QStringLiteral("UndoStack"));
     buildMenus();
     buildToolbar();
     createPanelControls();
@@ -90,6 +94,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_currentDateForm = [this] { return new TCurrentDateEditionForm(this, this); };
     m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this, this); };
     m_portraitChooser = [this] { return new PortraitChooser(this); };
+    m_historyForm = [this] { return new THistoryForm(m_undoStack, this); };
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
@@ -216,6 +221,8 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     m_campaignFileLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName());
     const bool samePath = path == previousPath;
+    if (!samePath)
+        clearHistory(QStringLiteral("Historique des modifications vidé : une autre campagne est ouverte"));
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
     if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
@@ -425,19 +432,34 @@ edit::ShownPilot TVEVoduroAppForm::shownPilot() const
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
 }
 
-void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const std::function<void()> &write)
+void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &write)
 {
     // What to show again is taken before the write: the sheet and tab the user wrote from.
     const int tab = currentTab();
     const qint64 sheetOffset = m_sheet ? m_sheet->offset : -1;
+    const ShownValues before{m_sheet, m_dateEdit->text()};
     try {
-        write();
+        const edit::WrittenEdit written = write();
         if (reread == Reread::Campaign)
             reloadCampaign(tab);
         else if (sheetOffset >= 0)
             FillFormPilot(sheetOffset);
+        if (!written.isEmpty()) {
+            TTextData statuses;
+            try {
+                // Names the statuses in the text; without the table, their codes do.
+                if (written.change == edit::WrittenEdit::Change::Status)
+                    statuses.LoadFromFile(m_editorFolder + QStringLiteral("Status.txt"));
+            } catch (const Error &) {
+            }
+            const QString text = editText(written, before, {m_sheet, m_dateEdit->text()}, statuses);
+            m_undoStack->push(new EditCommand(written, text, [this](const edit::WrittenEdit &w, bool undo) {
+                historyStep(w, undo);
+            }));
+        }
     } catch (const edit::ChangedOnDisk &e) {
         seams().showError(parent, e.message());
+        clearHistory(QStringLiteral("Historique des modifications vidé : la campagne a changé sur le disque"));
         reloadCampaign(currentTab());
     } catch (const Error &e) {
         seams().showError(parent, e.message());
@@ -605,7 +627,7 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
         const QString chosen = seams().choosePicture(m_portraitChooser);
         if (chosen.isEmpty())
             return;
-        runWrite(this, Reread::Sheet, [&] { edit::setPortrait(m_campaignPath, pilot, chosen); });
+        runWrite(this, Reread::Sheet, [&] { return edit::setPortrait(m_campaignPath, pilot, chosen); });
     });
 }
 

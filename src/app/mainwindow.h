@@ -24,6 +24,7 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
+class QUndoStack;
 class QWidget;
 
 namespace vz::ui {
@@ -41,6 +42,7 @@ class TKV3DPropertiesForm;
 class TDateConverterForm;
 class TFilelistEditorForm;
 class TSquadronEditorForm;
+class THistoryForm;
 
 // The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
 // core's models and keeps what the edit dialogs start from (the roster and the sheet shown).
@@ -72,7 +74,10 @@ public:
     int currentTab() const override;
     edit::ShownPilot shownPilot() const override;
     const edit::FileStamp &stamp() const override { return m_stamp; }
-    void runWrite(QWidget *parent, Reread reread, const std::function<void()> &write) override;
+    void runWrite(QWidget *parent, Reread reread, const Write &write) override;
+
+    // The edits of the campaign shown, for the Édition menu and the history.
+    QUndoStack *undoStack() const { return m_undoStack; }
 
 public slots:
     void OpenItemClick();
@@ -91,6 +96,7 @@ public slots:
     void StatusChangeButtonClick();
     void KillsListBoxDblClick();
     void PortraitFileEditDblClick();
+    void HistoryItemClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -123,6 +129,13 @@ private:
     bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
     void reportPictureProblems(const QStringList &problems);
 
+    // Undo and redo (edithistory.cpp): a step writes at once; the window reads the file again,
+    // and tells of a refused step, once the undo stack has finished moving.
+    void historyStep(const edit::WrittenEdit &written, bool undo);
+    void finishHistoryStep();
+    // Empties the undo stack; when it held edits, the status bar says why.
+    void clearHistory(const QString &why);
+
     QString m_editorFolder;
     int m_baseHeight = 600; // the window's height with up to two rows of tabs
     QString m_gameFolder;
@@ -146,6 +159,11 @@ private:
     OnFirstUse<TEnlistmentDateEditionForm> m_enlistmentForm;
     OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
     QStringList m_shownProblems; // what was last said about the campaign shown
+
+    QUndoStack *m_undoStack = nullptr;
+    OnFirstUse<THistoryForm> m_historyForm;
+    bool m_historyPending = false; // a step wrote; the window has not read the file again yet
+    QString m_historyError;        // why a step of the current move was refused
 
     // Frame
     QWidget *m_speedPanel = nullptr;
