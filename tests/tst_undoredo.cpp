@@ -1,3 +1,4 @@
+#include "app/campaignwatcher.h"
 #include "app/mainwindow.h"
 #include "app/pilottabcontrol.h"
 #include "builder/campaignbuilder.h"
@@ -15,10 +16,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
 #include <QUndoView>
+
+#include <cstdio>
 
 using namespace vz;
 using namespace vz::ui;
@@ -53,9 +57,12 @@ char *toString(const Shown &shown)
     return QTest::toString(QString::number(shown.tab) + QLatin1String(": ") + shown.values.join(QLatin1String(" | ")));
 }
 
+const QString Replaced = QStringLiteral("Campagne relue : le fichier a changé sur le disque");
+
 } // namespace
 
-// Every edit of the window can be taken back and made again from the Édition menu, byte for byte.
+// Every edit of the window can be taken back and made again from the Édition menu, byte for
+// byte, and the window follows the campaign when another program changes it on disk.
 class TestUndoRedo : public QObject
 {
     Q_OBJECT
@@ -87,6 +94,14 @@ class TestUndoRedo : public QObject
         const auto &sheet = m_window->sheet();
         s.values << QString::number(sheet && sheet->status ? sheet->status->code : -1);
         return s;
+    }
+
+    // Another program writes the campaign: a new file renamed over the old one, as a save does.
+    void replaceOnDisk(const QByteArray &content)
+    {
+        const QString next = m_dir.filePath("JEU/SAVES/campgn01.tmp");
+        test::writeBytes(next, content);
+        QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(m_path).constData()) == 0);
     }
 
     // Makes an edit through the window as a user does.
@@ -220,7 +235,9 @@ private slots:
         QCOMPARE(bytes(), m_built.bytes);
         QTRY_COMPARE(shown(), original);
         QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        // Nothing the window did was taken for another program's change.
         QCOMPARE(stack()->count(), 1);
+        QVERIFY(!status().startsWith(Replaced));
     }
 
     void menuAndKeys()
@@ -315,6 +332,80 @@ private slots:
         QCOMPARE(bytes(), outside);
         chooseTab(0);
         QCOMPARE(text("ScoreEdit"), QStringLiteral("9900"));
+    }
+
+    // The game saves while the editor is open: the window shows the new file on the tab of the
+    // same pilot, says so, and forgets the edits made to the old one.
+    void aFileReplacedOnDiskIsReadAgain()
+    {
+        chooseTab(2);
+        makeEdit(QStringLiteral("score"));
+        QCOMPARE(stack()->count(), 1);
+        // The new save: Garros is gone, so Nungesser moves to the second tab; his score changes.
+        build::Campaign c = build::sampleCampaign();
+        c.squadron.removeFirst();
+        c.squadron.last().score = 5.0f;
+        replaceOnDisk(build::buildCampaign(c).bytes);
+
+        QTRY_COMPARE_WITH_TIMEOUT(tabs()->count(), 2, 10000);
+        QCOMPARE(tabs()->currentIndex(), 1);
+        QCOMPARE(text("LastNameEdit"), QStringLiteral("Nungesser"));
+        QCOMPARE(text("ScoreEdit"), QStringLiteral("500"));
+        QCOMPARE(status(), Replaced + QStringLiteral(" ; historique des modifications vidé"));
+        QCOMPARE(stack()->count(), 0);
+        QVERIFY(m_seams.errors.isEmpty());
+
+        // And again, with the file written over in place this time.
+        c.squadron.last().score = 6.0f;
+        test::writeBytes(m_path, build::buildCampaign(c).bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(text("ScoreEdit"), QStringLiteral("600"), 10000);
+        QCOMPARE(status(), Replaced);
+    }
+
+    // The window's own writes reach the watcher too; they are not taken for the game's.
+    void ownWritesAreNotReadAsOutsideChanges()
+    {
+        auto *watcher = m_window->findChild<CampaignWatcher *>("CampaignWatcher");
+        QVERIFY(watcher);
+        QSignalSpy settled(watcher, &CampaignWatcher::settled);
+        chooseTab(1);
+        makeEdit(QStringLiteral("victory 0 struck out")); // a new file under the name
+        QTRY_VERIFY_WITH_TIMEOUT(settled.count() > 0, 10000);
+        makeEdit(QStringLiteral("score")); // bytes patched in place
+        const int seen = settled.count();
+        QTRY_VERIFY_WITH_TIMEOUT(settled.count() > seen, 10000);
+        QCOMPARE(stack()->count(), 2);
+        QVERIFY(!status().startsWith(Replaced));
+    }
+
+    // A dialog open when the game saves writes nothing on OK: it says what the check of every
+    // write says, and the window then shows the new file.
+    void aDialogOpenDuringAChangeIsRefused()
+    {
+        auto *watcher = m_window->findChild<CampaignWatcher *>("CampaignWatcher");
+        QSignalSpy settled(watcher, &CampaignWatcher::settled);
+        build::Campaign c = build::sampleCampaign();
+        c.player.score = 77.0f;
+        const QByteArray saved = build::buildCampaign(c).bytes;
+        m_seams.script = [&](QDialog *d) {
+            d->setWindowModality(Qt::ApplicationModal);
+            d->show();
+            replaceOnDisk(saved);
+            // The window has seen the change, and waits for the dialog.
+            QTRY_VERIFY_WITH_TIMEOUT(settled.count() > 0, 10000);
+            QCOMPARE(text("ScoreEdit"), QStringLiteral("1250"));
+            d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("1234"));
+            click(d, "BitBtn1");
+        };
+        m_window->ScoreEditDblClick();
+        QCOMPARE(m_seams.errors,
+                 QStringList{QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a "
+                                            "peut-être enregistrée) : rien n'a été écrit. Elle est relue.")
+                                 .arg(m_path)});
+        QCOMPARE(bytes(), saved);
+        QCOMPARE(text("ScoreEdit"), QStringLiteral("7700"));
+        QCOMPARE(status(), Replaced);
+        QCOMPARE(stack()->count(), 0);
     }
 
     void anotherCampaignEmptiesTheHistory()

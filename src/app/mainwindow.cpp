@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutbox.h"
+#include "app/campaignwatcher.h"
 #include "app/edithistory.h"
 #include "campaign/bytes.h"
 #include "campaign/campaignview.h"
@@ -95,6 +96,8 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this, this); };
     m_portraitChooser = [this] { return new PortraitChooser(this); };
     m_historyForm = [this] { return new THistoryForm(m_undoStack, this); };
+    m_watcher = new CampaignWatcher(this);
+    connect(m_watcher, &CampaignWatcher::settled, this, &TVEVoduroAppForm::campaignChangedOnDisk);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
@@ -223,6 +226,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     const bool samePath = path == previousPath;
     if (!samePath)
         clearHistory(QStringLiteral("Historique des modifications vidé : une autre campagne est ouverte"));
+    m_watcher->watch(path);
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
     if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
@@ -459,8 +463,7 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
         }
     } catch (const edit::ChangedOnDisk &e) {
         seams().showError(parent, e.message());
-        clearHistory(QStringLiteral("Historique des modifications vidé : la campagne a changé sur le disque"));
-        reloadCampaign(currentTab());
+        rereadAfterOutsideChange();
     } catch (const Error &e) {
         seams().showError(parent, e.message());
         // A write that failed late (flush, close) may have changed the file all the same: the

@@ -29,6 +29,7 @@ class QWidget;
 
 namespace vz::ui {
 
+class CampaignWatcher;
 class PilotTabControl;
 class PortraitChooser;
 class TAboutBox;
@@ -135,6 +136,9 @@ private:
     void finishHistoryStep();
     // Empties the undo stack; when it held edits, the status bar says why.
     void clearHistory(const QString &why);
+    // Live reload: the campaign changed on disk, perhaps by the game.
+    void campaignChangedOnDisk();
+    void rereadAfterOutsideChange();
 
     QString m_editorFolder;
     int m_baseHeight = 600; // the window's height with up to two rows of tabs
@@ -162,6 +166,7 @@ private:
 
     QUndoStack *m_undoStack = nullptr;
     OnFirstUse<THistoryForm> m_historyForm;
+    CampaignWatcher *m_watcher = nullptr;
     bool m_historyPending = false; // a step wrote; the window has not read the file again yet
     QString m_historyError;        // why a step of the current move was refused
 
