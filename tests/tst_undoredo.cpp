@@ -22,6 +22,8 @@
 #include <QUndoStack>
 #include <QUndoView>
 
+#include <functional>
+
 #include <cstdio>
 
 using namespace vz;
@@ -104,55 +106,67 @@ class TestUndoRedo : public QObject
         QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(m_path).constData()) == 0);
     }
 
-    // Makes an edit through the window as a user does.
-    void makeEdit(const QString &which)
+    // Makes an edit through the window as a user does; whileOpen acts first on the dialog shown.
+    void makeEdit(const QString &which, const std::function<void(QDialog *)> &whileOpen = {})
     {
+        std::function<void(QDialog *)> act;
+        std::function<void()> open;
         if (which == QLatin1String("names")) {
-            m_seams.script = [](QDialog *d) {
+            act = [](QDialog *d) {
                 d->findChild<QLineEdit *>("LastNameEdit")->setText(QStringLiteral("Fonck"));
                 d->findChild<QLineEdit *>("FirstNameEdit")->setText(QStringLiteral("René"));
                 click(d, "BitBtn1");
             };
-            m_window->LastNameEditClick();
+            open = [this] { m_window->LastNameEditClick(); };
         } else if (which == QLatin1String("score")) {
-            m_seams.script = [](QDialog *d) {
+            act = [](QDialog *d) {
                 d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("1234"));
                 click(d, "BitBtn1");
             };
-            m_window->ScoreEditDblClick();
+            open = [this] { m_window->ScoreEditDblClick(); };
         } else if (which == QLatin1String("current date")) {
-            m_seams.script = [](QDialog *d) {
+            act = [](QDialog *d) {
                 typeDate(d, QStringLiteral("111118"));
                 click(d, "BitBtn1");
             };
-            m_window->DateEditDblClick();
+            open = [this] { m_window->DateEditDblClick(); };
         } else if (which == QLatin1String("enlistment date")) {
-            m_seams.script = [](QDialog *d) {
+            act = [](QDialog *d) {
                 typeDate(d, QStringLiteral("150717"));
                 click(d, "BitBtn1");
             };
-            m_window->EnlistmentDateEditClick();
+            open = [this] { m_window->EnlistmentDateEditClick(); };
         } else if (which == QLatin1String("status")) {
-            m_seams.script = [](QDialog *d) {
+            act = [](QDialog *d) {
                 d->findChild<QRadioButton *>("StatusRadioGroupItem4")->click();
                 click(d, "BitBtn2");
             };
-            m_window->StatusChangeButtonClick();
+            open = [this] { m_window->StatusChangeButtonClick(); };
         } else if (which == QLatin1String("portrait")) {
             m_seams.picture = m_dir.filePath("JEU/Data/Shellpat/FRNACE07.BMP");
-            m_window->PortraitFileEditDblClick();
+            open = [this] { m_window->PortraitFileEditDblClick(); };
         } else {
             // "victory N made probable" / "victory N struck out", on the tab shown.
             const int victory = which.section(QLatin1Char(' '), 1, 1).toInt();
             const char *item = which.endsWith(QLatin1String("probable")) ? "ConfirmationRadioGroupItem1"
                                                                          : "ConfirmationRadioGroupItem2";
-            m_seams.script = [item](QDialog *d) {
+            act = [item](QDialog *d) {
                 d->findChild<QRadioButton *>(QLatin1String(item))->click();
                 click(d, "BitBtn2");
             };
-            m_window->findChild<QListWidget *>("KillsListBox")->setCurrentRow(victory);
-            m_window->KillsListBoxDblClick();
+            open = [this, victory] {
+                m_window->findChild<QListWidget *>("KillsListBox")->setCurrentRow(victory);
+                m_window->KillsListBoxDblClick();
+            };
         }
+        m_seams.script = [act, whileOpen](QDialog *d) {
+            if (whileOpen)
+                whileOpen(d);
+            if (act)
+                act(d);
+        };
+        open();
+        m_seams.script = nullptr;
     }
 
 private slots:
@@ -380,32 +394,50 @@ private slots:
 
     // A dialog open when the game saves writes nothing on OK: it says what the check of every
     // write says, and the window then shows the new file.
+    void aDialogOpenDuringAChangeIsRefused_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("names") << 0 << "names";
+        QTest::newRow("score") << 0 << "score";
+        QTest::newRow("current date") << 0 << "current date";
+        QTest::newRow("enlistment date") << 2 << "enlistment date";
+        QTest::newRow("status") << 0 << "status";
+        QTest::newRow("victory struck out") << 1 << "victory 1 struck out";
+    }
+
     void aDialogOpenDuringAChangeIsRefused()
     {
+        QFETCH(int, tab);
+        QFETCH(QString, edit);
+        chooseTab(tab);
         auto *watcher = m_window->findChild<CampaignWatcher *>("CampaignWatcher");
         QSignalSpy settled(watcher, &CampaignWatcher::settled);
+        // The game's save: a new victory moves every record after the player's.
         build::Campaign c = build::sampleCampaign();
         c.player.score = 77.0f;
+        c.player.victories.append({{6, 1, 1918}, 10});
         const QByteArray saved = build::buildCampaign(c).bytes;
-        m_seams.script = [&](QDialog *d) {
+        const Shown before = shown();
+        makeEdit(edit, [&](QDialog *d) {
             d->setWindowModality(Qt::ApplicationModal);
             d->show();
             replaceOnDisk(saved);
             // The window has seen the change, and waits for the dialog.
             QTRY_VERIFY_WITH_TIMEOUT(settled.count() > 0, 10000);
-            QCOMPARE(text("ScoreEdit"), QStringLiteral("1250"));
-            d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("1234"));
-            click(d, "BitBtn1");
-        };
-        m_window->ScoreEditDblClick();
+            QCOMPARE(shown(), before);
+        });
         QCOMPARE(m_seams.errors,
                  QStringList{QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a "
                                             "peut-être enregistrée) : rien n'a été écrit. Elle est relue.")
                                  .arg(m_path)});
         QCOMPARE(bytes(), saved);
-        QCOMPARE(text("ScoreEdit"), QStringLiteral("7700"));
         QCOMPARE(status(), Replaced);
         QCOMPARE(stack()->count(), 0);
+        QCOMPARE(tabs()->currentIndex(), tab);
+        chooseTab(0);
+        QCOMPARE(text("ScoreEdit"), QStringLiteral("7700"));
+        QCOMPARE(test::lines(m_window.get(), "KillsListBox").size(), 3);
     }
 
     void anotherCampaignEmptiesTheHistory()
