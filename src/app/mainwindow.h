@@ -130,7 +130,7 @@ private:
     bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
     void reportPictureProblems(const QStringList &problems);
 
-    // Undo and redo (edithistory.cpp): a step writes at once; the window reads the file again,
+    // Undo and redo (mainwindowhistory.cpp): a step writes at once; the window reads the file again,
     // and tells of a refused step, once the undo stack has finished moving.
     void historyStep(const edit::WrittenEdit &written, bool undo);
     void finishHistoryStep();
