@@ -2,6 +2,8 @@
 
 #include "app/aboutbox.h"
 #include "dialogs/backupsform.h"
+#include "app/campaignwatcher.h"
+#include "app/edithistory.h"
 #include "campaign/bytes.h"
 #include "campaign/campaignview.h"
 #include "tools/dateconverter.h"
@@ -36,6 +38,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <new>
@@ -65,6 +68,8 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
+    m_undoStack = new QUndoStack(this);
+    m_undoStack->setObjectName(QStringLiteral("UndoStack"));
     buildMenus();
     buildToolbar();
     createPanelControls();
@@ -92,6 +97,9 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_enlistmentForm = [this] { return new TEnlistmentDateEditionForm(this, this); };
     m_portraitChooser = [this] { return new PortraitChooser(this); };
     m_backupsForm = [this] { return new TBackupsForm(this, this); };
+    m_historyForm = [this] { return new THistoryForm(m_undoStack, this); };
+    m_watcher = new CampaignWatcher(this);
+    connect(m_watcher, &CampaignWatcher::settled, this, &TVEVoduroAppForm::campaignChangedOnDisk);
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
@@ -233,6 +241,9 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     setWindowTitle(QFileInfo(path).fileName());
     m_backupsItem->setEnabled(true);
     const bool samePath = path == previousPath;
+    if (!samePath)
+        clearHistory(QStringLiteral("Historique des modifications vidé : une autre campagne est ouverte"));
+    m_watcher->watch(path);
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
     if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
@@ -442,7 +453,7 @@ edit::ShownPilot TVEVoduroAppForm::shownPilot() const
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
 }
 
-void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const std::function<void()> &write)
+void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &write)
 {
     // What to show again is taken before the write: the sheet and tab the user wrote from.
     const int tab = currentTab();
@@ -456,15 +467,34 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const std::funct
                                                       "même ?")))
             return;
     }
+    const ShownValues before{m_sheet, m_dateEdit->text()};
+    const edit::FileStamp stampBefore = m_stamp;
     try {
-        write();
+        const edit::WrittenEdit written = write();
         if (reread == Reread::Campaign)
             reloadCampaign(tab);
         else if (sheetOffset >= 0)
             FillFormPilot(sheetOffset);
+        if (!written.isEmpty()) {
+            TTextData statuses;
+            try {
+                // Names the statuses in the text; without the table, their codes do.
+                if (written.change == edit::WrittenEdit::Change::Status)
+                    statuses.LoadFromFile(m_folders.tables + QStringLiteral("Status.txt"));
+            } catch (const Error &) {
+            }
+            const QString text = editText(written, before, {m_sheet, m_dateEdit->text()}, statuses);
+            m_undoStack->push(new EditCommand(written, text, [this](const edit::WrittenEdit &w, bool undo) {
+                historyStep(w, undo);
+            }));
+        } else if (m_stamp.size != stampBefore.size || m_stamp.modified != stampBefore.modified) {
+            // A write that cannot be undone (a backup put back) changed the file: the edits in the
+            // history no longer describe it.
+            clearHistory(QStringLiteral("Historique des modifications vidé : la campagne a été remplacée"));
+        }
     } catch (const edit::ChangedOnDisk &e) {
         seams().showError(parent, e.message());
-        reloadCampaign(currentTab());
+        rereadAfterOutsideChange();
     } catch (const Error &e) {
         seams().showError(parent, e.message());
         // A write that failed late (flush, close) may have changed the file all the same: the
@@ -631,7 +661,7 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
         const QString chosen = seams().choosePicture(m_portraitChooser);
         if (chosen.isEmpty())
             return;
-        runWrite(this, Reread::Sheet, [&] { edit::setPortrait(m_campaignPath, pilot, chosen); });
+        runWrite(this, Reread::Sheet, [&] { return edit::setPortrait(m_campaignPath, pilot, chosen); });
     });
 }
 

@@ -26,10 +26,12 @@ class QListWidget;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
+class QUndoStack;
 class QWidget;
 
 namespace vz::ui {
 
+class CampaignWatcher;
 class PilotTabControl;
 class PortraitChooser;
 class TAboutBox;
@@ -44,6 +46,7 @@ class TKV3DPropertiesForm;
 class TDateConverterForm;
 class TFilelistEditorForm;
 class TSquadronEditorForm;
+class THistoryForm;
 
 // The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
 // core's models and keeps what the edit dialogs start from (the roster and the sheet shown).
@@ -76,7 +79,10 @@ public:
     int currentTab() const override;
     edit::ShownPilot shownPilot() const override;
     const edit::FileStamp &stamp() const override { return m_stamp; }
-    void runWrite(QWidget *parent, Reread reread, const std::function<void()> &write) override;
+    void runWrite(QWidget *parent, Reread reread, const Write &write) override;
+
+    // The edits of the campaign shown, for the Édition menu and the history.
+    QUndoStack *undoStack() const { return m_undoStack; }
 
 public slots:
     void OpenItemClick();
@@ -96,6 +102,7 @@ public slots:
     void StatusChangeButtonClick();
     void KillsListBoxDblClick();
     void PortraitFileEditDblClick();
+    void HistoryItemClick();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,6 +138,16 @@ private:
     void reportPictureProblems(const QStringList &problems);
 
     AppFolders m_folders;
+    // Undo and redo (mainwindowhistory.cpp): a step writes at once; the window reads the file again,
+    // and tells of a refused step, once the undo stack has finished moving.
+    void historyStep(const edit::WrittenEdit &written, bool undo);
+    void finishHistoryStep();
+    // Empties the undo stack; when it held edits, the status bar says why.
+    void clearHistory(const QString &why);
+    // Live reload: the campaign changed on disk, perhaps by the game.
+    void campaignChangedOnDisk();
+    void rereadAfterOutsideChange();
+
     int m_baseHeight = 600; // the window's height with up to two rows of tabs
     QString m_gameFolder;
     IniFile m_settings;
@@ -154,6 +171,12 @@ private:
     OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
     OnFirstUse<TBackupsForm> m_backupsForm;
     QStringList m_shownProblems; // what was last said about the campaign shown
+
+    QUndoStack *m_undoStack = nullptr;
+    OnFirstUse<THistoryForm> m_historyForm;
+    CampaignWatcher *m_watcher = nullptr;
+    bool m_historyPending = false; // a step wrote; the window has not read the file again yet
+    QString m_historyError;        // why a step of the current move was refused
 
     // Frame
     QWidget *m_speedPanel = nullptr;

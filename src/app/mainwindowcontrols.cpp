@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUndoStack>
 
 namespace vz::ui {
 
@@ -63,6 +64,20 @@ void TVEVoduroAppForm::buildMenus()
     QAction *exit = addItem(file, "ExitItem", QStringLiteral("&Quitter"), &TVEVoduroAppForm::ExitItemClick);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
     exit->setShortcutContext(Qt::WindowShortcut);
+
+    // The actions carry the text of the edit they undo or redo.
+    QMenu *edition = menuBar()->addMenu(QStringLiteral("É&dition"));
+    edition->setObjectName(QStringLiteral("EditMenu"));
+    QAction *undo = m_undoStack->createUndoAction(edition, QStringLiteral("&Annuler"));
+    undo->setObjectName(QStringLiteral("UndoItem"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edition->addAction(undo);
+    QAction *redo = m_undoStack->createRedoAction(edition, QStringLiteral("&Rétablir"));
+    redo->setObjectName(QStringLiteral("RedoItem"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edition->addAction(redo);
+    edition->addSeparator();
+    addItem(edition, "HistoryItem", QStringLiteral("&Historique des modifications"), &TVEVoduroAppForm::HistoryItemClick);
 
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Préférences"));
     options->setObjectName(QStringLiteral("OptionsRA3D1"));

@@ -82,11 +82,31 @@ Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
     return bytes;
 }
 
+// Patches bytes at offset once check passes, and returns what they replaced, as the file held it
+// under the lock.
+WrittenEdit patchRecorded(const QString &path, WrittenEdit::Change change, qint64 pilotOffset, qint64 offset,
+                          const QByteArray &bytes, const WriteCheck &check)
+{
+    WrittenEdit written;
+    written.change = change;
+    written.pilotOffset = pilotOffset;
+    written.offset = offset;
+    written.after = bytes;
+    patchFile(path, offset, bytes, [&](const Bytes &now) {
+        if (check)
+            check(now);
+        written.before = now.rawAt(offset, bytes.size());
+        written.sizeAfter = now.size();
+    });
+    return written;
+}
+
 // Writes a field of the pilot's record once the file, as it is at that very moment, still holds
 // what the window showed.
-void patchRecord(const QString &path, const ShownPilot &pilot, qint64 offset, const QByteArray &bytes)
+WrittenEdit patchRecord(const QString &path, WrittenEdit::Change change, const ShownPilot &pilot, qint64 offset,
+                        const QByteArray &bytes)
 {
-    patchFile(path, offset, bytes, [&](const Bytes &now) { checkRecord(now, pilot); });
+    return patchRecorded(path, change, pilot.offset, offset, bytes, [&](const Bytes &now) { checkRecord(now, pilot); });
 }
 
 QByteArray storableText(const QString &text, const QString &what)
@@ -202,18 +222,19 @@ ShownPilot pilotInFile(const QString &path, qint64 offset)
     return {offset, k, m, {}};
 }
 
-void renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName)
+WrittenEdit renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName)
 {
     const QByteArray last = starPadded(lastName, L::LastNameWidth, QStringLiteral("Le nom"));
     const QByteArray first = starPadded(firstName, L::FirstNameWidth, QStringLiteral("Le prénom"));
     // One write from the last name to the end of the first name: the byte between them is
     // written back as it stands, so that a failure can never leave one name changed alone.
     const char between = char(checkedRecord(path, pilot).byteAt(pilot.offset + L::AfterLastName));
-    patchFile(path, pilot.offset + L::LastName, last + between + first, [&](const Bytes &now) {
-        checkRecord(now, pilot);
-        if (char(now.byteAt(pilot.offset + L::AfterLastName)) != between)
-            throw changedOnDisk(path);
-    });
+    return patchRecorded(path, WrittenEdit::Change::Names, pilot.offset, pilot.offset + L::LastName,
+                         last + between + first, [&](const Bytes &now) {
+                             checkRecord(now, pilot);
+                             if (char(now.byteAt(pilot.offset + L::AfterLastName)) != between)
+                                 throw changedOnDisk(path);
+                         });
 }
 
 bool scoreTextPasses(const QString &text)
@@ -230,25 +251,25 @@ float scoreValue(const QString &typed)
     return static_cast<float>(double(*value) * 0.01);
 }
 
-void setScore(const QString &path, const ShownPilot &pilot, const QString &typed)
+WrittenEdit setScore(const QString &path, const ShownPilot &pilot, const QString &typed)
 {
     const float value = scoreValue(typed);
-    patchRecord(path, pilot, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
+    return patchRecord(path, WrittenEdit::Change::Score, pilot, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
 }
 
-void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
-                    const FileStamp &stamp)
+WrittenEdit setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
+                           const FileStamp &stamp)
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
-    patchFile(path, L::CurrentDate, int32Bytes(static_cast<qint32>(day)),
-              [&](const Bytes &now) { checkStamp(now, stamp); });
+    return patchRecorded(path, WrittenEdit::Change::CurrentDate, -1, L::CurrentDate,
+                         int32Bytes(static_cast<qint32>(day)), [&](const Bytes &now) { checkStamp(now, stamp); });
 }
 
-void setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
-                       const RegionalFormat &format)
+WrittenEdit setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
+                              const RegionalFormat &format)
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
-    patchRecord(path, pilot, pilot.offset + L::EnlistmentDate, int32Bytes(static_cast<qint32>(day)));
+    return patchRecord(path, WrittenEdit::Change::Enlistment, pilot, pilot.offset + L::EnlistmentDate, int32Bytes(static_cast<qint32>(day)));
 }
 
 quint8 statusCodeForItem(int item, const QString &nationalityName)
@@ -269,24 +290,27 @@ int statusItemForCode(int code)
     return StatusItems - 1;
 }
 
-void setStatus(const QString &path, const ShownPilot &pilot, quint8 code)
+WrittenEdit setStatus(const QString &path, const ShownPilot &pilot, quint8 code)
 {
-    patchRecord(path, pilot, L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
+    return patchRecord(path, WrittenEdit::Change::Status, pilot, L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
 }
 
-void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory)
+WrittenEdit makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory)
 {
     checkVictory(pilot, victory);
-    patchRecord(path, pilot, L::victoryOffset(pilot.offset, victory) + L::EntryTypeField,
-                int32Bytes(L::ProbablePlaneType));
+    WrittenEdit written = patchRecord(path, WrittenEdit::Change::VictoryProbable, pilot,
+                                      L::victoryOffset(pilot.offset, victory) + L::EntryTypeField,
+                                      int32Bytes(L::ProbablePlaneType));
+    written.victory = victory;
+    return written;
 }
 
-void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks)
+WrittenEdit eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks)
 {
-    eraseVictory(readFileBytes(path), pilot, victory, splitLinks);
+    return eraseVictory(readFileBytes(path), pilot, victory, splitLinks);
 }
 
-void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool splitLinks)
+WrittenEdit eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool splitLinks)
 {
     checkVictory(pilot, victory);
     checkRecord(bytes, pilot);
@@ -297,6 +321,11 @@ void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool
     const qint64 cut = L::victoryOffset(pilot.offset, victory);
     ReplaceOptions options;
     options.splitLinks = splitLinks;
+    WrittenEdit written;
+    written.change = WrittenEdit::Change::VictoryErased;
+    written.pilotOffset = pilot.offset;
+    written.victory = victory;
+    written.offset = countAt;
     // The lowered count and the cut entry reach the disk together: the file is replaced whole,
     // copied around the two places that change from the file as it is under the lock, so that no
     // edit made meanwhile can be lost.
@@ -307,6 +336,9 @@ void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool
             if (now.size() != bytes.size() || now.modified() != bytes.modified()
                 || now.rawAt(pilot.offset, recordLength) != record)
                 throw changedOnDisk(path);
+            written.before = now.rawAt(countAt, cut + L::EntrySize - countAt);
+            written.after = int32Bytes(pilot.victories - 1) + now.rawAt(countAt + 4, cut - countAt - 4);
+            written.sizeAfter = now.size() - L::EntrySize;
             FileCopy copy(now, out);
             copy.range(0, countAt);
             copy.bytes(int32Bytes(pilot.victories - 1));
@@ -314,6 +346,7 @@ void eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool
             copy.range(cut + L::EntrySize, now.size());
         },
         options);
+    return written;
 }
 
 QString killPreview(const QString &line, KillChoice choice)
@@ -333,7 +366,7 @@ QString portraitFieldName(const QString &chosenPath)
     return chosenPath.mid(cut + 1).left(L::PortraitWidth);
 }
 
-void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath)
+WrittenEdit setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath)
 {
     const QString name = portraitFieldName(chosenPath);
     const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
@@ -343,7 +376,7 @@ void setPortrait(const QString &path, const ShownPilot &pilot, const QString &ch
                                                    QStringLiteral("?"))));
     QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
     field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
-    patchRecord(path, pilot, pilot.offset + L::Portrait, field);
+    return patchRecord(path, WrittenEdit::Change::Portrait, pilot, pilot.offset + L::Portrait, field);
 }
 
 } // namespace vz::edit

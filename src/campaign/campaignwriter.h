@@ -4,6 +4,7 @@
 #include "campaign/error.h"
 #include "campaign/regionalformat.h"
 #include "campaign/safefile.h"
+#include "campaign/undo.h"
 
 #include <QDateTime>
 
@@ -38,43 +39,44 @@ struct ShownPilot
     FileStamp stamp;
 };
 
-// Inputs are converted before the file is opened: a failed conversion writes nothing.
+// Inputs are converted before the file is opened: a failed conversion writes nothing. Each
+// writer returns what it wrote, read under the lock just before the write.
 
 // Last name (at most 25 characters) and first name (at most 20), padded with '*';
 // the byte between them is left alone.
-void renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName);
+WrittenEdit renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName);
 
 // The score as typed: a whole number, the score shown (stored divided by 100).
 bool scoreTextPasses(const QString &text); // the check while typing
-void setScore(const QString &path, const ShownPilot &pilot, const QString &typed);
+WrittenEdit setScore(const QString &path, const ShownPilot &pilot, const QString &typed);
 float scoreValue(const QString &typed);    // throws "'%s' n'est pas une valeur flottante correcte"
 
 // Typed dates; referenceYear completes a two-digit year (the year of the date shown).
-void setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
+WrittenEdit setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
                     const FileStamp &stamp = {});
-void setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
+WrittenEdit setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
                        const RegionalFormat &format);
 
 // The seven choices of the status dialog.
 constexpr int StatusItems = 7;
 quint8 statusCodeForItem(int item, const QString &nationalityName);
 int statusItemForCode(int code);
-void setStatus(const QString &path, const ShownPilot &pilot, quint8 code);
+WrittenEdit setStatus(const QString &path, const ShownPilot &pilot, quint8 code);
 
 // Victories: make one probable (plane type 43), or strike it out (count lowered and the entry cut
 // out, in one atomic replacement of the file). A campaign with other names (hard links) throws
 // HasOtherNames unless splitLinks: the other names would keep the old file.
-void makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory);
-void eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks = false);
+WrittenEdit makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory);
+WrittenEdit eraseVictory(const QString &path, const ShownPilot &pilot, int victory, bool splitLinks = false);
 // The same on a campaign its caller has open already, so that the file is read once.
-void eraseVictory(const Bytes &campaign, const ShownPilot &pilot, int victory, bool splitLinks = false);
+WrittenEdit eraseVictory(const Bytes &campaign, const ShownPilot &pilot, int victory, bool splitLinks = false);
 enum class KillChoice { Confirmed, Probable, Doubtful };
 QString killPreview(const QString &line, KillChoice choice);
 
 // Only the name part of a chosen picture is stored, cut to 12 characters. A name the game could
 // not use as a file name (empty, "." or "..", control characters) is refused, nothing written.
 QString portraitFieldName(const QString &chosenPath);
-void setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath);
+WrittenEdit setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath);
 
 // The counts of a record as the file holds them now (checked as the sheet checks them).
 ShownPilot pilotInFile(const QString &path, qint64 offset);

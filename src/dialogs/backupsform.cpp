@@ -128,6 +128,7 @@ void TBackupsForm::RestoreButtonClick()
                                               "qu'elle est maintenant sera d'abord sauvegardée.")
                                    .arg(campaign, madeText(backup.made))))
             return;
+        // A restore is not undone step by step: the host empties its history instead.
         m_host->runWrite(this, EditHost::Reread::Campaign, [&] {
             try {
                 backups::restoreBackup(campaign, backup.path, m_store);
@@ -137,6 +138,7 @@ void TBackupsForm::RestoreButtonClick()
                                                            "sauvegarde ; les autres noms garderont le fichier actuel.")))
                     backups::restoreBackup(campaign, backup.path, m_store, true);
             }
+            return edit::WrittenEdit{};
         });
         // The backup made before the restore, and the differences from the file now.
         fill(m_store);

@@ -21,7 +21,7 @@ namespace vz::ui {
 namespace {
 
 // Runs an OK handler's write: a failure is reported, and the dialog closes all the same.
-void okHandler(EditHost *host, QDialog *dialog, EditHost::Reread reread, const std::function<void()> &write)
+void okHandler(EditHost *host, QDialog *dialog, EditHost::Reread reread, const EditHost::Write &write)
 {
     host->runWrite(dialog, reread, write);
     dialog->accept();
@@ -66,7 +66,7 @@ void TNameEditionForm::BitBtn1Click()
 {
     // The tab captions show the last name.
     okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
-        edit::renamePilot(m_campaignPath, m_pilot, m_lastNameEdit->text(), m_firstNameEdit->text());
+        return edit::renamePilot(m_campaignPath, m_pilot, m_lastNameEdit->text(), m_firstNameEdit->text());
     });
 }
 
@@ -120,7 +120,7 @@ void TScoreForm::NewScoreEditChange(const QString &text)
 void TScoreForm::BitBtn1Click()
 {
     okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
-        edit::setScore(m_host->campaignPath(), m_host->shownPilot(), m_newScoreEdit->text());
+        return edit::setScore(m_host->campaignPath(), m_host->shownPilot(), m_newScoreEdit->text());
     });
 }
 
@@ -181,7 +181,7 @@ void TCurrentDateEditionForm::BitBtn1Click()
         return;
     // The current date is shown in the squadron panel.
     okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
-        edit::setCurrentDate(m_host->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat(),
+        return edit::setCurrentDate(m_host->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat(),
                              m_host->stamp());
     });
 }
@@ -215,7 +215,7 @@ void TEnlistmentDateEditionForm::BitBtn1Click()
     if (!m_entry->checkComplete())
         return;
     okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
-        edit::setEnlistmentDate(m_host->campaignPath(), m_host->shownPilot(), m_entry->typedText(),
+        return edit::setEnlistmentDate(m_host->campaignPath(), m_host->shownPilot(), m_entry->typedText(),
                                 m_entry->referenceYear(), RegionalFormat());
     });
 }
@@ -275,7 +275,7 @@ void TStatusChangeForm::BitBtn2Click()
     // Only the player's pilot has a status, and its sheet is the one shown.
     okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
         const quint8 code = edit::statusCodeForItem(selectedItem(), m_nationalityLabel);
-        edit::setStatus(m_host->campaignPath(), m_player, code);
+        return edit::setStatus(m_host->campaignPath(), m_player, code);
     });
 }
 
@@ -343,20 +343,21 @@ void TKillsConfirmationForm::BitBtn2Click()
     // An erased victory moves the records after it: the roster is found again.
     okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
         const QString path = m_host->campaignPath();
-        if (m_killCode == KillCode::Probable) {
-            edit::makeVictoryProbable(path, m_pilot, m_victory);
-        } else if (m_killCode == KillCode::Erase) {
+        if (m_killCode == KillCode::Probable)
+            return edit::makeVictoryProbable(path, m_pilot, m_victory);
+        if (m_killCode == KillCode::Erase) {
             try {
-                edit::eraseVictory(path, m_pilot, m_victory);
+                return edit::eraseVictory(path, m_pilot, m_victory);
             } catch (const HasOtherNames &e) {
                 // Splitting the names is the user's choice, asked before anything is written.
                 if (seams().ask(this, e.message()
                                           + QStringLiteral("\n\nEffacer la victoire quand même ? Seul ce nom-ci "
                                                            "recevra le fichier modifié ; les autres noms garderont "
                                                            "l'ancien.")))
-                    edit::eraseVictory(path, m_pilot, m_victory, true);
+                    return edit::eraseVictory(path, m_pilot, m_victory, true);
             }
         }
+        return edit::WrittenEdit();
     });
 }
 

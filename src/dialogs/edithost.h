@@ -28,11 +28,14 @@ public:
     // The campaign file as last read, for writes that concern no pilot.
     virtual const edit::FileStamp &stamp() const = 0;
     virtual int currentTab() const = 0;
+    // A write returns what it wrote (empty when it wrote nothing), so that the host can take it back.
+    using Write = std::function<edit::WrittenEdit()>;
+
     // Runs a write. Its error is shown over parent, and the window reads the file again all the
     // same (the game may have saved it, or a failed write may have gone through). After a write
     // that went through, the window reads what reread says: the sheet shown before the write, or
     // the whole campaign with the tab selected before the write.
-    virtual void runWrite(QWidget *parent, Reread reread, const std::function<void()> &write) = 0;
+    virtual void runWrite(QWidget *parent, Reread reread, const Write &write) = 0;
 };
 
 } // namespace vz::ui

@@ -14,9 +14,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextStream>
 #include <QThread>
+#include <QUndoStack>
+
+#include <functional>
 
 namespace {
 // Every dialog the window opens is drawn to a file instead of waiting for the user.
@@ -25,9 +34,14 @@ class Photographer : public vz::ui::Seams
 public:
     QString folder;
     bool ok = true;
+    std::function<void(QDialog *)> act; // plays the user's part instead of drawing the dialog
 
     int runDialog(QDialog *dialog) override
     {
+        if (act) {
+            act(dialog);
+            return dialog->result();
+        }
         dialog->show();
         // Twice: a dialog that resizes to its texts does so on the second round.
         QApplication::processEvents();
@@ -129,6 +143,51 @@ int main(int argc, char **argv)
         ok = window->grab().save(out + QStringLiteral("wingman.png")) && ok;
     }
     showBackups(args[1]);
+
+    // The Édition menu after two edits, the second one undone; both are undone before the end, so
+    // the demo campaign is left as it was, byte for byte.
+    if (tabs)
+        tabs->tabButton(0)->click();
+    const auto press = [](QDialog *d, const char *button) {
+        if (auto *b = d->findChild<QPushButton *>(QLatin1String(button)))
+            b->click();
+    };
+    photographer.act = [&](QDialog *d) {
+        if (auto *score = d->findChild<QLineEdit *>(QStringLiteral("NewScoreEdit"))) {
+            score->setText(QStringLiteral("1234"));
+            press(d, "BitBtn1");
+        } else if (auto *item = d->findChild<QRadioButton *>(QStringLiteral("StatusRadioGroupItem4"))) {
+            item->click();
+            press(d, "BitBtn2");
+        }
+    };
+    window->ScoreEditDblClick();
+    window->StatusChangeButtonClick();
+    photographer.act = nullptr;
+    QUndoStack *stack = window->undoStack();
+    stack->undo();
+    app.processEvents();
+    if (auto *menu = window->menuBar()->findChild<QMenu *>(QStringLiteral("EditMenu"))) {
+        const QRect item = window->menuBar()->actionGeometry(menu->menuAction());
+        menu->popup(window->menuBar()->mapToGlobal(item.bottomLeft()));
+        app.processEvents();
+        QImage shot = window->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+        painter.end();
+        ok = shot.save(out + QStringLiteral("edit-menu.png")) && ok;
+        menu->hide();
+    }
+    window->HistoryItemClick();
+    app.processEvents();
+    if (auto *history = window->findChild<QDialog *>(QStringLiteral("THistoryForm"))) {
+        ok = history->grab().save(photographer.folder + QStringLiteral("THistoryForm.png")) && ok;
+        history->hide();
+    }
+    stack->setIndex(0);
+    app.processEvents();
+    ok = stack->count() == 2 && stack->index() == 0 && ok;
+
     window->close();
     vz::ui::setSeams(nullptr);
     return ok && photographer.ok ? 0 : 1;

@@ -52,7 +52,7 @@ class TestBackupsForm : public QObject
 
     void setScore(TVEVoduroAppForm *w, const QString &score)
     {
-        w->runWrite(w, EditHost::Reread::Sheet, [&] { edit::setScore(m_campaign, w->shownPilot(), score); });
+        w->runWrite(w, EditHost::Reread::Sheet, [&] { return edit::setScore(m_campaign, w->shownPilot(), score); });
     }
 
     QStringList backupNames() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
@@ -112,6 +112,7 @@ private slots:
         QCOMPARE(test::readFile(m_folder + '/' + backupNames().first()), sampleBytes());
         const QByteArray edited = test::readFile(m_campaign);
         QCOMPARE(find<QLineEdit>(w.get(), "ScoreEdit")->text(), QStringLiteral("1500"));
+        QVERIFY(w->findChild<QAction *>("UndoItem")->isEnabled());
 
         bool ran = false;
         m_seams.script = [&](QDialog *d) {
@@ -146,6 +147,8 @@ private slots:
         QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
         QCOMPARE(find<QLineEdit>(w.get(), "ScoreEdit")->text(), QStringLiteral("1250"));
         QCOMPARE(backupNames().size(), 2);
+        // The score edits are not in the restored file: undoing them would write over it.
+        QVERIFY(!w->findChild<QAction *>("UndoItem")->isEnabled());
     }
 
     void damagedBackupCannotBeRestored()
