@@ -36,9 +36,11 @@ public slots:
     void BitmapsListBoxClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslateUi();
     int m_rowAtPress = -1; // the entry selected when the mouse went down on the list
     TSquadronEditorForm *m_squadrons;
 

@@ -6,6 +6,7 @@
 #include "widgets/seams.h"
 #include "campaign/squadronfile.h"
 #include "campaign/tables.h"
+#include "widgets/retranslation.h"
 #include "widgets/widgethelpers.h"
 
 #include <QComboBox>
@@ -45,34 +46,32 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSquadronEditorForm"));
-    setWindowTitle(QStringLiteral("SquadronsForm"));
     setFixedSize(660, 432);
 
-    label(this, "Label1", QStringLiteral("Liste des escadrilles"), QRect(8, 8, 200, 16));
+    label(this, "Label1", QString(), QRect(8, 8, 200, 16));
     m_squadronsListBox = make<QListWidget>(this, "SquadronsListBox", QRect(8, 26, 220, 358));
 
     m_descriptionGroupBox = make<QGroupBox>(this, "SquaddescriptionGroupBox", QRect(236, 8, 416, 376));
-    m_descriptionGroupBox->setTitle(QStringLiteral("Escadrille sélectionnée"));
     QGroupBox *box = m_descriptionGroupBox;
-    label(box, "Label2", QStringLiteral("Identificateur"), QRect(10, 26, 170, 20));
-    m_squadIdLabel = label(box, "SquadIDLabel", QStringLiteral("???"), QRect(184, 26, 220, 20));
-    label(box, "Label8", QStringLiteral("Nom de l'escadrille"), QRect(10, 52, 170, 22));
+    label(box, "Label2", QString(), QRect(10, 26, 170, 20));
+    m_squadIdLabel = label(box, "SquadIDLabel", QString(), QRect(184, 26, 220, 20));
+    label(box, "Label8", QString(), QRect(10, 52, 170, 22));
     m_squadronNameEdit = make<ShownValueEdit>(box, "SquadronNameEdit", QRect(184, 52, 222, 22));
     m_squadronNameEdit->setText(QStringLiteral("SquadronNameEdit"));
-    label(box, "Label3", QStringLiteral("Types d'escadrilles"), QRect(10, 80, 170, 22));
+    label(box, "Label3", QString(), QRect(10, 80, 170, 22));
     m_typeComboBox = choice(box, "SquadronTypeComboBox", tables::squadronTypes(), QRect(184, 80, 222, 22));
-    label(box, "Label6", QStringLiteral("Nationalité de l'escadrille"), QRect(10, 108, 170, 22));
+    label(box, "Label6", QString(), QRect(10, 108, 170, 22));
     m_nationalityComboBox
         = choice(box, "SquadronNationalityComboBox", tables::squadronNationalities(), QRect(184, 108, 222, 22));
-    label(box, "Label7", QStringLiteral("Qualité de l'escadrille"), QRect(10, 136, 170, 22));
+    label(box, "Label7", QString(), QRect(10, 136, 170, 22));
     m_qualityComboBox = choice(box, "SquadronQualityComboBox", tables::squadronQualities(), QRect(184, 136, 222, 22));
-    label(box, "Label4", QStringLiteral("Terrains de l'escadrille"), QRect(10, 166, 396, 16));
+    label(box, "Label4", QString(), QRect(10, 166, 396, 16));
     m_airfieldsListBox = make<QListWidget>(box, "AirfieldsListBox", QRect(10, 184, 396, 80));
-    label(box, "Label5", QStringLiteral("Appareils de l'escadrille"), QRect(10, 270, 396, 16));
+    label(box, "Label5", QString(), QRect(10, 270, 396, 16));
     m_planesListBox = make<QListWidget>(box, "PlanesListBox", QRect(10, 288, 396, 80));
 
-    m_okButton = acceptButton(this, "BitBtn1", QStringLiteral("OK"), QRect(452, 396, 96, 28));
-    m_cancelButton = rejectButton(this, "BitBtn2", QStringLiteral("Annuler"), QRect(556, 396, 96, 28));
+    m_okButton = acceptButton(this, "BitBtn1", QString(), QRect(452, 396, 96, 28));
+    m_cancelButton = rejectButton(this, "BitBtn2", QString(), QRect(556, 396, 96, 28));
 
     // A selection by mouse or keys; the focus alone does not select.
     connect(m_squadronsListBox, &QListWidget::itemSelectionChanged, this, &TSquadronEditorForm::SquadronsListBoxClick);
@@ -82,6 +81,31 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
         if (index.row() == m_rowAtPress)
             SquadronsListBoxClick();
     });
+    retranslateUi();
+}
+
+void TSquadronEditorForm::retranslateUi()
+{
+    setWindowTitle(tr("SquadronsForm"));
+    childNamed<QLabel>(this, "Label1")->setText(tr("Liste des escadrilles"));
+    m_descriptionGroupBox->setTitle(tr("Escadrille sélectionnée"));
+    childNamed<QLabel>(this, "Label2")->setText(tr("Identificateur"));
+    setPlaceholder(m_squadIdLabel, tr("???"));
+    childNamed<QLabel>(this, "Label8")->setText(tr("Nom de l'escadrille"));
+    childNamed<QLabel>(this, "Label3")->setText(tr("Types d'escadrilles"));
+    childNamed<QLabel>(this, "Label6")->setText(tr("Nationalité de l'escadrille"));
+    childNamed<QLabel>(this, "Label7")->setText(tr("Qualité de l'escadrille"));
+    childNamed<QLabel>(this, "Label4")->setText(tr("Terrains de l'escadrille"));
+    childNamed<QLabel>(this, "Label5")->setText(tr("Appareils de l'escadrille"));
+    m_okButton->setText(tr("OK"));
+    m_cancelButton->setText(tr("Annuler"));
+}
+
+void TSquadronEditorForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 bool TSquadronEditorForm::openViewer(const QString &gameFolder)

@@ -42,9 +42,11 @@ public slots:
     void SquadronsListBoxClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslateUi();
     int m_rowAtPress = -1; // the entry selected when the mouse went down on the list
     // Window state: the file shown and the record offsets, parallel to the list of names.
     QString m_filePath;
