@@ -13,6 +13,8 @@
 #include "campaign/error.h"
 #include "campaign/gameproperties.h"
 #include "campaign/layout.h"
+#include "campaign/regionalformat.h"
+#include "campaign/squadronpanel.h"
 #include "pictures/pictures.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
@@ -68,6 +70,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     buildToolbar();
     createPanelControls();
     createSheetControls();
+    retranslateUi();
 
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -107,8 +110,7 @@ void TVEVoduroAppForm::FormCreate()
     move(0, 0);
     m_baseHeight = 600 - (frameGeometry().height() - geometry().height());
     setFixedSize(800, m_baseHeight);
-    for (const QString &problem : loadEditorTables(m_editorFolder, &m_tables))
-        seams().showError(this, problem);
+    loadTables();
 }
 
 int TVEVoduroAppForm::currentTab() const
@@ -126,7 +128,7 @@ void TVEVoduroAppForm::OpenItemClick()
     guarded(this, [this] {
         const QString start = m_settings.readString(Directories, QStringLiteral("Campaigns"));
         const QString chosen
-            = seams().chooseCampaign(this, start, QStringLiteral("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
+            = seams().chooseCampaign(this, start, tr("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
         if (chosen.isEmpty())
             return;
         openCampaign(chosen);
@@ -219,7 +221,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
     if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
-        seams().showWarning(this, QStringLiteral("Ce fichier de campagne semble endommagé :\n- ")
+        seams().showWarning(this, tr("Ce fichier de campagne semble endommagé :\n- ")
                                       + model.problems.join(QStringLiteral("\n- ")));
     m_shownProblems = model.problems;
     reportPictureProblems(pictureProblems);
@@ -229,7 +231,8 @@ void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *p
 {
     const SquadronPanel &panel = model.squadron;
     m_dateEdit->setEnabled(true);
-    m_airfieldLabel->setText(panel.airfieldLabel);
+    // The model's texts are French, as the CLI gives them; the window says them in the language chosen.
+    m_airfieldLabel->setText(tr("Terrain (Code %1 )").arg(hexCode(panel.airfieldCode, 4)));
     if (panel.airfield)
         m_airfieldEdit->setText(*panel.airfield);
     m_squadronGroupBox->setTitle(escapeMnemonic(panel.name));
@@ -321,7 +324,7 @@ void TVEVoduroAppForm::FillFormPilot(qint64 offset)
 
 void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *pictureProblems)
 {
-    m_pilotNationalityEdit->setText(sheet.nationalityName);
+    m_pilotNationalityEdit->setText(shownNationality(sheet.nationalityName));
     m_currentRankEdit->setText(sheet.rankName);
     for (int i = 0; i < 5; ++i)
         m_traitEdits[i]->setText(QString::number(sheet.traits[i]));
@@ -342,7 +345,7 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
         && !loadPicture(m_portrait, inDefaults, placeholder, pictureProblems))
         m_portrait->setPixmap(QPixmap::fromImage(placeholder));
 
-    m_flyingTimeLabel->setText(sheet.flyingTimeLabel);
+    m_flyingTimeLabel->setText(tr("Temps de vol : %1 h").arg(RegionalFormat().fixed(sheet.flyingTime, 2)));
     m_killsLabel->setText(QString::number(sheet.victoryCount));
     m_killsListBox->clear();
     for (const VictoryLine &line : sheet.victories)
@@ -365,6 +368,22 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
         if (sheet.status)
             m_statusImage->setPixmap(QPixmap::fromImage(pictures::statusWord(sheet.status->code)));
     }
+}
+
+QString TVEVoduroAppForm::shownNationality(const QString &name)
+{
+    // The core names the four nationalities in French; any other text (an unknown code) stays.
+    const std::pair<QString, QString> names[] = {
+        {QStringLiteral("Allemand"), tr("Allemand")},
+        {QStringLiteral("Français"), tr("Français")},
+        {QStringLiteral("Britannique"), tr("Britannique")},
+        {QStringLiteral("Américain"), tr("Américain")},
+    };
+    for (const auto &[french, shown] : names) {
+        if (name == french)
+            return shown;
+    }
+    return name;
 }
 
 void TVEVoduroAppForm::drawMedalStrip(const PilotSheet &sheet)
@@ -395,9 +414,9 @@ void TVEVoduroAppForm::clearSheet()
         edit->clear();
     m_portraitGroupBox->setTitle(QString());
     m_portrait->setPixmap(QPixmap::fromImage(pictures::portraitPlaceholder()));
-    m_flyingTimeLabel->setText(QStringLiteral("Temps de vol (en heures)"));
-    m_killsLabel->setText(QStringLiteral("???"));
-    m_medalsLabel->setText(QStringLiteral("???"));
+    m_flyingTimeLabel->setText(tr("Temps de vol (en heures)"));
+    m_killsLabel->setText(tr("???"));
+    m_medalsLabel->setText(tr("???"));
     m_killsListBox->clear();
     m_medalsListBox->clear();
     m_promotionsListBox->clear();
@@ -421,7 +440,7 @@ void TVEVoduroAppForm::reloadCampaign(int tab)
 edit::ShownPilot TVEVoduroAppForm::shownPilot() const
 {
     if (!m_sheet)
-        throw Error(QStringLiteral("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
+        throw Error(tr("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
 }
 
@@ -563,11 +582,11 @@ void TVEVoduroAppForm::StatusChangeButtonClick()
             return;
         // Loaded at each opening, so that a change to the file shows at once.
         TTextData statuses;
-        statuses.LoadFromFile(m_editorFolder + QStringLiteral("Status.txt"));
+        statuses.LoadFromFile(tablesFolder(m_editorFolder, currentLanguage()) + QStringLiteral("Status.txt"));
         const int code = m_sheet->status->code;
         const int tab = currentTab();
         m_statusForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),
-                           statuses.LookupCode(code), code, m_pilotNationalityEdit->text(), player);
+                           statuses.LookupCode(code), code, m_sheet->nationalityName, player);
         seams().runDialog(m_statusForm);
     });
 }
@@ -596,7 +615,7 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
         } else {
             const QStringList byNationality{QStringLiteral("Allemand"), QStringLiteral("Français"),
                                             QStringLiteral("Britannique"), QStringLiteral("Américain")};
-            filter = qMax(0, int(byNationality.indexOf(m_pilotNationalityEdit->text())));
+            filter = qMax(0, int(byNationality.indexOf(m_sheet->nationalityName)));
         }
         QString folder = findGameFolder(m_gameFolder, QStringLiteral("Data/Shellpat"));
         if (folder.isEmpty())

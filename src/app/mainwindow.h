@@ -5,6 +5,7 @@
 #include "dialogs/edithost.h"
 #include "campaign/editorfolder.h"
 #include "campaign/inifile.h"
+#include "app/language.h"
 #include "app/onfirstuse.h"
 #include "campaign/pilotsheet.h"
 #include "campaign/squadronpanel.h"
@@ -91,9 +92,12 @@ public slots:
     void StatusChangeButtonClick();
     void KillsListBoxDblClick();
     void PortraitFileEditDblClick();
+    // Préférences > Langue: stored, and shown at once in every window, tables and sheet included.
+    void LanguageItemClick(Language language);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The pilot sheet, and the tab control that holds it with two rows of tabs above it.
@@ -108,6 +112,12 @@ private:
     void FormCreate();
     void buildMenus();
     void buildToolbar();
+    // The window's own texts in the language chosen; the values a campaign shows stay.
+    void retranslateUi();
+    // The texts the controls show while no campaign is open.
+    void showInitialTexts();
+    // The text tables of the language chosen, for the sheet and the tab captions.
+    void loadTables();
     void createPanelControls();
     void createSheetControls();
     // Shows a campaign read from path: the label, the caption, the panel and the tabs.
@@ -118,6 +128,7 @@ private:
     void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
     void clearSheet();
     void drawMedalStrip(const PilotSheet &sheet);
+    static QString shownNationality(const QString &name);
     // Loads a game picture into a label; a file that is no picture falls back to the placeholder
     // and is reported after the action. Returns false when the file does not exist.
     bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);

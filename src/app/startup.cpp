@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include "app/mainwindow.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/gameproperties.h"
 #include "campaign/regionalformat.h"
 
 #include <QApplication>
@@ -19,11 +22,12 @@ void installFrenchTranslations(QCoreApplication &app)
         QCoreApplication::installTranslator(translator);
 }
 
-void prepareApplication(QApplication &app)
+void prepareApplication(QApplication &)
 {
     QApplication::setApplicationName(QStringLiteral("Vazavod RA3D"));
     QApplication::setApplicationVersion(QStringLiteral(VAZAVOD_VERSION));
-    installFrenchTranslations(app);
+    // Until the editor's language is known, Qt's own texts are French as the editor's are.
+    setLanguage(Language::French);
     useFrenchFormatsWithoutRegionalSettings();
 }
 
@@ -36,6 +40,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("campagne"),
                                  QStringLiteral("Fichier de campagne à ouvrir (campgn*.dat)."),
                                  QStringLiteral("[campagne]"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Langue des fenêtres pour cette fois : fr ou en."),
+                                  QStringLiteral("langue"));
+    parser.addOption(lang);
     CommandLine line;
     const QString program = arguments.value(0, QStringLiteral("vazavod"));
     auto malformed = [&](const QString &why) {
@@ -56,6 +64,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.out = QStringLiteral("vazavod %1\n").arg(QStringLiteral(VAZAVOD_VERSION));
         return line;
     }
+    if (parser.isSet(lang)) {
+        Language language;
+        if (!languageFromCode(parser.value(lang), &language))
+            return malformed(QStringLiteral("langue inconnue : %1 (fr ou en).").arg(parser.value(lang)));
+        line.language = language;
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return malformed(QStringLiteral("un seul fichier de campagne à la fois."));
@@ -63,8 +77,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return line;
 }
 
-TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder)
+TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder, std::optional<Language> language)
 {
+    if (!language) {
+        const QString folder = withSeparator(editorFolder.isEmpty() ? defaultEditorFolder() : editorFolder);
+        try {
+            language = storedLanguage(editorSettings(folder));
+        } catch (const Error &) {
+            // A settings file that cannot be read leaves the editor in French; the window says why later.
+            language = Language::French;
+        }
+    }
+    setLanguage(*language);
     auto *window = new TVEVoduroAppForm(editorFolder);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
