@@ -2,19 +2,23 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "builder/campaignbuilder.h"
+#include "builder/gamefilebuilder.h"
 #include "campaign/texttable.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -58,15 +62,26 @@ struct Translations
         for (const auto &[source, translation] : entries) {
             if (source == french)
                 return translation;
-            if (!source.contains(QLatin1String("%1")))
+            if (!source.contains(QLatin1Char('%')))
                 continue;
-            const qsizetype at = source.indexOf(QLatin1String("%1"));
-            const QString before = source.left(at);
-            const QString after = source.mid(at + 2);
-            if (french.size() >= before.size() + after.size() && french.startsWith(before) && french.endsWith(after)) {
-                const QString value = french.mid(before.size(), french.size() - before.size() - after.size());
-                return QString(translation).replace(QLatin1String("%1"), value);
+            // Each %n of the source stands for a value, in any order in the translation.
+            static const QRegularExpression marker(QStringLiteral("%(\\d)"));
+            QString pattern;
+            QStringList numbers;
+            qsizetype from = 0;
+            for (const QRegularExpressionMatch &m : marker.globalMatch(source)) {
+                pattern += QLatin1String("\\Q") + source.mid(from, m.capturedStart() - from) + QLatin1String("\\E(.*)");
+                numbers << m.captured(1);
+                from = m.capturedEnd();
             }
+            pattern += QLatin1String("\\Q") + source.mid(from) + QLatin1String("\\E");
+            const QRegularExpressionMatch m = QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(french);
+            if (!m.hasMatch())
+                continue;
+            QString result = translation;
+            for (int i = 0; i < numbers.size(); ++i)
+                result.replace(QLatin1Char('%') + numbers.at(i), m.captured(i + 1));
+            return result;
         }
         return std::nullopt;
     }
@@ -104,6 +119,15 @@ QMap<QString, QString> textsOf(QWidget *window)
             add(w, "title", g->title());
         if (auto *e = qobject_cast<QLineEdit *>(w))
             add(w, "text", e->text());
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            add(w, "text", c->currentText());
+            for (int i = 0; i < c->count(); ++i)
+                add(w, QByteArray("item" + QByteArray::number(i)).constData(), c->itemText(i));
+        }
+        if (auto *l = qobject_cast<QListWidget *>(w)) {
+            for (int i = 0; i < l->count(); ++i)
+                add(w, QByteArray("line" + QByteArray::number(i)).constData(), l->item(i)->text());
+        }
         if (auto *m = qobject_cast<QMenu *>(w))
             add(w, "title", m->title());
         if (auto *d = qobject_cast<QFileDialog *>(w)) {
@@ -184,6 +208,13 @@ private slots:
         }
         m_game = m_dir.filePath("JEU/");
         QDir().mkpath(m_game + "SAVES");
+        // The viewers show a squadron, its lists and a bitmap's names.
+        QVector<build::Squadron> squadrons = build::numberedSquadrons();
+        squadrons[0].type = 1;
+        squadrons[0].quality = 3;
+        squadrons[0].planes = {{27, {4, 1, 1917}, {11, 11, 1918}}};
+        test::writeFile(m_dir, "JEU/Data/Squadron.dat", build::squadronFile(squadrons));
+        test::writeFile(m_dir, "JEU/Data/Filelist.dat", build::filelistFile({0x1000500}));
         m_campaign = test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
     }
 
@@ -205,10 +236,9 @@ private slots:
         w.show();
         w.openCampaign(m_campaign);
         openEveryWindow(&w);
-        // The game folder has no squadron table or bitmap list: the viewers are made, and say so.
-        QCOMPARE(m_seams.shownDialogs.size(), 8);
-        QCOMPARE(m_seams.errors.size(), 2);
-        m_seams.errors.clear();
+        QCOMPARE(m_seams.shownDialogs.size(), 10);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(lines(&w, "PlanesListBox").size(), 1);
         const QByteArray campaignBytes = test::readFile(m_campaign);
         const QByteArray settingsBefore = test::readFile(settingsFile());
         const QMap<QString, QString> french = textsOf(&w);
@@ -229,10 +259,10 @@ private slots:
             if (it.key().endsWith(QLatin1String("/FrenchItem/action"))
                 || it.key().endsWith(QLatin1String("/EnglishItem/action"))) {
                 // Each language is named in itself, whatever the language chosen.
-            } else if (it.key().section(QLatin1Char('/'), -2, -2) == QLatin1String("CurrentRankEdit")
-                       || it.key().section(QLatin1Char('/'), -2, -2) == QLatin1String("CurrentStatusLabel")) {
-                // Names from the tables: the rank is checked below; the status dialog reads its
-                // table again at each opening.
+            } else if (QStringList{"CurrentRankEdit", "MedalsListBox", "PromotionsListBox", "CurrentStatusLabel"}.contains(
+                           it.key().section(QLatin1Char('/'), -2, -2))) {
+                // Names from the tables: the rank and medals are checked below; the status dialog
+                // reads its table again at each opening.
                 continue;
             } else if (it.key().section(QLatin1Char('/'), -2, -2).startsWith(QLatin1String("PilotTab"))) {
                 // A tab shows the pilot's short rank and last name.
@@ -251,6 +281,8 @@ private slots:
         QVERIFY2(translated > 100, qPrintable(QString::number(translated)));
         QCOMPARE(find<QMenu>(&w, "FileMenu")->title(), QStringLiteral("&File"));
         QCOMPARE(find<QLabel>(&w, "FlyingTimeLabel")->text(), QStringLiteral("Flying time: 3,25 h"));
+        QVERIFY(lines(&w, "PlanesListBox").value(0).startsWith(QStringLiteral("From ")));
+        QCOMPARE(find<QComboBox>(&w, "SquadronTypeComboBox")->currentText(), QStringLiteral("Fighter"));
 
         // The sheet's names come from the English tables.
         const QString englishRank = inOtherTable(frenchRank, m_editor + "Ranks.txt", m_editor + "en/Ranks.txt");

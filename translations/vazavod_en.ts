@@ -417,6 +417,62 @@ Erase the victory all the same? Only this name will get the changed file; the ot
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Bombardement</source>
+        <translation>Bombing</translation>
+    </message>
+    <message>
+        <source>Chasse</source>
+        <translation>Fighter</translation>
+    </message>
+    <message>
+        <source>Reconnaissance</source>
+        <translation>Reconnaissance</translation>
+    </message>
+    <message>
+        <source>Bombardement/Reconnaissance</source>
+        <translation>Bombing/Reconnaissance</translation>
+    </message>
+    <message>
+        <source>Allemand</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Britannique</source>
+        <translation>British</translation>
+    </message>
+    <message>
+        <source>US</source>
+        <translation>US</translation>
+    </message>
+    <message>
+        <source>Médiocre</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Passable</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Bonne</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Elite</source>
+        <translation>Elite</translation>
+    </message>
+    <message>
+        <source>Du %1au %2</source>
+        <translation>From %1to %2</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::TStatusChangeForm</name>

@@ -34,10 +34,22 @@ QComboBox *choice(QWidget *parent, const char *name, const QStringList &items, c
 }
 
 // The combo's text becomes the table's name for the value, or stays empty for a value out of it.
-void showChoice(QComboBox *box, const QString &text)
+// The record names the value in French, as the core's tables do; the combo shows its own item,
+// in the language chosen.
+void showChoice(QComboBox *box, const QStringList &frenchItems, const QString &text)
 {
-    box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly));
-    box->setEditText(text);
+    const int index = text.isEmpty() ? -1 : int(frenchItems.indexOf(text));
+    box->setCurrentIndex(index);
+    box->setEditText(index >= 0 ? box->itemText(index) : text);
+}
+
+// The items in the language chosen; the text shown follows the item chosen.
+void setItemTexts(QComboBox *box, const QStringList &items)
+{
+    for (int i = 0; i < items.size() && i < box->count(); ++i)
+        box->setItemText(i, items.at(i));
+    if (box->currentIndex() >= 0)
+        box->setEditText(box->currentText());
 }
 
 } // namespace
@@ -97,6 +109,13 @@ void TSquadronEditorForm::retranslateUi()
     childNamed<QLabel>(this, "Label7")->setText(tr("Qualité de l'escadrille"));
     childNamed<QLabel>(this, "Label4")->setText(tr("Terrains de l'escadrille"));
     childNamed<QLabel>(this, "Label5")->setText(tr("Appareils de l'escadrille"));
+    // The core's tables, in the same order.
+    setItemTexts(m_typeComboBox,
+                 {tr("Bombardement"), tr("Chasse"), tr("Reconnaissance"), tr("Bombardement/Reconnaissance")});
+    setItemTexts(m_nationalityComboBox, {tr("Allemand"), tr("Français"), tr("Britannique"), tr("US")});
+    setItemTexts(m_qualityComboBox, {tr("Médiocre"), tr("Passable"), tr("Moyenne"), tr("Bonne"), tr("Elite")});
+    for (int i = 0; i < m_planeLines.size() && i < m_planesListBox->count(); ++i)
+        m_planesListBox->item(i)->setText(shownPlaneLine(m_planeLines.at(i)));
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annuler"));
 }
@@ -137,18 +156,31 @@ QStringList TSquadronEditorForm::ReadSquadrons(const QString &path)
 void TSquadronEditorForm::SquadronFillForm(qint64 offset)
 {
     m_planesListBox->clear();
+    m_planeLines.clear();
     m_airfieldsListBox->clear();
     const Bytes bytes = readFileBytes(m_filePath);
     const SquadronRecord record = squadronRecord(bytes, offset);
     m_squadronNameEdit->setText(record.name);
     m_squadIdLabel->setText(record.identifier);
-    showChoice(m_typeComboBox, record.type);
-    showChoice(m_nationalityComboBox, record.nationality);
-    showChoice(m_qualityComboBox, record.quality);
+    showChoice(m_typeComboBox, tables::squadronTypes(), record.type);
+    showChoice(m_nationalityComboBox, tables::squadronNationalities(), record.nationality);
+    showChoice(m_qualityComboBox, tables::squadronQualities(), record.quality);
     m_airfieldsListBox->addItems(record.airfields);
-    m_planesListBox->addItems(record.planes);
+    m_planeLines = record.planes;
+    for (const QString &line : m_planeLines)
+        m_planesListBox->addItem(shownPlaneLine(line));
     if (!record.error.isEmpty())
         throw Error(record.error);
+}
+
+QString TSquadronEditorForm::shownPlaneLine(const QString &line)
+{
+    // The core writes "Du " + from + "au " + to + plane, in French as the CLI gives it; the
+    // dates hold no "au ", so the two words can be said in the language chosen.
+    const qsizetype to = line.indexOf(QLatin1String("au "), 3);
+    if (!line.startsWith(QLatin1String("Du ")) || to < 0)
+        return line;
+    return tr("Du %1au %2").arg(line.mid(3, to - 3), line.mid(to + 3));
 }
 
 QStringList TSquadronEditorForm::squadronNames() const
