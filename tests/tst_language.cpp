@@ -190,6 +190,7 @@ class TestLanguage : public QObject
         w->Convertisseurdedate1Click();
         w->Vazavoddescadrillle1Click();
         w->EdteurdeFilelistdat1Click();
+        find<QListWidget>(w, "BitmapsListBox")->setCurrentRow(0);
         w->PortraitFileEditDblClick();
     }
 
@@ -283,6 +284,7 @@ private slots:
         QCOMPARE(find<QLabel>(&w, "FlyingTimeLabel")->text(), QStringLiteral("Flying time: 3,25 h"));
         QVERIFY(lines(&w, "PlanesListBox").value(0).startsWith(QStringLiteral("From ")));
         QCOMPARE(find<QComboBox>(&w, "SquadronTypeComboBox")->currentText(), QStringLiteral("Fighter"));
+        QCOMPARE(find<QLabel>(&w, "PlanepartLabel")->text(), QStringLiteral("Lower wing, top"));
 
         // The sheet's names come from the English tables.
         const QString englishRank = inOtherTable(frenchRank, m_editor + "Ranks.txt", m_editor + "en/Ranks.txt");

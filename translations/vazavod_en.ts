@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>vz::ui::DateEntry</name>
+    <message>
+        <source>Valeur d&apos;entrée incorrecte. Utiliser Echap pour abandonner les modifications</source>
+        <translation>Invalid input value. Use Esc to abandon the changes</translation>
+    </message>
+</context>
+<context>
     <name>vz::ui::PortraitChooser</name>
     <message>
         <source>Portraits</source>
@@ -177,6 +184,86 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fuselage </source>
+        <translation>Fuselage</translation>
+    </message>
+    <message>
+        <source>Aile supérieure dessus </source>
+        <translation>Upper wing, top</translation>
+    </message>
+    <message>
+        <source>Aile supérieure dessous </source>
+        <translation>Upper wing, underside</translation>
+    </message>
+    <message>
+        <source>Aile intermédiaire dessus </source>
+        <translation>Middle wing, top</translation>
+    </message>
+    <message>
+        <source>Aile intermédiaire dessous </source>
+        <translation>Middle wing, underside</translation>
+    </message>
+    <message>
+        <source>Aile inférieure dessus  </source>
+        <translation>Lower wing, top</translation>
+    </message>
+    <message>
+        <source>Aile inférieure dessous </source>
+        <translation>Lower wing, underside</translation>
+    </message>
+    <message>
+        <source>Dérive </source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Roue</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>Empénage dessus </source>
+        <translation>Tailplane, top</translation>
+    </message>
+    <message>
+        <source>Empénage dessous </source>
+        <translation>Tailplane, underside</translation>
+    </message>
+    <message>
+        <source>2nd Empénage dessus </source>
+        <translation>2nd tailplane, top</translation>
+    </message>
+    <message>
+        <source>2nd Empénage dessous </source>
+        <translation>2nd tailplane, underside</translation>
+    </message>
+    <message>
+        <source>Aile supérieure dessus du cockpit </source>
+        <translation>Upper wing over the cockpit, top</translation>
+    </message>
+    <message>
+        <source>Aile supérieure dessous du cockpit</source>
+        <translation>Upper wing over the cockpit, underside</translation>
+    </message>
+    <message>
+        <source>Allemand</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Britannique</source>
+        <translation>British</translation>
+    </message>
+    <message>
+        <source>Américain</source>
+        <translation>American</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "campaign/filelist.h"
 #include "widgets/seams.h"
 #include "campaign/squadronfile.h"
+#include "campaign/tables.h"
 #include "tools/squadronviewer.h"
 #include "widgets/retranslation.h"
 #include "widgets/widgethelpers.h"
@@ -63,6 +64,35 @@ void TFilelistEditorForm::retranslateUi()
     setPlaceholder(m_squadronAceLabel, tr("Escadrille ou as"));
     m_cancelButton->setText(tr("Annuler"));
     m_okButton->setText(tr("OK"));
+    showPartAndOwner();
+}
+
+void TFilelistEditorForm::showPartAndOwner()
+{
+    // The core's French names, in the order of its tables; an owner may also be a squadron or an
+    // ace, whose name stays as the game's files give it.
+    const QStringList parts{
+        tr("Fuselage "),
+        tr("Aile supérieure dessus "),
+        tr("Aile supérieure dessous "),
+        tr("Aile intermédiaire dessus "),
+        tr("Aile intermédiaire dessous "),
+        tr("Aile inférieure dessus  "),
+        tr("Aile inférieure dessous "),
+        tr("Dérive "),
+        tr("Roue"),
+        tr("Empénage dessus "),
+        tr("Empénage dessous "),
+        tr("2nd Empénage dessus "),
+        tr("2nd Empénage dessous "),
+        tr("Aile supérieure dessus du cockpit "),
+        tr("Aile supérieure dessous du cockpit"),
+    };
+    const QStringList owners{tr("Allemand"), tr("Français"), tr("Britannique"), tr("Américain"), tr("Général")};
+    if (!m_part.isEmpty())
+        m_planepartLabel->setText(parts.value(tables::partNames().indexOf(m_part), m_part));
+    if (!m_owner.isEmpty())
+        m_squadronAceLabel->setText(owners.value(tables::defaultOwners().indexOf(m_owner), m_owner));
 }
 
 void TFilelistEditorForm::changeEvent(QEvent *event)
@@ -106,9 +136,10 @@ void TFilelistEditorForm::BitmapsListBoxClick()
     if (decoding.plane)
         m_planeTypeLabel->setText(*decoding.plane);
     if (decoding.part)
-        m_planepartLabel->setText(*decoding.part);
+        m_part = *decoding.part;
     if (decoding.owner)
-        m_squadronAceLabel->setText(*decoding.owner);
+        m_owner = *decoding.owner;
+    showPartAndOwner();
     if (!decoding.error.isEmpty())
         seams().showError(this, decoding.error);
 }
