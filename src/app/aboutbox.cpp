@@ -1,8 +1,10 @@
 #include "app/aboutbox.h"
 
 #include "pictures/pictures.h"
+#include "widgets/retranslation.h"
 #include "widgets/widgethelpers.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +17,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("A propos de l'Vazavod KV"));
     auto *layout = new QVBoxLayout(this);
     auto *panel = named<QFrame>(this, "Panel1");
     panel->setFrameShape(QFrame::StyledPanel);
@@ -25,16 +26,31 @@ TAboutBox::TAboutBox(QWidget *parent)
     // Sized now so that the box has its final size; drawn when first shown.
     m_picture->setFixedSize(pictures::aboutPictureSize);
     inner->addWidget(m_picture);
-    QLabel *text = label(panel, "ProductName", QStringLiteral("<b>Vazavod KV 3D</b><br>Éditeur des campagnes de Korvane 3D<br>"
-                                 "Version %1")
-                      .arg(QStringLiteral(VAZAVOD_VERSION)));
+    QLabel *text = label(panel, "ProductName", QString());
     text->setAlignment(Qt::AlignCenter);
     inner->addWidget(text);
     layout->addWidget(panel);
-    QPushButton *ok = dialogButton(this, "OKButton", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *ok = dialogButton(this, "OKButton", QString(), EnterKey::Presses);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    retranslateUi();
+}
+
+void TAboutBox::retranslateUi()
+{
+    setWindowTitle(tr("A propos de l'Vazavod KV"));
+    childNamed<QLabel>(this, "ProductName")
+        ->setText(tr("<b>Vazavod KV 3D</b><br>Éditeur des campagnes de Korvane 3D<br>Version %1")
+                      .arg(QStringLiteral(VAZAVOD_VERSION)));
+    childNamed<QPushButton>(this, "OKButton")->setText(tr("OK"));
+}
+
+void TAboutBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

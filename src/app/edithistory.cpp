@@ -1,5 +1,6 @@
 #include "app/edithistory.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QUndoStack>
 #include <QUndoView>
@@ -45,28 +46,28 @@ QString editText(const edit::WrittenEdit &written, const ShownValues &before, co
         return sheet ? orUnknown(field(*sheet)) : Unknown;
     };
     const auto change = [&](const QString &what, auto field) {
-        return QStringLiteral("%1 : %2 → %3").arg(what, value(before.sheet, field), value(after.sheet, field));
+        return THistoryForm::tr("%1 : %2 → %3").arg(what, value(before.sheet, field), value(after.sheet, field));
     };
     const QString pilot = value(before.sheet, [](const PilotSheet &s) { return s.lastName; });
     switch (written.change) {
     case Change::Names:
-        return change(QStringLiteral("Nom"), [](const PilotSheet &s) { return s.lastName + QLatin1Char(' ') + s.firstName; });
+        return change(THistoryForm::tr("Nom"), [](const PilotSheet &s) { return s.lastName + QLatin1Char(' ') + s.firstName; });
     case Change::Score:
-        return change(QStringLiteral("Score de %1").arg(pilot), [](const PilotSheet &s) { return s.scoreShown; });
+        return change(THistoryForm::tr("Score de %1").arg(pilot), [](const PilotSheet &s) { return s.scoreShown; });
     case Change::CurrentDate:
-        return QStringLiteral("Date courante : %1 → %2").arg(orUnknown(before.currentDate), orUnknown(after.currentDate));
+        return THistoryForm::tr("Date courante : %1 → %2").arg(orUnknown(before.currentDate), orUnknown(after.currentDate));
     case Change::Enlistment:
-        return change(QStringLiteral("Date d'engagement de %1").arg(pilot),
+        return change(THistoryForm::tr("Date d'engagement de %1").arg(pilot),
                       [](const PilotSheet &s) { return s.enlistment.shown; });
     case Change::Status:
-        return QStringLiteral("Statut de %1 : %2 → %3")
+        return THistoryForm::tr("Statut de %1 : %2 → %3")
             .arg(pilot, statusName(before.sheet, statuses), statusName(after.sheet, statuses));
     case Change::VictoryProbable:
-        return QStringLiteral("Victoire du %1 rendue probable").arg(victoryDate(before.sheet, written.victory));
+        return THistoryForm::tr("Victoire du %1 rendue probable").arg(victoryDate(before.sheet, written.victory));
     case Change::VictoryErased:
-        return QStringLiteral("Victoire du %1 effacée").arg(victoryDate(before.sheet, written.victory));
+        return THistoryForm::tr("Victoire du %1 effacée").arg(victoryDate(before.sheet, written.victory));
     case Change::Portrait:
-        return change(QStringLiteral("Portrait de %1").arg(pilot), [](const PilotSheet &s) { return s.portrait; });
+        return change(THistoryForm::tr("Portrait de %1").arg(pilot), [](const PilotSheet &s) { return s.portrait; });
     }
     return QString();
 }
@@ -96,18 +97,31 @@ THistoryForm::THistoryForm(QUndoStack *stack, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("THistoryForm"));
-    setWindowTitle(QStringLiteral("Historique des modifications"));
     auto *layout = new QVBoxLayout(this);
-    auto *view = new QUndoView(stack, this);
-    view->setObjectName(QStringLiteral("HistoryView"));
-    // The first line stands for the file as it was read, before any edit of this history.
-    view->setEmptyLabel(QStringLiteral("Campagne telle que lue"));
-    layout->addWidget(view);
-    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
-    close->setObjectName(QStringLiteral("CloseButton"));
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    m_view = new QUndoView(stack, this);
+    m_view->setObjectName(QStringLiteral("HistoryView"));
+    layout->addWidget(m_view);
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(QStringLiteral("CloseButton"));
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    layout->addWidget(m_closeButton, 0, Qt::AlignRight);
     resize(420, 320);
+    retranslateUi();
+}
+
+void THistoryForm::retranslateUi()
+{
+    setWindowTitle(tr("Historique des modifications"));
+    // The first line stands for the file as it was read, before any edit of this history.
+    m_view->setEmptyLabel(tr("Campagne telle que lue"));
+    m_closeButton->setText(tr("Fermer"));
+}
+
+void THistoryForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 } // namespace vz::ui

@@ -13,6 +13,9 @@
 
 class QUndoStack;
 
+class QPushButton;
+class QUndoView;
+
 namespace vz::ui {
 
 // What the window showed of the values an edit changes, before or after it.
@@ -51,6 +54,15 @@ class THistoryForm : public QDialog
     Q_OBJECT
 public:
     THistoryForm(QUndoStack *stack, QWidget *parent);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QUndoView *m_view = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };
 
 } // namespace vz::ui

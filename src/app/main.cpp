@@ -20,6 +20,6 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     vz::ui::prepareApplication(app);
-    vz::ui::startEditor(line.campaign);
+    vz::ui::startEditor(line.campaign, QString(), line.language);
     return app.exec();
 }

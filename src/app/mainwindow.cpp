@@ -16,6 +16,8 @@
 #include "campaign/error.h"
 #include "campaign/gameproperties.h"
 #include "campaign/layout.h"
+#include "campaign/regionalformat.h"
+#include "campaign/squadronpanel.h"
 #include "pictures/pictures.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
@@ -74,6 +76,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     buildToolbar();
     createPanelControls();
     createSheetControls();
+    retranslateUi();
 
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -117,8 +120,7 @@ void TVEVoduroAppForm::FormCreate()
     move(0, 0);
     m_baseHeight = 600 - (frameGeometry().height() - geometry().height());
     setFixedSize(800, m_baseHeight);
-    for (const QString &problem : loadEditorTables(m_folders.tables, &m_tables))
-        seams().showError(this, problem);
+    loadTables();
 }
 
 int TVEVoduroAppForm::currentTab() const
@@ -136,7 +138,7 @@ void TVEVoduroAppForm::OpenItemClick()
     guarded(this, [this] {
         const QString start = m_settings.readString(Directories, QStringLiteral("Campaigns"));
         const QString chosen
-            = seams().chooseCampaign(this, start, QStringLiteral("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
+            = seams().chooseCampaign(this, start, tr("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
         if (chosen.isEmpty())
             return;
         openCampaign(chosen);
@@ -242,12 +244,12 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     m_backupsItem->setEnabled(true);
     const bool samePath = path == previousPath;
     if (!samePath)
-        clearHistory(QStringLiteral("Historique des modifications vidé : une autre campagne est ouverte"));
+        clearHistory(tr("Historique des modifications vidé : une autre campagne est ouverte"));
     m_watcher->watch(path);
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
     if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
-        seams().showWarning(this, QStringLiteral("Ce fichier de campagne semble endommagé :\n- ")
+        seams().showWarning(this, tr("Ce fichier de campagne semble endommagé :\n- ")
                                       + model.problems.join(QStringLiteral("\n- ")));
     m_shownProblems = model.problems;
     reportPictureProblems(pictureProblems);
@@ -257,7 +259,8 @@ void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *p
 {
     const SquadronPanel &panel = model.squadron;
     m_dateEdit->setEnabled(true);
-    m_airfieldLabel->setText(panel.airfieldLabel);
+    // The model's texts are French, as the CLI gives them; the window says them in the language chosen.
+    m_airfieldLabel->setText(tr("Terrain (Code %1 )").arg(hexCode(panel.airfieldCode, 4)));
     if (panel.airfield)
         m_airfieldEdit->setText(*panel.airfield);
     m_squadronGroupBox->setTitle(escapeMnemonic(panel.name));
@@ -349,7 +352,7 @@ void TVEVoduroAppForm::FillFormPilot(qint64 offset)
 
 void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *pictureProblems)
 {
-    m_pilotNationalityEdit->setText(sheet.nationalityName);
+    m_pilotNationalityEdit->setText(shownNationality(sheet.nationalityName));
     m_currentRankEdit->setText(sheet.rankName);
     for (int i = 0; i < 5; ++i)
         m_traitEdits[i]->setText(QString::number(sheet.traits[i]));
@@ -370,7 +373,7 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
         && !loadPicture(m_portrait, inDefaults, placeholder, pictureProblems))
         m_portrait->setPixmap(QPixmap::fromImage(placeholder));
 
-    m_flyingTimeLabel->setText(sheet.flyingTimeLabel);
+    m_flyingTimeLabel->setText(tr("Temps de vol : %1 h").arg(RegionalFormat().fixed(sheet.flyingTime, 2)));
     m_killsLabel->setText(QString::number(sheet.victoryCount));
     m_killsListBox->clear();
     for (const VictoryLine &line : sheet.victories)
@@ -393,6 +396,22 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
         if (sheet.status)
             m_statusImage->setPixmap(QPixmap::fromImage(pictures::statusWord(sheet.status->code)));
     }
+}
+
+QString TVEVoduroAppForm::shownNationality(const QString &name)
+{
+    // The core names the four nationalities in French; any other text (an unknown code) stays.
+    const std::pair<QString, QString> names[] = {
+        {QStringLiteral("Allemand"), tr("Allemand")},
+        {QStringLiteral("Français"), tr("Français")},
+        {QStringLiteral("Britannique"), tr("Britannique")},
+        {QStringLiteral("Américain"), tr("Américain")},
+    };
+    for (const auto &[french, shown] : names) {
+        if (name == french)
+            return shown;
+    }
+    return name;
 }
 
 void TVEVoduroAppForm::drawMedalStrip(const PilotSheet &sheet)
@@ -423,9 +442,9 @@ void TVEVoduroAppForm::clearSheet()
         edit->clear();
     m_portraitGroupBox->setTitle(QString());
     m_portrait->setPixmap(QPixmap::fromImage(pictures::portraitPlaceholder()));
-    m_flyingTimeLabel->setText(QStringLiteral("Temps de vol (en heures)"));
-    m_killsLabel->setText(QStringLiteral("???"));
-    m_medalsLabel->setText(QStringLiteral("???"));
+    m_flyingTimeLabel->setText(tr("Temps de vol (en heures)"));
+    m_killsLabel->setText(tr("???"));
+    m_medalsLabel->setText(tr("???"));
     m_killsListBox->clear();
     m_medalsListBox->clear();
     m_promotionsListBox->clear();
@@ -449,7 +468,7 @@ void TVEVoduroAppForm::reloadCampaign(int tab)
 edit::ShownPilot TVEVoduroAppForm::shownPilot() const
 {
     if (!m_sheet)
-        throw Error(QStringLiteral("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
+        throw Error(tr("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
 }
 
@@ -463,7 +482,7 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
         backups::backUpOncePerRun(m_campaignPath, backupStore());
     } catch (const Error &e) {
         if (!seams().ask(parent, e.message()
-                                     + QStringLiteral("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
+                                     + tr("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
                                                       "même ?")))
             return;
     }
@@ -490,7 +509,7 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
         } else if (m_stamp.size != stampBefore.size || m_stamp.modified != stampBefore.modified) {
             // A write that cannot be undone (a backup put back) changed the file: the edits in the
             // history no longer describe it.
-            clearHistory(QStringLiteral("Historique des modifications vidé : la campagne a été remplacée"));
+            clearHistory(tr("Historique des modifications vidé : la campagne a été remplacée"));
         }
     } catch (const edit::ChangedOnDisk &e) {
         seams().showError(parent, e.message());
@@ -619,11 +638,11 @@ void TVEVoduroAppForm::StatusChangeButtonClick()
             return;
         // Loaded at each opening, so that a change to the file shows at once.
         TTextData statuses;
-        statuses.LoadFromFile(m_folders.tables + QStringLiteral("Status.txt"));
+        statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage()) + QStringLiteral("Status.txt"));
         const int code = m_sheet->status->code;
         const int tab = currentTab();
         m_statusForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),
-                           statuses.LookupCode(code), code, m_pilotNationalityEdit->text(), player);
+                           statuses.LookupCode(code), code, m_sheet->nationalityName, player);
         seams().runDialog(m_statusForm);
     });
 }
@@ -652,7 +671,7 @@ void TVEVoduroAppForm::PortraitFileEditDblClick()
         } else {
             const QStringList byNationality{QStringLiteral("Allemand"), QStringLiteral("Français"),
                                             QStringLiteral("Britannique"), QStringLiteral("Américain")};
-            filter = qMax(0, int(byNationality.indexOf(m_pilotNationalityEdit->text())));
+            filter = qMax(0, int(byNationality.indexOf(m_sheet->nationalityName)));
         }
         QString folder = findGameFolder(m_gameFolder, QStringLiteral("Data/Shellpat"));
         if (folder.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/language.h"
 #include "app/onfirstuse.h"
 #include "campaign/appfolders.h"
 #include "campaign/backups.h"
@@ -103,9 +104,12 @@ public slots:
     void KillsListBoxDblClick();
     void PortraitFileEditDblClick();
     void HistoryItemClick();
+    // Préférences > Langue: stored, and shown at once in every window, tables and sheet included.
+    void LanguageItemClick(Language language);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The pilot sheet, and the tab control that holds it with two rows of tabs above it.
@@ -122,6 +126,14 @@ private:
     void FormCreate();
     void buildMenus();
     void buildToolbar();
+    // The window's own texts in the language chosen; the values a campaign shows stay.
+    void retranslateUi();
+    // The undo and redo items name the edit they would undo or redo.
+    void showHistoryTexts();
+    // The texts the controls show while no campaign is open.
+    void showInitialTexts();
+    // The text tables of the language chosen, for the sheet and the tab captions.
+    void loadTables();
     void createPanelControls();
     void createSheetControls();
     // Shows a campaign read from path: the label, the caption, the panel and the tabs.
@@ -132,6 +144,7 @@ private:
     void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
     void clearSheet();
     void drawMedalStrip(const PilotSheet &sheet);
+    static QString shownNationality(const QString &name);
     // Loads a game picture into a label; a file that is no picture falls back to the placeholder
     // and is reported after the action. Returns false when the file does not exist.
     bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
@@ -185,6 +198,8 @@ private:
     QToolButton *m_preferencesBtn = nullptr;
     QLabel *m_campaignFileLabel = nullptr;
     QAction *m_backupsItem = nullptr; // no campaign, no backups
+    QAction *m_undoItem = nullptr;
+    QAction *m_redoItem = nullptr;
 
     // Squadron panel
     QGroupBox *m_squadronGroupBox = nullptr;

@@ -55,7 +55,7 @@ void TVEVoduroAppForm::finishHistoryStep()
     if (!m_historyError.isEmpty()) {
         // The stack now says a step was taken that the file does not hold: it is no guide any more.
         const QString error = std::exchange(m_historyError, QString());
-        clearHistory(QStringLiteral("Historique des modifications vidé : la campagne ne contient plus ce qui y "
+        clearHistory(tr("Historique des modifications vidé : la campagne ne contient plus ce qui y "
                                     "avait été écrit"));
         seams().showError(this, error);
     }
@@ -125,9 +125,9 @@ void TVEVoduroAppForm::rereadAfterOutsideChange()
     }
     setCurrentTab(tab);
     FillFormPilot(m_roster.at(tab).offset);
-    QString message = QStringLiteral("Campagne relue : le fichier a changé sur le disque");
+    QString message = tr("Campagne relue : le fichier a changé sur le disque");
     if (hadHistory)
-        message += QStringLiteral(" ; historique des modifications vidé");
+        message += tr(" ; historique des modifications vidé");
     statusBar()->showMessage(message);
 }
 

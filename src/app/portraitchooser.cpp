@@ -1,5 +1,6 @@
 #include "app/portraitchooser.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -44,7 +45,7 @@ void PortraitPreview::showFile(const QString &path)
 }
 
 PortraitChooser::PortraitChooser(QWidget *parent)
-    : QFileDialog(parent, QStringLiteral("Portraits"))
+    : QFileDialog(parent)
     , m_preview(new PortraitPreview(this))
 {
     setObjectName(QStringLiteral("PortraitOpenPictureDialog"));
@@ -54,22 +55,39 @@ PortraitChooser::PortraitChooser(QWidget *parent)
     setOption(QFileDialog::ReadOnly);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
-    setNameFilters(portraitFilters());
     if (auto *grid = qobject_cast<QGridLayout *>(layout()))
         grid->addWidget(m_preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
     connect(this, &QFileDialog::currentChanged, m_preview, &PortraitPreview::showFile);
+    retranslateUi();
+}
+
+void PortraitChooser::retranslateUi()
+{
+    setWindowTitle(tr("Portraits"));
+    // The filter chosen stays chosen in the other language.
+    const int chosen = int(nameFilters().indexOf(selectedNameFilter()));
+    setNameFilters(portraitFilters());
+    if (chosen >= 0)
+        selectNameFilter(nameFilters().value(chosen));
+}
+
+void PortraitChooser::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFileDialog::changeEvent(event);
 }
 
 QStringList PortraitChooser::portraitFilters()
 {
-    static const QList<QPair<QString, QString>> filters{
-        {QStringLiteral("Pilotes Allemands"), QStringLiteral("GERACE*.BMP")},
-        {QStringLiteral("Pilotes Français"), QStringLiteral("FRNACE*.BMP")},
-        {QStringLiteral("Pilotes Britanniques"), QStringLiteral("BRTACE*.BMP")},
-        {QStringLiteral("Pilotes US"), QStringLiteral("AMRACE*.BMP")},
-        {QStringLiteral("Pilotes joués"), QStringLiteral("USRACE*.BMP")},
-        {QStringLiteral("As du jeu"), QStringLiteral("ACE*.BMP")},
-        {QStringLiteral("Tous portraits"), QStringLiteral("*ACE*.BMP")},
+    const QList<QPair<QString, QString>> filters{
+        {tr("Pilotes Allemands"), QStringLiteral("GERACE*.BMP")},
+        {tr("Pilotes Français"), QStringLiteral("FRNACE*.BMP")},
+        {tr("Pilotes Britanniques"), QStringLiteral("BRTACE*.BMP")},
+        {tr("Pilotes US"), QStringLiteral("AMRACE*.BMP")},
+        {tr("Pilotes joués"), QStringLiteral("USRACE*.BMP")},
+        {tr("As du jeu"), QStringLiteral("ACE*.BMP")},
+        {tr("Tous portraits"), QStringLiteral("*ACE*.BMP")},
     };
     QStringList out;
     // The game's files may be stored in any case.

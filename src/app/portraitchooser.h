@@ -38,7 +38,12 @@ public:
     void prepare(const QString &startFile, int filterIndex);
     PortraitPreview *preview() const { return m_preview; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     PortraitPreview *m_preview;
 };
 

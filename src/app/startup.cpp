@@ -1,6 +1,10 @@
 #include "app/startup.h"
 
+#include "campaign/appfolders.h"
 #include "app/mainwindow.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/gameproperties.h"
 #include "campaign/regionalformat.h"
 
 #include <QApplication>
@@ -19,13 +23,14 @@ void installFrenchTranslations(QCoreApplication &app)
         QCoreApplication::installTranslator(translator);
 }
 
-void prepareApplication(QApplication &app)
+void prepareApplication(QApplication &)
 {
     QApplication::setApplicationName(QStringLiteral("Vazavod RA3D"));
     QApplication::setApplicationVersion(QStringLiteral(VAZAVOD_VERSION));
     // The desktop finds the window's entry, its name and icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VAZAVOD_APP_ID));
-    installFrenchTranslations(app);
+    // Until the editor's language is known, Qt's own texts are French as the editor's are.
+    setLanguage(Language::French);
     useFrenchFormatsWithoutRegionalSettings();
 }
 
@@ -46,6 +51,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                  QStringLiteral("Fichier de campagne à ouvrir (campgn*.dat). Sans fichier, "
                                                 "l'éditeur s'ouvre vide."),
                                  QStringLiteral("[campagne]"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Langue des fenêtres pour cette fois : fr ou en."),
+                                  QStringLiteral("langue"));
+    parser.addOption(lang);
     // The usage names the program as installed rather than the path it was started by, so that
     // the manual page made from it reads the same wherever it was built.
     const QString helpText = QStringLiteral("Utilisation : vazavod [options] [campagne]\n")
@@ -70,6 +79,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         line.out = QStringLiteral("vazavod %1\n").arg(QStringLiteral(VAZAVOD_VERSION));
         return line;
     }
+    if (parser.isSet(lang)) {
+        Language language;
+        if (!languageFromCode(parser.value(lang), &language))
+            return malformed(QStringLiteral("langue inconnue : %1 (fr ou en).").arg(parser.value(lang)));
+        line.language = language;
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return malformed(QStringLiteral("un seul fichier de campagne à la fois."));
@@ -77,8 +92,18 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return line;
 }
 
-TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder)
+TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder, std::optional<Language> language)
 {
+    if (!language) {
+        const QString folder = editorFolder.isEmpty() ? appFolders().settings : withSeparator(editorFolder);
+        try {
+            language = storedLanguage(editorSettings(folder));
+        } catch (const Error &) {
+            // A settings file that cannot be read leaves the editor in French; the window says why later.
+            language = Language::French;
+        }
+    }
+    setLanguage(*language);
     auto *window = new TVEVoduroAppForm(editorFolder);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

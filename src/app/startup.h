@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QApplication;
 class QCoreApplication;
@@ -24,12 +28,15 @@ struct CommandLine
     QString out; // for standard output
     QString err; // for standard error
     QString campaign;
+    std::optional<Language> language; // --lang: for this run, before the stored choice
 };
 // arguments: the program's, its name first.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // The windows in their fixed order; a campaign path opens that campaign as the open command does.
-// editorFolder: empty means the executable's folder.
-TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder = QString());
+// editorFolder: empty means the executable's folder. The windows speak the language given, or
+// else the one stored in the settings file.
+TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder = QString(),
+                              std::optional<Language> language = std::nullopt);
 
 } // namespace vz::ui

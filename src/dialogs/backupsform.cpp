@@ -7,6 +7,7 @@
 #include "widgets/widgethelpers.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -30,16 +31,12 @@ TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("TBackupsForm"));
-    setWindowTitle(QStringLiteral("Sauvegardes"));
     resize(860, 360);
 
     m_campaignLabel = named<ElidedLabel>(this, "CampaignLabel");
     m_folderLabel = named<ElidedLabel>(this, "FolderLabel");
     m_listView = named<QTreeWidget>(this, "BackupsListView");
     m_listView->setColumnCount(Columns);
-    m_listView->setHeaderLabels({QStringLiteral("Date et heure"), QStringLiteral("Taille"), QStringLiteral("Pilote"),
-                                 QStringLiteral("Date de la campagne"),
-                                 QStringLiteral("Différences (sauvegarde → maintenant)")});
     m_listView->setRootIsDecorated(false);
     m_listView->setUniformRowHeights(true);
     m_listView->setAllColumnsShowFocus(true);
@@ -49,9 +46,9 @@ TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent)
     m_listView->setColumnWidth(Pilot, 150);
     m_listView->setColumnWidth(CampaignDate, 145);
 
-    m_restoreButton = dialogButton(this, "RestoreButton", QStringLiteral("&Restaurer"), EnterKey::Ignored);
-    m_openFolderButton = dialogButton(this, "OpenFolderButton", QStringLiteral("&Ouvrir le dossier"), EnterKey::Ignored);
-    m_closeButton = dialogButton(this, "CloseButton", QStringLiteral("Fermer"), EnterKey::Ignored);
+    m_restoreButton = dialogButton(this, "RestoreButton", QString(), EnterKey::Ignored);
+    m_openFolderButton = dialogButton(this, "OpenFolderButton", QString(), EnterKey::Ignored);
+    m_closeButton = dialogButton(this, "CloseButton", QString(), EnterKey::Ignored);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_campaignLabel);
@@ -63,30 +60,51 @@ TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent)
     connect(m_restoreButton, &QPushButton::clicked, this, &TBackupsForm::RestoreButtonClick);
     connect(m_openFolderButton, &QPushButton::clicked, this, &TBackupsForm::OpenFolderButtonClick);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    retranslateUi();
+}
+
+void TBackupsForm::retranslateUi()
+{
+    setWindowTitle(tr("Sauvegardes"));
+    m_listView->setHeaderLabels({tr("Date et heure"), tr("Taille"), tr("Pilote"), tr("Date de la campagne"),
+                                 tr("Différences (sauvegarde → maintenant)")});
+    m_restoreButton->setText(tr("&Restaurer"));
+    m_openFolderButton->setText(tr("&Ouvrir le dossier"));
+    m_closeButton->setText(tr("Fermer"));
+    if (m_filled)
+        fill(m_store);
+}
+
+void TBackupsForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TBackupsForm::fill(const backups::Store &store)
 {
     m_store = store;
+    m_filled = true;
     const QString campaign = m_host->campaignPath();
     m_backups.clear();
     m_listView->clear();
-    m_campaignLabel->setText(campaign.isEmpty() ? QStringLiteral("Aucune campagne ouverte")
-                                                : QStringLiteral("Campagne : %1").arg(campaign));
-    m_folderLabel->setText(QStringLiteral("Dossier : %1").arg(store.folder));
+    m_campaignLabel->setText(campaign.isEmpty() ? tr("Aucune campagne ouverte")
+                                                : tr("Campagne : %1").arg(campaign));
+    m_folderLabel->setText(tr("Dossier : %1").arg(store.folder));
     if (!campaign.isEmpty())
         m_backups = backups::listBackups(campaign, store.folder);
     const QLocale locale;
     for (const backups::BackupInfo &backup : m_backups) {
         auto *item = new QTreeWidgetItem(m_listView);
         item->setText(Made, madeText(backup.made));
-        item->setText(Size, QStringLiteral("%1 octets").arg(locale.toString(backup.size)));
+        item->setText(Size, tr("%1 octets").arg(locale.toString(backup.size)));
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(Made, backup.path);
         if (backup.restorable()) {
             item->setText(Pilot, backup.pilotName);
             item->setText(CampaignDate, backup.campaignDate);
-            item->setText(Differences, backup.differences.isEmpty() ? QStringLiteral("Aucune")
+            item->setText(Differences, backup.differences.isEmpty() ? tr("Aucune")
                                                                     : backup.differences.join(QStringLiteral(" ; ")));
             item->setToolTip(Differences, backup.differences.join(QLatin1Char('\n')));
         } else {
@@ -124,7 +142,7 @@ void TBackupsForm::RestoreButtonClick()
         if (!backup.restorable())
             throw Error(backup.problem);
         const QString campaign = m_host->campaignPath();
-        if (!seams().ask(this, QStringLiteral("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
+        if (!seams().ask(this, tr("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
                                               "qu'elle est maintenant sera d'abord sauvegardée.")
                                    .arg(campaign, madeText(backup.made))))
             return;
@@ -134,7 +152,7 @@ void TBackupsForm::RestoreButtonClick()
                 backups::restoreBackup(campaign, backup.path, m_store);
             } catch (const HasOtherNames &e) {
                 if (seams().ask(this, e.message()
-                                          + QStringLiteral("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
+                                          + tr("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
                                                            "sauvegarde ; les autres noms garderont le fichier actuel.")))
                     backups::restoreBackup(campaign, backup.path, m_store, true);
             }

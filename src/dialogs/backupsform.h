@@ -29,7 +29,11 @@ public slots:
     void RestoreButtonClick();
     void OpenFolderButtonClick();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     void BackupsListViewChange();
 
     EditHost *m_host;
@@ -42,6 +46,7 @@ private:
     QPushButton *m_restoreButton = nullptr;
     QPushButton *m_openFolderButton = nullptr;
     QPushButton *m_closeButton = nullptr;
+    bool m_filled = false; // fill() ran: a change of language lists the backups again
 };
 
 } // namespace vz::ui

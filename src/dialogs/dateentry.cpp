@@ -48,7 +48,8 @@ bool DateEntry::checkComplete()
     QApplication::beep();
     {
         const QScopedValueRollback reporting(m_reporting, true);
-        seams().showError(this, msg::invalidInput());
+        // The core's text, said in the language chosen.
+        seams().showError(this, tr("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"));
     }
     setFocus();
     return false;

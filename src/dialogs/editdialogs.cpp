@@ -2,10 +2,12 @@
 
 #include "dialogs/dateentry.h"
 #include "campaign/safefile.h"
+#include "widgets/retranslation.h"
 #include "widgets/seams.h"
 #include "widgets/widgethelpers.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,20 +38,36 @@ TNameEditionForm::TNameEditionForm(EditHost *host, QWidget *parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("TNameEditionForm"));
-    setWindowTitle(QStringLiteral("Edition du nom et du prénom"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label(this, "Label1", QStringLiteral("Nouveau nom (25 caractère au maximum)")));
+    layout->addWidget(label(this, "Label1", QString()));
     m_lastNameEdit = lineEdit(this, "LastNameEdit", 25);
     layout->addWidget(m_lastNameEdit);
-    layout->addWidget(label(this, "Label2", QStringLiteral("Nouveau prénom (20 caractères au maximum)")));
+    layout->addWidget(label(this, "Label2", QString()));
     m_firstNameEdit = lineEdit(this, "FirstNameEdit", 20);
     layout->addWidget(m_firstNameEdit);
-    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
-    QPushButton *cancel = dialogButton(this, "BitBtn2", QStringLiteral("Annuler"), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QString(), EnterKey::Presses);
+    QPushButton *cancel = dialogButton(this, "BitBtn2", QString(), EnterKey::Ignored);
     layout->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &TNameEditionForm::BitBtn1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedWidth(320);
+    retranslateUi();
+}
+
+void TNameEditionForm::retranslateUi()
+{
+    setWindowTitle(tr("Edition du nom et du prénom"));
+    childNamed<QLabel>(this, "Label1")->setText(tr("Nouveau nom (25 caractère au maximum)"));
+    childNamed<QLabel>(this, "Label2")->setText(tr("Nouveau prénom (20 caractères au maximum)"));
+    childNamed<QPushButton>(this, "BitBtn1")->setText(tr("OK"));
+    childNamed<QPushButton>(this, "BitBtn2")->setText(tr("Annuler"));
+}
+
+void TNameEditionForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TNameEditionForm::fill(const QString &lastName, const QString &firstName, const QString &campaignPath,
@@ -77,21 +95,37 @@ TScoreForm::TScoreForm(EditHost *host, QWidget *parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("TScoreForm"));
-    setWindowTitle(QStringLiteral("Edition du score"));
     auto *grid = new QGridLayout(this);
-    grid->addWidget(label(this, "Label1", QStringLiteral("Ancien score :")), 0, 0);
+    grid->addWidget(label(this, "Label1", QString()), 0, 0);
     m_oldScoreLabel = label(this, "OldScoreLabel", QString());
     grid->addWidget(m_oldScoreLabel, 0, 1);
-    grid->addWidget(label(this, "Label2", QStringLiteral("Nouveau score :")), 1, 0);
+    grid->addWidget(label(this, "Label2", QString()), 1, 0);
     m_newScoreEdit = lineEdit(this, "NewScoreEdit");
     grid->addWidget(m_newScoreEdit, 1, 1);
-    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
-    QPushButton *abandon = dialogButton(this, "BitBtn2", QStringLiteral("Abandon"), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QString(), EnterKey::Presses);
+    QPushButton *abandon = dialogButton(this, "BitBtn2", QString(), EnterKey::Ignored);
     grid->addLayout(buttonRow({ok, abandon}), 2, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &TScoreForm::BitBtn1Click);
     connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_newScoreEdit, &QLineEdit::textChanged, this, &TScoreForm::NewScoreEditChange);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    retranslateUi();
+}
+
+void TScoreForm::retranslateUi()
+{
+    setWindowTitle(tr("Edition du score"));
+    childNamed<QLabel>(this, "Label1")->setText(tr("Ancien score :"));
+    childNamed<QLabel>(this, "Label2")->setText(tr("Nouveau score :"));
+    childNamed<QPushButton>(this, "BitBtn1")->setText(tr("OK"));
+    childNamed<QPushButton>(this, "BitBtn2")->setText(tr("Abandon"));
+}
+
+void TScoreForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TScoreForm::fill(const QString &shownScore)
@@ -135,19 +169,30 @@ void TScoreForm::keyPressEvent(QKeyEvent *event)
 // ---- Dates ----
 
 namespace {
-QGridLayout *dateLayout(QDialog *dialog, const char *oldName, const QString &oldText, QLabel **oldLabel,
-                        const QString &newText, const char *entryName, DateEntry **entry)
+QGridLayout *dateLayout(QDialog *dialog, const char *oldName, QLabel **oldLabel, const char *entryName,
+                        DateEntry **entry)
 {
     auto *grid = new QGridLayout(dialog);
-    grid->addWidget(label(dialog, "Label1", oldText), 0, 0);
+    grid->addWidget(label(dialog, "Label1", QString()), 0, 0);
     *oldLabel = label(dialog, oldName, QString());
     grid->addWidget(*oldLabel, 0, 1);
-    grid->addWidget(label(dialog, "Label2", newText), 1, 0);
+    grid->addWidget(label(dialog, "Label2", QString()), 1, 0);
     *entry = new DateEntry(dialog);
     (*entry)->setObjectName(QLatin1String(entryName));
     (*entry)->setFixedWidth((*entry)->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00")) + 24);
     grid->addWidget(*entry, 1, 1);
     return grid;
+}
+
+// The texts of a dialog with the two labels and two buttons of dateLayout.
+void setDateTexts(QDialog *dialog, const QString &title, const QString &oldText, const QString &newText,
+                  const QString &ok, const QString &cancel)
+{
+    dialog->setWindowTitle(title);
+    childNamed<QLabel>(dialog, "Label1")->setText(oldText);
+    childNamed<QLabel>(dialog, "Label2")->setText(newText);
+    childNamed<QPushButton>(dialog, "BitBtn1")->setText(ok);
+    childNamed<QPushButton>(dialog, "BitBtn2")->setText(cancel);
 }
 } // namespace
 
@@ -156,16 +201,27 @@ TCurrentDateEditionForm::TCurrentDateEditionForm(EditHost *host, QWidget *parent
     , m_host(host)
 {
     setObjectName(QStringLiteral("TCurrentDateEditionForm"));
-    setWindowTitle(QStringLiteral("Edition de la date courante"));
-    QGridLayout *grid = dateLayout(this, "OldCurrentDateLabel", QStringLiteral("Ancienne date courante : "),
-                                   &m_oldDateLabel, QStringLiteral("Nouvelle date courante : "),
-                                   "NewCurrentDateMaskEdit", &m_entry);
-    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
-    QPushButton *abandon = dialogButton(this, "BitBtn2", QStringLiteral("Abandon"), EnterKey::Ignored);
+    QGridLayout *grid = dateLayout(this, "OldCurrentDateLabel", &m_oldDateLabel, "NewCurrentDateMaskEdit", &m_entry);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QString(), EnterKey::Presses);
+    QPushButton *abandon = dialogButton(this, "BitBtn2", QString(), EnterKey::Ignored);
     grid->addLayout(buttonRow({ok, abandon}), 2, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &TCurrentDateEditionForm::BitBtn1Click);
     connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    retranslateUi();
+}
+
+void TCurrentDateEditionForm::retranslateUi()
+{
+    setDateTexts(this, tr("Edition de la date courante"), tr("Ancienne date courante : "),
+                 tr("Nouvelle date courante : "), tr("OK"), tr("Abandon"));
+}
+
+void TCurrentDateEditionForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TCurrentDateEditionForm::fill(const QString &shownDate)
@@ -191,16 +247,28 @@ TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(EditHost *host, QWidget *
     , m_host(host)
 {
     setObjectName(QStringLiteral("TEnlistmentDateEditionForm"));
-    setWindowTitle(QStringLiteral("Edition de la date d'engagement"));
-    QGridLayout *grid = dateLayout(this, "InitialEnlistmentDateLabel", QStringLiteral("Date d'engagement initiale : "),
-                                   &m_initialDateLabel, QStringLiteral("Nouvelle date d'engagement : "),
-                                   "NewEnlistmentDateMaskEdit", &m_entry);
-    QPushButton *ok = dialogButton(this, "BitBtn1", QStringLiteral("OK"), EnterKey::Presses);
-    QPushButton *cancel = dialogButton(this, "BitBtn2", QStringLiteral("Annuler"), EnterKey::Ignored);
+    QGridLayout *grid
+        = dateLayout(this, "InitialEnlistmentDateLabel", &m_initialDateLabel, "NewEnlistmentDateMaskEdit", &m_entry);
+    QPushButton *ok = dialogButton(this, "BitBtn1", QString(), EnterKey::Presses);
+    QPushButton *cancel = dialogButton(this, "BitBtn2", QString(), EnterKey::Ignored);
     grid->addLayout(buttonRow({ok, cancel}), 2, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &TEnlistmentDateEditionForm::BitBtn1Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    retranslateUi();
+}
+
+void TEnlistmentDateEditionForm::retranslateUi()
+{
+    setDateTexts(this, tr("Edition de la date d'engagement"), tr("Date d'engagement initiale : "),
+                 tr("Nouvelle date d'engagement : "), tr("OK"), tr("Annuler"));
+}
+
+void TEnlistmentDateEditionForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TEnlistmentDateEditionForm::fill(const QString &shownDate)
@@ -227,12 +295,11 @@ TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("TStatusChangeForm"));
-    setWindowTitle(QStringLiteral("Changement de statut"));
     auto *layout = new QVBoxLayout(this);
     m_nameLabel = label(this, "NameLabel", QString());
     layout->addWidget(m_nameLabel);
     auto *current = new QHBoxLayout;
-    QLabel *label1 = label(this, "Label1", QStringLiteral("Statut actuel :"));
+    QLabel *label1 = label(this, "Label1", QString());
     m_currentStatusLabel = label(this, "CurrentStatusLabel", QString());
     QFont bold = label1->font();
     bold.setBold(true);
@@ -241,18 +308,36 @@ TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent)
     current->addWidget(label1);
     current->addWidget(m_currentStatusLabel, 1);
     layout->addLayout(current);
-    QGroupBox *box = groupBox(this, "StatusRadioGroup", QStringLiteral("Nouveau statut"));
-    m_statusRadioGroup = radioGroup(box, {QStringLiteral("Actif"), QStringLiteral("Estropié"),
-                                          QStringLiteral("Mort au combat"), QStringLiteral("Amputé"),
-                                          QStringLiteral("Prisonnier de guerre"), QStringLiteral("Emprisonné"),
-                                          QStringLiteral("Fusillé")});
+    QGroupBox *box = groupBox(this, "StatusRadioGroup", QString());
+    m_statusRadioGroup = radioGroup(box, QStringList(7, QString()));
     layout->addWidget(box);
-    QPushButton *cancel = dialogButton(this, "BitBtn1", QStringLiteral("Annuler"), EnterKey::Ignored);
-    QPushButton *ok = dialogButton(this, "BitBtn2", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *cancel = dialogButton(this, "BitBtn1", QString(), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "BitBtn2", QString(), EnterKey::Presses);
     layout->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &TStatusChangeForm::BitBtn2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    retranslateUi();
+}
+
+void TStatusChangeForm::retranslateUi()
+{
+    setWindowTitle(tr("Changement de statut"));
+    childNamed<QLabel>(this, "Label1")->setText(tr("Statut actuel :"));
+    childNamed<QGroupBox>(this, "StatusRadioGroup")->setTitle(tr("Nouveau statut"));
+    const QStringList items{tr("Actif"),       tr("Estropié"),   tr("Mort au combat"), tr("Amputé"),
+                            tr("Prisonnier de guerre"), tr("Emprisonné"), tr("Fusillé")};
+    for (int i = 0; i < items.size(); ++i)
+        m_statusRadioGroup->button(i)->setText(items.at(i));
+    childNamed<QPushButton>(this, "BitBtn1")->setText(tr("Annuler"));
+    childNamed<QPushButton>(this, "BitBtn2")->setText(tr("OK"));
+}
+
+void TStatusChangeForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TStatusChangeForm::fill(const QString &pilotCaption, const QString &currentStatus, int statusCode,
@@ -286,7 +371,6 @@ TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("TKillsConfirmationForm"));
-    setWindowTitle(QStringLiteral("Modification des victoires"));
     auto *layout = new QVBoxLayout(this);
     m_nameLabel = label(this, "NameLabel", QString());
     layout->addWidget(m_nameLabel);
@@ -294,17 +378,35 @@ TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent)
     m_killEdit->setReadOnly(true);
     m_killEdit->setMinimumWidth(300);
     layout->addWidget(m_killEdit);
-    QGroupBox *box = groupBox(this, "ConfirmationRadioGroup", QStringLiteral("Confirmation ?"));
-    m_confirmationRadioGroup = radioGroup(
-        box, {QStringLiteral("Homologuée"), QStringLiteral("Probable"), QStringLiteral("Douteuse (effacée)")});
+    QGroupBox *box = groupBox(this, "ConfirmationRadioGroup", QString());
+    m_confirmationRadioGroup = radioGroup(box, QStringList(3, QString()));
     layout->addWidget(box);
-    QPushButton *cancel = dialogButton(this, "BitBtn1", QStringLiteral("Annuler"), EnterKey::Ignored);
-    QPushButton *ok = dialogButton(this, "BitBtn2", QStringLiteral("OK"), EnterKey::Presses);
+    QPushButton *cancel = dialogButton(this, "BitBtn1", QString(), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "BitBtn2", QString(), EnterKey::Presses);
     layout->addLayout(buttonRow({ok, cancel}));
     connect(m_confirmationRadioGroup, &QButtonGroup::idClicked, this, &TKillsConfirmationForm::ConfirmationRadioGroupClick);
     connect(ok, &QPushButton::clicked, this, &TKillsConfirmationForm::BitBtn2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    retranslateUi();
+}
+
+void TKillsConfirmationForm::retranslateUi()
+{
+    setWindowTitle(tr("Modification des victoires"));
+    childNamed<QGroupBox>(this, "ConfirmationRadioGroup")->setTitle(tr("Confirmation ?"));
+    const QStringList items{tr("Homologuée"), tr("Probable"), tr("Douteuse (effacée)")};
+    for (int i = 0; i < items.size(); ++i)
+        m_confirmationRadioGroup->button(i)->setText(items.at(i));
+    childNamed<QPushButton>(this, "BitBtn1")->setText(tr("Annuler"));
+    childNamed<QPushButton>(this, "BitBtn2")->setText(tr("OK"));
+}
+
+void TKillsConfirmationForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TKillsConfirmationForm::fill(const QString &pilotCaption, const QString &line, int victory,
@@ -351,9 +453,8 @@ void TKillsConfirmationForm::BitBtn2Click()
             } catch (const HasOtherNames &e) {
                 // Splitting the names is the user's choice, asked before anything is written.
                 if (seams().ask(this, e.message()
-                                          + QStringLiteral("\n\nEffacer la victoire quand même ? Seul ce nom-ci "
-                                                           "recevra le fichier modifié ; les autres noms garderont "
-                                                           "l'ancien.")))
+                                          + tr("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le fichier "
+                                               "modifié ; les autres noms garderont l'ancien.")))
                     return edit::eraseVictory(path, m_pilot, m_victory, true);
             }
         }

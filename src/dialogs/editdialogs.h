@@ -29,7 +29,11 @@ public:
 public slots:
     void BitBtn1Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     EditHost *m_host;
     QLineEdit *m_lastNameEdit;
     QLineEdit *m_firstNameEdit;
@@ -49,9 +53,11 @@ public slots:
     void NewScoreEditChange(const QString &text);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void retranslateUi();
     EditHost *m_host;
     QLabel *m_oldScoreLabel;
     QLineEdit *m_newScoreEdit;
@@ -68,7 +74,11 @@ public:
 public slots:
     void BitBtn1Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     EditHost *m_host;
     QLabel *m_oldDateLabel;
     DateEntry *m_entry;
@@ -83,7 +93,11 @@ public:
 public slots:
     void BitBtn1Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     EditHost *m_host;
     QLabel *m_initialDateLabel;
     DateEntry *m_entry;
@@ -100,7 +114,11 @@ public:
 public slots:
     void BitBtn2Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     EditHost *m_host;
     QLabel *m_nameLabel;
     QLabel *m_currentStatusLabel;
@@ -122,7 +140,11 @@ public slots:
     void ConfirmationRadioGroupClick(int item);
     void BitBtn2Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     EditHost *m_host;
     QLabel *m_nameLabel;
     QLineEdit *m_killEdit;

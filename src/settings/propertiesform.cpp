@@ -2,10 +2,12 @@
 
 #include "campaign/editorfolder.h"
 #include "pictures/pictures.h"
+#include "widgets/retranslation.h"
 #include "widgets/seams.h"
 #include "widgets/widgethelpers.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,26 +33,23 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
     , m_settingsFolder(withSeparator(settingsFolder))
 {
     setObjectName(QStringLiteral("TKV3DPropertiesForm"));
-    setWindowTitle(QStringLiteral("Propriétés RA3D"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::toolbarPreferences())));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
     // The gunners' and the anti-aircraft guns' groups are alike but for two spellings of the
     // initial aim prefix, which are the game's own.
-    QGroupBox *gunners = groupBox(this, "GunnerGroupBox", QStringLiteral("Mitrailleurs"));
+    QGroupBox *gunners = groupBox(this, "GunnerGroupBox", QString());
     QFont bold = gunners->font();
     bold.setBold(true);
     gunners->setFont(bold);
     auto *gunnersLayout = new QVBoxLayout(gunners);
-    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerNoise, "GunnerAccuracyLabel",
-                 QStringLiteral("Précision"), QStringLiteral("Précision : "), "GunnerAccuracyScrollBar");
+    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerNoise, "GunnerAccuracyLabel", "GunnerAccuracyScrollBar");
     addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerBase, "GunnerInitialAimLabel",
-                 QStringLiteral("Visée Initiale"), QStringLiteral("Visée intitiale : "), "GunnerInitialAimScrollBar");
+                 "GunnerInitialAimScrollBar");
     addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerConvergence, "GunnerAimCorrectionLabel",
-                 QStringLiteral("Correction de la visée"), QStringLiteral("Correction de la visée : "),
                  "GunnerAimCorrectionScrollBar");
     QPushButton *gunnerDefaults
-        = dialogButton(this, "GunnerDefaultValuesButton", QStringLiteral("&Mitrailleurs : valeurs par défaut"), EnterKey::Ignored);
+        = dialogButton(this, "GunnerDefaultValuesButton", QString(), EnterKey::Ignored);
     gunnersLayout->addSpacing(4);
     gunnersLayout->addWidget(gunnerDefaults);
     // Only the group's caption is bold.
@@ -59,59 +58,49 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
     for (QWidget *child : gunners->findChildren<QWidget *>())
         child->setFont(normal);
 
-    QGroupBox *aaa = groupBox(this, "AAAGroupBox", QStringLiteral("D.C.A."));
+    QGroupBox *aaa = groupBox(this, "AAAGroupBox", QString());
     auto *aaaLayout = new QVBoxLayout(aaa);
-    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerNoise, "AAAAccuracyLabel", QStringLiteral("Précision"),
-                 QStringLiteral("Précision : "), "AAAAccuracyScrollBar");
-    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerBase, "AAAInitialAimLabel",
-                 QStringLiteral("Visée Initiale"), QStringLiteral("Visée initiale : "), "AAAInitialAimScrollBar");
+    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerNoise, "AAAAccuracyLabel", "AAAAccuracyScrollBar");
+    addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerBase, "AAAInitialAimLabel", "AAAInitialAimScrollBar");
     addScrollBar(aaaLayout, aaa, GameSetting::GroundGunnerConvergence, "AAAAimCorrectionLabel",
-                 QStringLiteral("Correction de la visée"), QStringLiteral("Correction de la visée : "),
                  "AAAAimCorrectionScrollBar");
-    QPushButton *aaaDefaults = dialogButton(this, "AAADefaultsButton", QStringLiteral("&D.C.A. : Valeurs par défaut"), EnterKey::Ignored);
+    QPushButton *aaaDefaults = dialogButton(this, "AAADefaultsButton", QString(), EnterKey::Ignored);
     aaaLayout->addSpacing(4);
     aaaLayout->addWidget(aaaDefaults);
 
     // A group of one scroll bar: the label above, the bar with its default button to its right.
-    auto single = [this](const char *groupName, const QString &title, GameSetting setting, const char *labelName,
-                         const QString &caption, const QString &prefix, const char *barName,
+    auto single = [this](const char *groupName, GameSetting setting, const char *labelName, const char *barName,
                          const char *buttonName) {
-        QGroupBox *group = groupBox(this, groupName, title);
+        QGroupBox *group = groupBox(this, groupName, QString());
         auto *grid = new QGridLayout(group);
         auto *column = new QVBoxLayout;
-        addScrollBar(column, group, setting, labelName, caption, prefix, barName);
+        addScrollBar(column, group, setting, labelName, barName);
         grid->addLayout(column, 0, 0);
-        QPushButton *defaults = dialogButton(this, buttonName, QStringLiteral("Défaut"), EnterKey::Ignored);
+        QPushButton *defaults = dialogButton(this, buttonName, QString(), EnterKey::Ignored);
         grid->addWidget(defaults, 0, 1, Qt::AlignBottom | Qt::AlignRight);
         return std::pair{group, defaults};
     };
-    const auto [mass, massDefault]
-        = single("MassBulletFactorGroupBox", QStringLiteral("Calibre de vos mitrailleuses"),
-                 GameSetting::BulletMassFactor, "MassBulletFactorLabel", QStringLiteral("Calibre"),
-                 QStringLiteral("Calibre : "), "MassBulletFactorScrollBar", "MassBulletFactorDefaultButton");
-    const auto [missions, missionsDefault] = single(
-        "MaximumMissionsGroupBox", QStringLiteral("Durée maximum des Campagnes"), GameSetting::Missions,
-        "MaximumMissionsLabel", QStringLiteral("Nombre maximum de missions"),
-        QStringLiteral("Nombre maximum de missions : "), "MaximumMissionsScrollBar", "MaximumMissionsDefaultButton");
+    const auto [mass, massDefault] = single("MassBulletFactorGroupBox", GameSetting::BulletMassFactor, "MassBulletFactorLabel",
+                                            "MassBulletFactorScrollBar", "MassBulletFactorDefaultButton");
+    const auto [missions, missionsDefault] = single("MaximumMissionsGroupBox", GameSetting::Missions, "MaximumMissionsLabel",
+                                                    "MaximumMissionsScrollBar", "MaximumMissionsDefaultButton");
 
-    auto checkBox = [this](GameSetting setting, const char *name, const QString &text) {
+    auto checkBox = [this](GameSetting setting, const char *name) {
         auto *box = named<QCheckBox>(this, name);
-        box->setText(text);
         m_controls[index(setting)].box = box;
         return box;
     };
-    QCheckBox *easterEgg = checkBox(GameSetting::Bunny, "EasterEggCheckBox", QStringLiteral("Gag !!!"));
-    QCheckBox *rudder
-        = checkBox(GameSetting::RudderIsThirdAxis, "RudderThirdAxisCheckBox", QStringLiteral("Palonnier : axe 3"));
+    QCheckBox *easterEgg = checkBox(GameSetting::Bunny, "EasterEggCheckBox");
+    QCheckBox *rudder = checkBox(GameSetting::RudderIsThirdAxis, "RudderThirdAxisCheckBox");
 
-    m_noGameFolderLabel = label(this, "NoGameFolderLabel", noGameFolder());
+    m_noGameFolderLabel = label(this, "NoGameFolderLabel", QString());
     m_noGameFolderLabel->setWordWrap(true);
     m_noGameFolderLabel->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     m_noGameFolderLabel->hide();
 
     // No button answers Enter: the keyboard never writes the game's files by accident.
-    QPushButton *cancel = dialogButton(this, "CancelButton", QStringLiteral("&Annuler"), EnterKey::Ignored);
-    QPushButton *ok = dialogButton(this, "OKButton", QStringLiteral("&OK"), EnterKey::Ignored);
+    QPushButton *cancel = dialogButton(this, "CancelButton", QString(), EnterKey::Ignored);
+    QPushButton *ok = dialogButton(this, "OKButton", QString(), EnterKey::Ignored);
 
     auto *top = new QHBoxLayout;
     top->addWidget(gunners);
@@ -166,14 +155,67 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
     connect(missionsDefault, &QPushButton::clicked, this, &TKV3DPropertiesForm::MaximumMissionsDefaultButtonClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &TKV3DPropertiesForm::OKButtonClick);
+    retranslateUi();
+}
+
+void TKV3DPropertiesForm::retranslateUi()
+{
+    setWindowTitle(tr("Propriétés RA3D"));
+    childNamed<QGroupBox>(this, "GunnerGroupBox")->setTitle(tr("Mitrailleurs"));
+    childNamed<QPushButton>(this, "GunnerDefaultValuesButton")->setText(tr("&Mitrailleurs : valeurs par défaut"));
+    childNamed<QGroupBox>(this, "AAAGroupBox")->setTitle(tr("D.C.A."));
+    childNamed<QPushButton>(this, "AAADefaultsButton")->setText(tr("&D.C.A. : Valeurs par défaut"));
+    childNamed<QGroupBox>(this, "MassBulletFactorGroupBox")->setTitle(tr("Calibre de vos mitrailleuses"));
+    childNamed<QGroupBox>(this, "MaximumMissionsGroupBox")->setTitle(tr("Durée maximum des Campagnes"));
+    for (const char *name : {"MassBulletFactorDefaultButton", "MaximumMissionsDefaultButton"})
+        childNamed<QPushButton>(this, name)->setText(tr("Défaut"));
+    // The initial aim prefixes differ by one letter in the two groups, as the game spells them.
+    const struct
+    {
+        GameSetting setting;
+        QString caption;
+        QString prefix;
+    } bars[] = {
+        {GameSetting::TailGunnerNoise, tr("Précision"), tr("Précision : ")},
+        {GameSetting::TailGunnerBase, tr("Visée Initiale"), tr("Visée intitiale : ")},
+        {GameSetting::TailGunnerConvergence, tr("Correction de la visée"), tr("Correction de la visée : ")},
+        {GameSetting::GroundGunnerNoise, tr("Précision"), tr("Précision : ")},
+        {GameSetting::GroundGunnerBase, tr("Visée Initiale"), tr("Visée initiale : ")},
+        {GameSetting::GroundGunnerConvergence, tr("Correction de la visée"), tr("Correction de la visée : ")},
+        {GameSetting::BulletMassFactor, tr("Calibre"), tr("Calibre : ")},
+        {GameSetting::Missions, tr("Nombre maximum de missions"), tr("Nombre maximum de missions : ")},
+    };
+    for (const auto &bar : bars) {
+        Control &control = m_controls[index(bar.setting)];
+        // A label shows its caption until its bar first moves, then the bar's position.
+        const bool showsCaption = control.label->text() == control.caption;
+        control.caption = bar.caption;
+        control.prefix = bar.prefix;
+        if (showsCaption)
+            control.label->setText(control.caption);
+        else
+            showPosition(bar.setting);
+    }
+    m_controls[index(GameSetting::Bunny)].box->setText(tr("Gag !!!"));
+    m_controls[index(GameSetting::RudderIsThirdAxis)].box->setText(tr("Palonnier : axe 3"));
+    // The core's text, which the CLI gives in French.
+    m_noGameFolderLabel->setText(tr("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
+    childNamed<QPushButton>(this, "CancelButton")->setText(tr("&Annuler"));
+    childNamed<QPushButton>(this, "OKButton")->setText(tr("&OK"));
+}
+
+void TKV3DPropertiesForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TKV3DPropertiesForm::addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
-                                       const QString &caption, const QString &prefix, const char *barName)
+                                       const char *barName)
 {
     Control &control = m_controls[index(setting)];
-    control.label = label(parent, labelName, caption);
-    control.prefix = prefix;
+    control.label = label(parent, labelName, QString());
     control.bar = named<QScrollBar>(parent, barName);
     control.bar->setOrientation(Qt::Horizontal);
     control.bar->setRange(1, gameSettingInfo(setting).maximum);

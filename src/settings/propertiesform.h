@@ -52,6 +52,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // One control per setting, in the core's order: a scroll bar with its label, or a check box.
@@ -59,12 +60,14 @@ private:
     {
         QScrollBar *bar = nullptr;
         QLabel *label = nullptr;
+        QString caption; // shown until the bar first moves
         QString prefix;
         QCheckBox *box = nullptr;
     };
 
     void addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
-                      const QString &caption, const QString &prefix, const char *barName);
+                      const char *barName);
+    void retranslateUi();
     void showPosition(GameSetting setting);
     void setProperties(const GameProperties &properties);
     void setDefaults(std::initializer_list<GameSetting> settings);

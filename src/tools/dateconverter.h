@@ -29,10 +29,13 @@ public slots:
     void HexadecimalEditChange();
 
 protected:
+    void changeEvent(QEvent *event) override;
     // The signal of an incomplete date; tests count it.
     virtual void beep();
 
 private:
+    void retranslateUi();
+    void showInitialResults();
     // A number field's change: prefix is put before the text to read it.
     void numberEditChange(QLineEdit *edit, const QString &prefix);
 

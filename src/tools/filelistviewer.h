@@ -36,9 +36,12 @@ public slots:
     void BitmapsListBoxClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslateUi();
+    void showPartAndOwner();
     int m_rowAtPress = -1; // the entry selected when the mouse went down on the list
     TSquadronEditorForm *m_squadrons;
 
@@ -49,6 +52,10 @@ private:
     QLabel *m_planeTypeLabel = nullptr;
     QLabel *m_planepartLabel = nullptr;
     QLabel *m_squadronAceLabel = nullptr;
+    // The part and owner of the entry shown, as the core names them, for showing them again in
+    // another language.
+    QString m_part;
+    QString m_owner;
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_okButton = nullptr;
 };

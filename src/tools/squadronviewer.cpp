@@ -6,6 +6,7 @@
 #include "widgets/seams.h"
 #include "campaign/squadronfile.h"
 #include "campaign/tables.h"
+#include "widgets/retranslation.h"
 #include "widgets/widgethelpers.h"
 
 #include <QComboBox>
@@ -33,10 +34,22 @@ QComboBox *choice(QWidget *parent, const char *name, const QStringList &items, c
 }
 
 // The combo's text becomes the table's name for the value, or stays empty for a value out of it.
-void showChoice(QComboBox *box, const QString &text)
+// The record names the value in French, as the core's tables do; the combo shows its own item,
+// in the language chosen.
+void showChoice(QComboBox *box, const QStringList &frenchItems, const QString &text)
 {
-    box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly));
-    box->setEditText(text);
+    const int index = text.isEmpty() ? -1 : int(frenchItems.indexOf(text));
+    box->setCurrentIndex(index);
+    box->setEditText(index >= 0 ? box->itemText(index) : text);
+}
+
+// The items in the language chosen; the text shown follows the item chosen.
+void setItemTexts(QComboBox *box, const QStringList &items)
+{
+    for (int i = 0; i < items.size() && i < box->count(); ++i)
+        box->setItemText(i, items.at(i));
+    if (box->currentIndex() >= 0)
+        box->setEditText(box->currentText());
 }
 
 } // namespace
@@ -45,34 +58,32 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSquadronEditorForm"));
-    setWindowTitle(QStringLiteral("SquadronsForm"));
     setFixedSize(660, 432);
 
-    label(this, "Label1", QStringLiteral("Liste des escadrilles"), QRect(8, 8, 200, 16));
+    label(this, "Label1", QString(), QRect(8, 8, 200, 16));
     m_squadronsListBox = make<QListWidget>(this, "SquadronsListBox", QRect(8, 26, 220, 358));
 
     m_descriptionGroupBox = make<QGroupBox>(this, "SquaddescriptionGroupBox", QRect(236, 8, 416, 376));
-    m_descriptionGroupBox->setTitle(QStringLiteral("Escadrille sélectionnée"));
     QGroupBox *box = m_descriptionGroupBox;
-    label(box, "Label2", QStringLiteral("Identificateur"), QRect(10, 26, 170, 20));
-    m_squadIdLabel = label(box, "SquadIDLabel", QStringLiteral("???"), QRect(184, 26, 220, 20));
-    label(box, "Label8", QStringLiteral("Nom de l'escadrille"), QRect(10, 52, 170, 22));
+    label(box, "Label2", QString(), QRect(10, 26, 170, 20));
+    m_squadIdLabel = label(box, "SquadIDLabel", QString(), QRect(184, 26, 220, 20));
+    label(box, "Label8", QString(), QRect(10, 52, 170, 22));
     m_squadronNameEdit = make<ShownValueEdit>(box, "SquadronNameEdit", QRect(184, 52, 222, 22));
     m_squadronNameEdit->setText(QStringLiteral("SquadronNameEdit"));
-    label(box, "Label3", QStringLiteral("Types d'escadrilles"), QRect(10, 80, 170, 22));
+    label(box, "Label3", QString(), QRect(10, 80, 170, 22));
     m_typeComboBox = choice(box, "SquadronTypeComboBox", tables::squadronTypes(), QRect(184, 80, 222, 22));
-    label(box, "Label6", QStringLiteral("Nationalité de l'escadrille"), QRect(10, 108, 170, 22));
+    label(box, "Label6", QString(), QRect(10, 108, 170, 22));
     m_nationalityComboBox
         = choice(box, "SquadronNationalityComboBox", tables::squadronNationalities(), QRect(184, 108, 222, 22));
-    label(box, "Label7", QStringLiteral("Qualité de l'escadrille"), QRect(10, 136, 170, 22));
+    label(box, "Label7", QString(), QRect(10, 136, 170, 22));
     m_qualityComboBox = choice(box, "SquadronQualityComboBox", tables::squadronQualities(), QRect(184, 136, 222, 22));
-    label(box, "Label4", QStringLiteral("Terrains de l'escadrille"), QRect(10, 166, 396, 16));
+    label(box, "Label4", QString(), QRect(10, 166, 396, 16));
     m_airfieldsListBox = make<QListWidget>(box, "AirfieldsListBox", QRect(10, 184, 396, 80));
-    label(box, "Label5", QStringLiteral("Appareils de l'escadrille"), QRect(10, 270, 396, 16));
+    label(box, "Label5", QString(), QRect(10, 270, 396, 16));
     m_planesListBox = make<QListWidget>(box, "PlanesListBox", QRect(10, 288, 396, 80));
 
-    m_okButton = acceptButton(this, "BitBtn1", QStringLiteral("OK"), QRect(452, 396, 96, 28));
-    m_cancelButton = rejectButton(this, "BitBtn2", QStringLiteral("Annuler"), QRect(556, 396, 96, 28));
+    m_okButton = acceptButton(this, "BitBtn1", QString(), QRect(452, 396, 96, 28));
+    m_cancelButton = rejectButton(this, "BitBtn2", QString(), QRect(556, 396, 96, 28));
 
     // A selection by mouse or keys; the focus alone does not select.
     connect(m_squadronsListBox, &QListWidget::itemSelectionChanged, this, &TSquadronEditorForm::SquadronsListBoxClick);
@@ -82,6 +93,38 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
         if (index.row() == m_rowAtPress)
             SquadronsListBoxClick();
     });
+    retranslateUi();
+}
+
+void TSquadronEditorForm::retranslateUi()
+{
+    setWindowTitle(tr("SquadronsForm"));
+    childNamed<QLabel>(this, "Label1")->setText(tr("Liste des escadrilles"));
+    m_descriptionGroupBox->setTitle(tr("Escadrille sélectionnée"));
+    childNamed<QLabel>(this, "Label2")->setText(tr("Identificateur"));
+    setPlaceholder(m_squadIdLabel, tr("???"));
+    childNamed<QLabel>(this, "Label8")->setText(tr("Nom de l'escadrille"));
+    childNamed<QLabel>(this, "Label3")->setText(tr("Types d'escadrilles"));
+    childNamed<QLabel>(this, "Label6")->setText(tr("Nationalité de l'escadrille"));
+    childNamed<QLabel>(this, "Label7")->setText(tr("Qualité de l'escadrille"));
+    childNamed<QLabel>(this, "Label4")->setText(tr("Terrains de l'escadrille"));
+    childNamed<QLabel>(this, "Label5")->setText(tr("Appareils de l'escadrille"));
+    // The core's tables, in the same order.
+    setItemTexts(m_typeComboBox,
+                 {tr("Bombardement"), tr("Chasse"), tr("Reconnaissance"), tr("Bombardement/Reconnaissance")});
+    setItemTexts(m_nationalityComboBox, {tr("Allemand"), tr("Français"), tr("Britannique"), tr("US")});
+    setItemTexts(m_qualityComboBox, {tr("Médiocre"), tr("Passable"), tr("Moyenne"), tr("Bonne"), tr("Elite")});
+    for (int i = 0; i < m_planeLines.size() && i < m_planesListBox->count(); ++i)
+        m_planesListBox->item(i)->setText(shownPlaneLine(m_planeLines.at(i)));
+    m_okButton->setText(tr("OK"));
+    m_cancelButton->setText(tr("Annuler"));
+}
+
+void TSquadronEditorForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 bool TSquadronEditorForm::openViewer(const QString &gameFolder)
@@ -113,18 +156,31 @@ QStringList TSquadronEditorForm::ReadSquadrons(const QString &path)
 void TSquadronEditorForm::SquadronFillForm(qint64 offset)
 {
     m_planesListBox->clear();
+    m_planeLines.clear();
     m_airfieldsListBox->clear();
     const Bytes bytes = readFileBytes(m_filePath);
     const SquadronRecord record = squadronRecord(bytes, offset);
     m_squadronNameEdit->setText(record.name);
     m_squadIdLabel->setText(record.identifier);
-    showChoice(m_typeComboBox, record.type);
-    showChoice(m_nationalityComboBox, record.nationality);
-    showChoice(m_qualityComboBox, record.quality);
+    showChoice(m_typeComboBox, tables::squadronTypes(), record.type);
+    showChoice(m_nationalityComboBox, tables::squadronNationalities(), record.nationality);
+    showChoice(m_qualityComboBox, tables::squadronQualities(), record.quality);
     m_airfieldsListBox->addItems(record.airfields);
-    m_planesListBox->addItems(record.planes);
+    m_planeLines = record.planes;
+    for (const QString &line : m_planeLines)
+        m_planesListBox->addItem(shownPlaneLine(line));
     if (!record.error.isEmpty())
         throw Error(record.error);
+}
+
+QString TSquadronEditorForm::shownPlaneLine(const QString &line)
+{
+    // The core writes "Du " + from + "au " + to + plane, in French as the CLI gives it; the
+    // dates hold no "au ", so the two words can be said in the language chosen.
+    const qsizetype to = line.indexOf(QLatin1String("au "), 3);
+    if (!line.startsWith(QLatin1String("Du ")) || to < 0)
+        return line;
+    return tr("Du %1au %2").arg(line.mid(3, to - 3), line.mid(to + 3));
 }
 
 QStringList TSquadronEditorForm::squadronNames() const

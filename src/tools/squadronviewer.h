@@ -42,9 +42,12 @@ public slots:
     void SquadronsListBoxClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslateUi();
+    static QString shownPlaneLine(const QString &line);
     int m_rowAtPress = -1; // the entry selected when the mouse went down on the list
     // Window state: the file shown and the record offsets, parallel to the list of names.
     QString m_filePath;
@@ -59,6 +62,7 @@ private:
     QComboBox *m_qualityComboBox = nullptr;
     QListWidget *m_airfieldsListBox = nullptr;
     QListWidget *m_planesListBox = nullptr;
+    QStringList m_planeLines; // as the record gives them, for showing them in another language
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

@@ -1,5 +1,6 @@
 // Draws the README's pictures of the editor on a demo campaign: the main window with the
-// player's sheet, a wingman's sheet, and each dialog as it opens.
+// player's sheet, a wingman's sheet, and each dialog as it opens, in French or in English.
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "app/pilottabcontrol.h"
 #include "widgets/seams.h"
@@ -105,8 +106,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: vazavod-docshots CAMPAIGN OUTDIR\n";
+    vz::ui::Language language = vz::ui::Language::French;
+    if (args.size() < 3 || args.size() > 4 || (args.size() == 4 && !vz::ui::languageFromCode(args[3], &language))) {
+        QTextStream(stderr) << "usage: vazavod-docshots CAMPAIGN OUTDIR [fr|en]\n";
         return 2;
     }
     Photographer photographer;
@@ -115,7 +117,7 @@ int main(int argc, char **argv)
     vz::ui::setSeams(&photographer);
 
     vz::ui::prepareApplication(app);
-    vz::ui::TVEVoduroAppForm *window = vz::ui::startEditor(args[1]);
+    vz::ui::TVEVoduroAppForm *window = vz::ui::startEditor(args[1], QString(), language);
     const QString out = args[2] + QLatin1Char('/');
     app.processEvents();
     bool ok = window->grab().save(out + QStringLiteral("main-window.png"));

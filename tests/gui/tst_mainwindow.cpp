@@ -393,7 +393,7 @@ private slots:
                                     << "a/campgn01.dat";
         QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << usage << "" << "";
         QTest::newRow("--help in French") << QStringList{"vazavod", "--help"} << true << 0
-                                          << "-h, --help     Affiche cette aide et quitte." << "" << "";
+                                          << "Affiche cette aide et quitte." << "" << "";
         QTest::newRow("--help names the program, not its path")
             << QStringList{"/some/where/bin/vazavod", "--help"} << true << 0 << usage << "" << "";
         QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << "" << "";

@@ -1,0 +1,79 @@
+#include "app/language.h"
+
+#include "campaign/inifile.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace vz::ui {
+
+namespace {
+const QString Section = QStringLiteral("Preferences");
+const QString Key = QStringLiteral("Language");
+
+Language current = Language::French;
+// Kept for the run, installed only while their language is chosen.
+std::unique_ptr<QTranslator> ours;
+std::unique_ptr<QTranslator> qtOwn;
+} // namespace
+
+QString languageCode(Language language)
+{
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("fr");
+}
+
+bool languageFromCode(const QString &code, Language *language)
+{
+    if (code == QLatin1String("fr"))
+        *language = Language::French;
+    else if (code == QLatin1String("en"))
+        *language = Language::English;
+    else
+        return false;
+    return true;
+}
+
+Language storedLanguage(const IniFile &settings)
+{
+    Language language = Language::French;
+    languageFromCode(settings.readString(Section, Key).trimmed().toLower(), &language);
+    return language;
+}
+
+void storeLanguage(IniFile &settings, Language language)
+{
+    settings.writeString(Section, Key, languageCode(language));
+}
+
+Language currentLanguage()
+{
+    return current;
+}
+
+void setLanguage(Language language)
+{
+    if (ours)
+        QCoreApplication::removeTranslator(ours.get());
+    if (qtOwn)
+        QCoreApplication::removeTranslator(qtOwn.get());
+    ours = std::make_unique<QTranslator>();
+    qtOwn = std::make_unique<QTranslator>();
+    current = language;
+    // Qt's own dialogs, buttons and messages in the same language as ours.
+    const QString qtName = language == Language::English ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_fr");
+    if (qtOwn->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtOwn.get());
+    // French is the language the texts are written in: it needs no translator of ours.
+    if (language == Language::English && ours->load(QStringLiteral(":/i18n/vazavod_en.qm")))
+        QCoreApplication::installTranslator(ours.get());
+}
+
+QString tablesFolder(const QString &editorFolder, Language language)
+{
+    return language == Language::English ? editorFolder + QStringLiteral("en/") : editorFolder;
+}
+
+} // namespace vz::ui
