@@ -64,11 +64,26 @@ void show(benchmark::State &state, const QString &path)
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
-void BM_ShowSmall(benchmark::State &state) { show(state, files().small); }
-void BM_ShowGap(benchmark::State &state) { show(state, files().gap); }
-void BM_ShowTrailer(benchmark::State &state) { show(state, files().trailer); }
-void BM_Show600kRecords(benchmark::State &state) { show(state, files().manyPilots); }
-void BM_Show6500kVictories(benchmark::State &state) { show(state, files().manyVictories); }
+void BM_ShowSmall(benchmark::State &state)
+{
+    show(state, files().small);
+}
+void BM_ShowGap(benchmark::State &state)
+{
+    show(state, files().gap);
+}
+void BM_ShowTrailer(benchmark::State &state)
+{
+    show(state, files().trailer);
+}
+void BM_Show600kRecords(benchmark::State &state)
+{
+    show(state, files().manyPilots);
+}
+void BM_Show6500kVictories(benchmark::State &state)
+{
+    show(state, files().manyVictories);
+}
 
 void textTable(benchmark::State &state, const QString &path)
 {
@@ -78,16 +93,28 @@ void textTable(benchmark::State &state, const QString &path)
         benchmark::DoNotOptimize(table.LookupCode(0));
     }
 }
-void BM_TextTableSmall(benchmark::State &state) { textTable(state, vz::defaultEditorFolder() + QStringLiteral("Medals.txt")); }
-void BM_TextTableBig(benchmark::State &state) { textTable(state, files().bigTextTable); }
+void BM_TextTableSmall(benchmark::State &state)
+{
+    textTable(state, vz::defaultEditorFolder() + QStringLiteral("Medals.txt"));
+}
+void BM_TextTableBig(benchmark::State &state)
+{
+    textTable(state, files().bigTextTable);
+}
 
 void ini(benchmark::State &state, const QString &path)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(vz::IniFile(path).readString(QStringLiteral("Vornel"), QStringLiteral("Bunny")));
 }
-void BM_IniSmall(benchmark::State &state) { ini(state, files().demoFolder + QStringLiteral("/Da2Sim.ini")); }
-void BM_IniBig(benchmark::State &state) { ini(state, files().bigIni); }
+void BM_IniSmall(benchmark::State &state)
+{
+    ini(state, files().demoFolder + QStringLiteral("/Da2Sim.ini"));
+}
+void BM_IniBig(benchmark::State &state)
+{
+    ini(state, files().bigIni);
+}
 
 void squadrons(benchmark::State &state, const QString &folder)
 {
@@ -98,16 +125,28 @@ void squadrons(benchmark::State &state, const QString &folder)
             benchmark::DoNotOptimize(vz::squadronRecord(bytes, offset));
     }
 }
-void BM_SquadronFileSmall(benchmark::State &state) { squadrons(state, files().demoFolder); }
-void BM_SquadronFileBig(benchmark::State &state) { squadrons(state, files().bigFolder); }
+void BM_SquadronFileSmall(benchmark::State &state)
+{
+    squadrons(state, files().demoFolder);
+}
+void BM_SquadronFileBig(benchmark::State &state)
+{
+    squadrons(state, files().bigFolder);
+}
 
 void fileList(benchmark::State &state, const QString &folder)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(vz::readFilelist(vz::filelistPath(folder)));
 }
-void BM_FileListSmall(benchmark::State &state) { fileList(state, files().demoFolder); }
-void BM_FileListBig(benchmark::State &state) { fileList(state, files().bigFolder); }
+void BM_FileListSmall(benchmark::State &state)
+{
+    fileList(state, files().demoFolder);
+}
+void BM_FileListBig(benchmark::State &state)
+{
+    fileList(state, files().bigFolder);
+}
 
 // Each erase works on a fresh copy (not timed) of the campaign, the first victory of the tab's pilot.
 void erase(benchmark::State &state, const QString &source)
@@ -126,9 +165,18 @@ void erase(benchmark::State &state, const QString &source)
     QFile::remove(copy);
     state.SetBytesProcessed(state.iterations() * QFileInfo(source).size());
 }
-void BM_EraseSmall(benchmark::State &state) { erase(state, files().small); }
-void BM_EraseGap(benchmark::State &state) { erase(state, files().gap); }
-void BM_EraseTrailer(benchmark::State &state) { erase(state, files().trailer); }
+void BM_EraseSmall(benchmark::State &state)
+{
+    erase(state, files().small);
+}
+void BM_EraseGap(benchmark::State &state)
+{
+    erase(state, files().gap);
+}
+void BM_EraseTrailer(benchmark::State &state)
+{
+    erase(state, files().trailer);
+}
 
 } // namespace
 

@@ -21,8 +21,7 @@ namespace {
 class Writer
 {
 public:
-    explicit Writer(const QString &path)
-        : m_file(path)
+    explicit Writer(const QString &path) : m_file(path)
     {
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw Error(msg::cannotCreate(path));

@@ -7,16 +7,16 @@ namespace vz::bench {
 
 struct BenchFiles
 {
-    QString demoFolder;   // the demo game folder: a 12-pilot campaign, the game's tables and INI files
-    QString small;        // its first campaign
-    QString gap;          // the same campaign with a gap of bigSize bytes before the pilot count
-    QString trailer;      // the same campaign with bigSize bytes after its last record
-    QString bigFolder;    // a game folder whose Squadron.dat and Filelist.dat end in bigSize bytes
+    QString demoFolder;    // the demo game folder: a 12-pilot campaign, the game's tables and INI files
+    QString small;         // its first campaign
+    QString gap;           // the same campaign with a gap of bigSize bytes before the pilot count
+    QString trailer;       // the same campaign with bigSize bytes after its last record
+    QString bigFolder;     // a game folder whose Squadron.dat and Filelist.dat end in bigSize bytes
     QString manyPilots;    // a roster walk that finds 600,000 records (for 100 MB)
     QString manyVictories; // a player with 6.5 million victories (for 100 MB)
-    QString bigTextTable; // a text table of about bigSize bytes, at most the tables' cap
-    QString bigIni;       // an INI file of about bigSize bytes, at most the INI cap, the keys at its end
-    int eraseTab = 0;     // a tab whose pilot has a victory, in every campaign above but the last two
+    QString bigTextTable;  // a text table of about bigSize bytes, at most the tables' cap
+    QString bigIni;        // an INI file of about bigSize bytes, at most the INI cap, the keys at its end
+    int eraseTab = 0;      // a tab whose pilot has a victory, in every campaign above but the last two
 };
 
 // Writes the files into folder (made when missing) unless they are there already with the same

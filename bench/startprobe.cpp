@@ -30,10 +30,7 @@ long residentKb()
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *window)
-        : m_window(window)
-    {
-    }
+    explicit FirstPaint(QWidget *window) : m_window(window) { }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {

@@ -509,16 +509,15 @@ QByteArray campaignIni()
 
 QByteArray readme()
 {
-    return QStringLiteral(
-               "Dossier de démonstration généré par Vazavod.\n"
-               "\n"
-               "Il imite le dossier d'installation du jeu Korvane 3D : trois campagnes dans SAVES\n"
-               "(une escadrille française, une britannique et une allemande), les portraits et les\n"
-               "insignes d'escadrille dans Data/Shellpat, la table des escadrilles Data/Squadron.dat,\n"
-               "la liste des bitmaps Data/Filelist.dat, et les fichiers Da2Sim.ini et Campaign.ini.\n"
-               "\n"
-               "Toutes les données sont fictives : escadrilles, pilotes, victoires et médailles ont été\n"
-               "inventés pour la démonstration. Relancez scripts/make-demo pour retrouver l'état initial.\n")
+    return QStringLiteral("Dossier de démonstration généré par Vazavod.\n"
+                          "\n"
+                          "Il imite le dossier d'installation du jeu Korvane 3D : trois campagnes dans SAVES\n"
+                          "(une escadrille française, une britannique et une allemande), les portraits et les\n"
+                          "insignes d'escadrille dans Data/Shellpat, la table des escadrilles Data/Squadron.dat,\n"
+                          "la liste des bitmaps Data/Filelist.dat, et les fichiers Da2Sim.ini et Campaign.ini.\n"
+                          "\n"
+                          "Toutes les données sont fictives : escadrilles, pilotes, victoires et médailles ont été\n"
+                          "inventés pour la démonstration. Relancez scripts/make-demo pour retrouver l'état initial.\n")
         .toUtf8();
 }
 
@@ -539,9 +538,11 @@ QVector<qint32> bitmapCodes(const QVector<build::Squadron> &squadrons)
         for (const int part : {0, 1, 7})
             codes.insert(build::bitmapCode(plane, part, 190 + ace));
     }
-    const QVector<std::pair<int, QVector<qint32>>> defaults{
-        {German, {AlbatrosD3, FokkerDr1, FokkerD7}}, {French, {Spad7, Spad13}}, {British, {Camel, SE5a}},
-        {American, {Nieuport28}}, {4, {Zeppelin, Drachen, Caquot}}};
+    const QVector<std::pair<int, QVector<qint32>>> defaults{{German, {AlbatrosD3, FokkerDr1, FokkerD7}},
+                                                            {French, {Spad7, Spad13}},
+                                                            {British, {Camel, SE5a}},
+                                                            {American, {Nieuport28}},
+                                                            {4, {Zeppelin, Drachen, Caquot}}};
     for (const auto &[owner, planes] : defaults) {
         for (const qint32 plane : planes) {
             for (const int part : {0, 1, 2, 7})

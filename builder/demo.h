@@ -29,8 +29,9 @@ QVector<build::Squadron> demoSquadrons();
 QVector<qint32> demoBitmapCodes();
 
 // Writes a complete game folder of invented data: SAVES/campgn0N.dat, the portraits and squadron
-// insignias in Data/Shellpat/, Data/Squadron.dat, Data/Filelist.dat, Da2Sim.ini, Campaign.ini and LISEZMOI.txt. Every run writes the same
-// bytes; files of an earlier run are replaced. Throws vz::Error when a folder or a file cannot be written.
+// insignias in Data/Shellpat/, Data/Squadron.dat, Data/Filelist.dat, Da2Sim.ini, Campaign.ini and LISEZMOI.txt. Every
+// run writes the same bytes; files of an earlier run are replaced. Throws vz::Error when a folder or a file cannot be
+// written.
 void makeDemoGameFolder(const QString &folder);
 
 } // namespace vz::demo

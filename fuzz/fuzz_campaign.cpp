@@ -128,8 +128,8 @@ QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
 size_t structuralMutation(QByteArray &file, std::mt19937 &random)
 {
     const auto below = [&](qint64 n) { return n <= 0 ? qint64(0) : qint64(random() % quint64(n)); };
-    static const qint32 interesting[] = {0, 1, -1, 2, 16, 43, 44, 64, 65, 189, 190, 0x7FFFFFFF, INT_MIN, 0x10000,
-                                         0x7FFFFFF, 2415018, 2421229};
+    static const qint32 interesting[] = {0,   1,   -1,         2,       16,      43,        44,      64,     65,
+                                         189, 190, 0x7FFFFFFF, INT_MIN, 0x10000, 0x7FFFFFF, 2415018, 2421229};
     const auto someValue = [&](qint32 current) {
         return below(3) == 0 ? plus(current, below(5) - 2) : interesting[below(std::size(interesting))];
     };
@@ -140,7 +140,7 @@ size_t structuralMutation(QByteArray &file, std::mt19937 &random)
     switch (below(9)) {
     case 0: { // a count: victories, medals or pilots
         const qint64 at = below(3) == 0 && pilotCountAt >= 0 ? pilotCountAt
-                          : below(2) == 0                    ? r.offset + L::VictoryCount
+            : below(2) == 0                                  ? r.offset + L::VictoryCount
                                                              : L::medalCountOffset(r.offset, r.k);
         if (at + 4 <= file.size())
             putInt32In(file, at, someValue(int32In(file, at)));
@@ -158,9 +158,9 @@ size_t structuralMutation(QByteArray &file, std::mt19937 &random)
         break;
     }
     case 3: { // a header field
-        static const qint64 fields[] = {L::FallbackAirfieldCode, L::AirfieldCode, L::PromotionRanks, L::PromotionRanks + 4,
-                                        L::CurrentRank, L::PromotionDates, L::CurrentDate, L::Service,
-                                        L::SquadronInsignia};
+        static const qint64 fields[] = {L::FallbackAirfieldCode, L::AirfieldCode, L::PromotionRanks,
+                                        L::PromotionRanks + 4,   L::CurrentRank,  L::PromotionDates,
+                                        L::CurrentDate,          L::Service,      L::SquadronInsignia};
         const qint64 at = fields[below(std::size(fields))];
         if (at + 4 <= file.size())
             putInt32In(file, at, someValue(int32In(file, at)));

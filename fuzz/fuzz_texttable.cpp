@@ -126,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             codes << qint32(code);
     }
     for (size_t i = 0; i + 4 <= size && i < 16; i += 4)
-        codes << qint32(quint32(data[i]) | quint32(data[i + 1]) << 8 | quint32(data[i + 2]) << 16 | quint32(data[i + 3]) << 24);
+        codes << qint32(quint32(data[i]) | quint32(data[i + 1]) << 8 | quint32(data[i + 2]) << 16
+                        | quint32(data[i + 3]) << 24);
     for (const qint32 code : codes)
         FUZZ_CHECK(table.LookupCode(code) == expectedLookup(entries, code));
     return 0;

@@ -20,13 +20,13 @@
 
 // A broken invariant is a finding: print it and abort, so that libFuzzer (or our own driver)
 // keeps the input that led there.
-#define FUZZ_CHECK(condition)                                                                         \
-    do {                                                                                              \
-        if (!(condition)) {                                                                           \
-            std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition);   \
-            std::abort();                                                                             \
-        }                                                                                             \
-    } while (false)
+#define FUZZ_CHECK(condition)                                                                \
+  do {                                                                                       \
+    if (!(condition)) {                                                                      \
+      std::fprintf(stderr, "%s:%d: invariant broken: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                          \
+    }                                                                                        \
+  } while (false)
 
 namespace vz::fuzz {
 
@@ -99,7 +99,9 @@ inline QByteArray fileOf(const QByteArray &input, qint64 cap)
     const char fill = input.at(6);
     const quint8 choice = quint8(input.at(7));
     QByteArray file = input.mid(TailHeader);
-    const qint64 target = choice == 0 ? cap : choice == 1 ? cap + 1 : qMin<qint64>(cap + 1, file.size() + choice * 65536ll);
+    const qint64 target = choice == 0 ? cap
+        : choice == 1                 ? cap + 1
+                                      : qMin<qint64>(cap + 1, file.size() + choice * 65536ll);
     if (target > file.size())
         file.append(QByteArray(qsizetype(target - file.size()), fill));
     return file;

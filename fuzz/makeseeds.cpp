@@ -67,10 +67,10 @@ void campaignSeeds()
     large.squadron.clear();
     for (int i = 0; i < 12; ++i)
         large.squadron.append(wingman(QStringLiteral("Pilote%1").arg(i), i % 6, (i * 5) % 7));
-    large.squadron[3].victories.append({{2, 2, 1918}, 99});  // plane type out of the list
-    large.squadron[4].medals.append({{2, 2, 1918}, 20});     // medal code out of the strip
+    large.squadron[3].victories.append({{2, 2, 1918}, 99}); // plane type out of the list
+    large.squadron[4].medals.append({{2, 2, 1918}, 20});    // medal code out of the strip
     large.squadron[4].medals.append({{2, 2, 1918}, -1});
-    large.squadron[5].tag = 10;                              // not listed
+    large.squadron[5].tag = 10; // not listed
     write("campaign", "twelve-pilots.dat", B::buildCampaign(large).bytes);
 
     const auto damagedWingman = [&](const char *name, auto change) {
@@ -160,7 +160,8 @@ void textTableSeeds()
           windowsLines({"00aa\tpremier", "00AA\tsecond", "00Aa\t", "00aA\ttroisi\xe8me", "0001\t  blancs  \x01\x02"}));
     write("texttable", "no-tabs.txt", windowsLines({"sans tabulation", "", "\t", "\tcl\xe9 vide", "0002\tdeux\ttabs"}));
     write("texttable", "nul-inside.txt", QByteArray("0001\tavant\r\n0002\tco") + '\0' + "0003\tapres\r\n");
-    write("texttable", "negative-keys.txt", windowsLines({"FFFFFFFF\tmoins un", "80000000\tminimum", "7FFFFFFF\tmaximum"}));
+    write("texttable", "negative-keys.txt",
+          windowsLines({"FFFFFFFF\tmoins un", "80000000\tminimum", "7FFFFFFF\tmaximum"}));
     write("texttable", "no-final-end.txt", QByteArray("0001\tun\r\n0002\tdeux"));
     write("texttable", "empty.txt", QByteArray());
 }
@@ -173,20 +174,23 @@ QByteArray iniInput(const QByteArray &section, const QByteArray &key, const QByt
 
 void iniSeeds()
 {
-    const QByteArray simulation = windowsLines({"; Korvane 3D", "[Vornel]", "BulletMassFactor=180", "Bunny=0", "",
-                                                "[Controls]", "JoystickDeadZone = 8 ", "ThrottleAxis=$1F", "",
-                                                "[Display]", "Width=1024"});
+    const QByteArray simulation =
+        windowsLines({"; Korvane 3D", "[Vornel]", "BulletMassFactor=180", "Bunny=0", "", "[Controls]",
+                      "JoystickDeadZone = 8 ", "ThrottleAxis=$1F", "", "[Display]", "Width=1024"});
     write("inifile", "replace.ini", iniInput("Controls", "JoystickDeadZone", "12", simulation));
     write("inifile", "add-key.ini", iniInput("display", "Height", "768", simulation));
     write("inifile", "add-section.ini", iniInput("Campaign", "Missions", "250", simulation));
     write("inifile", "empty-file.ini", iniInput("Campaign", "Missions", "-2147483648", QByteArray()));
     write("inifile", "no-final-end.ini", iniInput("Campaign", "Pilots", "0x7FFFFFFF", "[Campaign]\r\nMissions=250"));
-    write("inifile", "lf.ini", iniInput("Campaign", "Missions", "$FFFFFFFF", windowsLines({"[Campaign]", "Missions=1"}, "\n")));
-    write("inifile", "cr.ini", iniInput("Other", "Key", "4294967296", windowsLines({"[Campaign]", "Missions=1"}, "\r")));
+    write("inifile", "lf.ini",
+          iniInput("Campaign", "Missions", "$FFFFFFFF", windowsLines({"[Campaign]", "Missions=1"}, "\n")));
+    write("inifile", "cr.ini",
+          iniInput("Other", "Key", "4294967296", windowsLines({"[Campaign]", "Missions=1"}, "\r")));
     write("inifile", "repeated.ini",
           iniInput("A", "k", "  blancs  ", windowsLines({"[a]", "K=1", "k=2", "[A]", "k=3", "# remarque", "[b]"})));
     write("inifile", "odd-lines.ini",
-          iniInput("S", "=", "x", windowsLines({"[S", "]S[", "=sans nom", "  [ S ]  ", "cl\xe9=valeur", "[S]x=y", "; k=v"})));
+          iniInput("S", "=", "x",
+                   windowsLines({"[S", "]S[", "=sans nom", "  [ S ]  ", "cl\xe9=valeur", "[S]x=y", "; k=v"})));
     write("inifile", "value-with-line-end.ini", iniInput("S", "K", "a\rb", windowsLines({"[S]", "K=1"})));
     write("inifile", "whole-file.ini", simulation);
     // At and past the size cap: one long line each; and many empty lines (one parsed entry each),
@@ -225,9 +229,17 @@ void squadronSeeds()
 void filelistSeeds()
 {
     const QVector<qint32> codes{
-        B::bitmapCode(0, 0, 0),    B::bitmapCode(12, 3, 45),   B::bitmapCode(43, 15, 189),
-        B::bitmapCode(20, 1, 190), B::bitmapCode(5, 16, 2),    B::bitmapCode(5, 0x1F, 7),
-        B::bitmapCode(44, 2, 3),   B::bitmapCode(0xFF, 0xFF, 0xFF), -1, 0, 0x7FFFFFFF,
+        B::bitmapCode(0, 0, 0),
+        B::bitmapCode(12, 3, 45),
+        B::bitmapCode(43, 15, 189),
+        B::bitmapCode(20, 1, 190),
+        B::bitmapCode(5, 16, 2),
+        B::bitmapCode(5, 0x1F, 7),
+        B::bitmapCode(44, 2, 3),
+        B::bitmapCode(0xFF, 0xFF, 0xFF),
+        -1,
+        0,
+        0x7FFFFFFF,
     };
     write("filelist", "codes.dat", B::filelistFile(codes));
     write("filelist", "count-past-end.dat", B::filelistFile(codes, qint16(500)));

@@ -132,9 +132,7 @@ class Mutator
 {
 public:
     Mutator(quint64 seed, const QList<QByteArray> &pool, qsizetype maxSize)
-        : m_random(seed)
-        , m_pool(pool)
-        , m_maxSize(maxSize)
+        : m_random(seed), m_pool(pool), m_maxSize(maxSize)
     {
     }
 
@@ -176,9 +174,10 @@ private:
 public:
     void mutate(QByteArray &input)
     {
-        static const qint32 interesting32[] = {0,   -1,  1,   0x7FFFFFFF, INT_MIN,    64,    65,  0x3F0B0FD0, 172,
-                                               189, 190, 255, 256,        0x7FFF,     -32768, 16, 0x100000,   -2};
-        static const char interestingBytes[] = {'*', '\0', '\r', '\n', '\t', '=', '[', ']', ';', '$', char(0xFF), char(0x80)};
+        static const qint32 interesting32[] = {0,   -1,  1,   0x7FFFFFFF, INT_MIN, 64,     65, 0x3F0B0FD0, 172,
+                                               189, 190, 255, 256,        0x7FFF,  -32768, 16, 0x100000,   -2};
+        static const char interestingBytes[] = {'*', '\0', '\r', '\n', '\t',       '=',
+                                                '[', ']',  ';',  '$',  char(0xFF), char(0x80)};
         const qsizetype size = input.size();
         switch (below(11)) {
         case 0: // bit flip
@@ -302,7 +301,9 @@ int main(int argc, char **argv)
         pool += loadInputs(path);
 
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     long long executions = 0;
     for (const QByteArray &input : pool) {
         run(input);

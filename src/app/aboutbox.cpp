@@ -13,8 +13,7 @@
 
 namespace vz::ui {
 
-TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent)
+TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     auto *layout = new QVBoxLayout(this);

@@ -4,8 +4,7 @@
 
 namespace vz::ui {
 
-CampaignWatcher::CampaignWatcher(QObject *parent)
-    : QObject(parent)
+CampaignWatcher::CampaignWatcher(QObject *parent) : QObject(parent)
 {
     setObjectName(QStringLiteral("CampaignWatcher"));
     m_settle.setSingleShot(true);

@@ -51,11 +51,13 @@ QString editText(const edit::WrittenEdit &written, const ShownValues &before, co
     const QString pilot = value(before.sheet, [](const PilotSheet &s) { return s.lastName; });
     switch (written.change) {
     case Change::Names:
-        return change(THistoryForm::tr("Nom"), [](const PilotSheet &s) { return s.lastName + QLatin1Char(' ') + s.firstName; });
+        return change(THistoryForm::tr("Nom"),
+                      [](const PilotSheet &s) { return s.lastName + QLatin1Char(' ') + s.firstName; });
     case Change::Score:
         return change(THistoryForm::tr("Score de %1").arg(pilot), [](const PilotSheet &s) { return s.scoreShown; });
     case Change::CurrentDate:
-        return THistoryForm::tr("Date courante : %1 → %2").arg(orUnknown(before.currentDate), orUnknown(after.currentDate));
+        return THistoryForm::tr("Date courante : %1 → %2")
+            .arg(orUnknown(before.currentDate), orUnknown(after.currentDate));
     case Change::Enlistment:
         return change(THistoryForm::tr("Date d'engagement de %1").arg(pilot),
                       [](const PilotSheet &s) { return s.enlistment.shown; });
@@ -73,8 +75,7 @@ QString editText(const edit::WrittenEdit &written, const ShownValues &before, co
 }
 
 EditCommand::EditCommand(edit::WrittenEdit written, const QString &text, Step step)
-    : m_written(std::move(written))
-    , m_step(std::move(step))
+    : m_written(std::move(written)), m_step(std::move(step))
 {
     setText(text);
 }
@@ -93,8 +94,7 @@ void EditCommand::redo()
     m_step(m_written, false);
 }
 
-THistoryForm::THistoryForm(QUndoStack *stack, QWidget *parent)
-    : QDialog(parent)
+THistoryForm::THistoryForm(QUndoStack *stack, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("THistoryForm"));
     auto *layout = new QVBoxLayout(this);

@@ -58,9 +58,9 @@ QString escapeMnemonic(QString text)
 } // namespace
 
 TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
-    : QMainWindow(parent)
-    , m_folders(editorFolder.isEmpty() ? appFolders() : oneFolder(editorFolder))
-    , m_settings(editorSettings(m_folders.settings))
+    : QMainWindow(parent),
+      m_folders(editorFolder.isEmpty() ? appFolders() : oneFolder(editorFolder)),
+      m_settings(editorSettings(m_folders.settings))
 {
     setObjectName(QStringLiteral("TVEVoduroAppForm"));
     setWindowTitle(InitialCaption);
@@ -137,8 +137,8 @@ void TVEVoduroAppForm::OpenItemClick()
 {
     guarded(this, [this] {
         const QString start = m_settings.readString(Directories, QStringLiteral("Campaigns"));
-        const QString chosen
-            = seams().chooseCampaign(this, start, tr("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
+        const QString chosen =
+            seams().chooseCampaign(this, start, tr("Fichiers campagne (campgn*.dat CAMPGN*.DAT Campgn*.dat)"));
         if (chosen.isEmpty())
             return;
         openCampaign(chosen);
@@ -150,7 +150,8 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
     guarded(this, [&] {
         const QFileInfo info(path);
         const QString file = info.absoluteFilePath();
-        // Read first (only a regular file is read: a pipe or a device is refused at once): a file that cannot be shown changes neither the settings file nor the window.
+        // Read first (only a regular file is read: a pipe or a device is refused at once): a file that cannot be shown
+        // changes neither the settings file nor the window.
         ReadCampaign read = readCampaign(file, m_tables.shortRanks, RegionalFormat());
         makeSettingsFolder(m_folders.settings);
         m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
@@ -249,8 +250,8 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     renderCampaign(model, &pictureProblems);
     // Told once per file, not again at each re-read after an edit.
     if (!model.problems.isEmpty() && !(samePath && model.problems == m_shownProblems))
-        seams().showWarning(this, tr("Ce fichier de campagne semble endommagé :\n- ")
-                                      + model.problems.join(QStringLiteral("\n- ")));
+        seams().showWarning(
+            this, tr("Ce fichier de campagne semble endommagé :\n- ") + model.problems.join(QStringLiteral("\n- ")));
     m_shownProblems = model.problems;
     reportPictureProblems(pictureProblems);
 }
@@ -481,9 +482,10 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
     try {
         backups::backUpOncePerRun(m_campaignPath, backupStore());
     } catch (const Error &e) {
-        if (!seams().ask(parent, e.message()
-                                     + tr("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
-                                                      "même ?")))
+        if (!seams().ask(parent,
+                         e.message()
+                             + tr("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
+                                  "même ?")))
             return;
     }
     const ShownValues before{m_sheet, m_dateEdit->text()};
@@ -503,9 +505,8 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
             } catch (const Error &) {
             }
             const QString text = editText(written, before, {m_sheet, m_dateEdit->text()}, statuses);
-            m_undoStack->push(new EditCommand(written, text, [this](const edit::WrittenEdit &w, bool undo) {
-                historyStep(w, undo);
-            }));
+            m_undoStack->push(new EditCommand(written, text,
+                                              [this](const edit::WrittenEdit &w, bool undo) { historyStep(w, undo); }));
         } else if (m_stamp.size != stampBefore.size || m_stamp.modified != stampBefore.modified) {
             // A write that cannot be undone (a backup put back) changed the file: the edits in the
             // history no longer describe it.

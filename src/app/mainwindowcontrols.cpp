@@ -104,12 +104,9 @@ void TVEVoduroAppForm::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(QString());
     tools->setObjectName(QStringLiteral("Outils1"));
-    addItem(tools, "Convertisseurdedate1", QString(),
-            &TVEVoduroAppForm::Convertisseurdedate1Click);
-    addItem(tools, "Vazavoddescadrillle1", QString(),
-            &TVEVoduroAppForm::Vazavoddescadrillle1Click);
-    addItem(tools, "EdteurdeFilelistdat1", QString(),
-            &TVEVoduroAppForm::EdteurdeFilelistdat1Click);
+    addItem(tools, "Convertisseurdedate1", QString(), &TVEVoduroAppForm::Convertisseurdedate1Click);
+    addItem(tools, "Vazavoddescadrillle1", QString(), &TVEVoduroAppForm::Vazavoddescadrillle1Click);
+    addItem(tools, "EdteurdeFilelistdat1", QString(), &TVEVoduroAppForm::EdteurdeFilelistdat1Click);
 
     QMenu *help = menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("Help1"));
@@ -130,8 +127,7 @@ void TVEVoduroAppForm::buildToolbar()
     };
     m_openBtn = button("OpenBtn", pictures::toolbarOpen(), 4);
     m_exitBtn = button("ExitBtn", pictures::toolbarExit(), 30);
-    m_preferencesBtn
-        = button("PreferencesSpeedButton1", pictures::toolbarPreferences(), 70);
+    m_preferencesBtn = button("PreferencesSpeedButton1", pictures::toolbarPreferences(), 70);
     connect(m_preferencesBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::PreferencesSpeedButton1Click);
     connect(m_openBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::OpenItemClick);
     connect(m_exitBtn, &QToolButton::clicked, this, &TVEVoduroAppForm::ExitItemClick);
@@ -152,8 +148,7 @@ void TVEVoduroAppForm::createPanelControls()
     m_airfieldLabel = label(g, "AirfieldLabel", QString(), QRect(8, 134, 180, 16));
     m_airfieldEdit = shownValue(g, "AirfieldEdit", QString(), QRect(8, 151, 180, 22));
     label(g, "NationalityLabel", QString(), QRect(8, 180, 180, 16));
-    m_squadronNationalityEdit = shownValue(g, "SquadronNationalityEdit", QString(),
-                                           QRect(8, 197, 180, 22));
+    m_squadronNationalityEdit = shownValue(g, "SquadronNationalityEdit", QString(), QRect(8, 197, 180, 22));
     m_serviceInsignaImage = make<QLabel>(g, "ServiceInsignaImage", QRect(28, 228, 140, 105));
     m_serviceInsignaImage->setAttribute(Qt::WA_TranslucentBackground);
 
@@ -185,8 +180,8 @@ void TVEVoduroAppForm::createSheetControls()
     m_firstNameEdit = shownValue(etatCivil, "FirstNameEdit", QString(), QRect(8, 46, 234, 22));
     m_firstNameEdit->setMaxLength(20);
     label(etatCivil, "Label5", QString(), QRect(8, 76, 234, 16));
-    m_pilotNationalityEdit = shownValue(etatCivil, "PilotNationalityEdit", QStringLiteral("PilotNationalityEdit"),
-                                        QRect(8, 94, 234, 22));
+    m_pilotNationalityEdit =
+        shownValue(etatCivil, "PilotNationalityEdit", QStringLiteral("PilotNationalityEdit"), QRect(8, 94, 234, 22));
 
     auto *rank = make<QGroupBox>(page, "rankGroupBox", QRect(258, 2, 210, 132));
     m_currentRankEdit = shownValue(rank, "CurrentRankEdit", QString(), QRect(8, 20, 194, 22));
@@ -203,7 +198,8 @@ void TVEVoduroAppForm::createSheetControls()
     auto *traits = make<QGroupBox>(page, "GroupBox1", QRect(4, 138, 250, 54));
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "Trait" + QByteArray::number(i + 1) + "Edit";
-        m_traitEdits[i] = shownValue(traits, name.constData(), QString::fromLatin1(name), QRect(8 + 47 * i, 22, 44, 22));
+        m_traitEdits[i] =
+            shownValue(traits, name.constData(), QString::fromLatin1(name), QRect(8 + 47 * i, 22, 44, 22));
         m_traitEdits[i]->setAlignment(Qt::AlignRight);
     }
 
@@ -224,8 +220,7 @@ void TVEVoduroAppForm::createSheetControls()
 
     m_medalImages = make<QLabel>(page, "MedalImages", QRect(4, 352, 240, 80));
     m_medalImages->setAttribute(Qt::WA_TranslucentBackground);
-    m_statusChangeButton
-        = button(page, "StatusChangeButton", QString(), QRect(396, 396, 186, 30));
+    m_statusChangeButton = button(page, "StatusChangeButton", QString(), QRect(396, 396, 186, 30));
 }
 
 } // namespace vz::ui

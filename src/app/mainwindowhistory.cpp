@@ -56,7 +56,7 @@ void TVEVoduroAppForm::finishHistoryStep()
         // The stack now says a step was taken that the file does not hold: it is no guide any more.
         const QString error = std::exchange(m_historyError, QString());
         clearHistory(tr("Historique des modifications vidé : la campagne ne contient plus ce qui y "
-                                    "avait été écrit"));
+                        "avait été écrit"));
         seams().showError(this, error);
     }
     reloadCampaign(tab);
@@ -112,8 +112,8 @@ void TVEVoduroAppForm::rereadAfterOutsideChange()
         tab = 0;
         for (const int candidate : order) {
             try {
-                const PilotSheet sheet
-                    = readPilotSheet(m_campaignPath, m_roster.at(candidate).offset, m_tables, RegionalFormat()).sheet;
+                const PilotSheet sheet =
+                    readPilotSheet(m_campaignPath, m_roster.at(candidate).offset, m_tables, RegionalFormat()).sheet;
                 if (sheet.lastName == previous->lastName && sheet.firstName == previous->firstName) {
                     tab = candidate;
                     break;

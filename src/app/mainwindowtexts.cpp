@@ -84,8 +84,8 @@ void TVEVoduroAppForm::retranslateUi()
     m_statusChangeButton->setToolTip(tr("Cliquer pour modifier le statut (mort, prisonnier etc.)"));
 
     for (QAction *item : childNamed<QMenu>(this, "LanguageMenu")->actions())
-        item->setChecked(item->objectName() == QLatin1String(currentLanguage() == Language::English ? "EnglishItem"
-                                                                                                  : "FrenchItem"));
+        item->setChecked(item->objectName()
+                         == QLatin1String(currentLanguage() == Language::English ? "EnglishItem" : "FrenchItem"));
     if (m_campaignPath.isEmpty())
         showInitialTexts();
 }

@@ -16,10 +16,7 @@ constexpr int TabPadding = 14;
 } // namespace
 
 PilotTabControl::PilotTabControl(QWidget *parent)
-    : QWidget(parent)
-    , m_group(new QButtonGroup(this))
-    , m_page(new QWidget)
-    , m_pageArea(new QScrollArea(this))
+    : QWidget(parent), m_group(new QButtonGroup(this)), m_page(new QWidget), m_pageArea(new QScrollArea(this))
 {
     m_group->setExclusive(true);
     m_page->setObjectName(QStringLiteral("PilotSheetPage"));
@@ -48,11 +45,11 @@ void PilotTabControl::setTabs(const QStringList &captions)
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
         // The chosen tab stands out like the front tab of a card index.
-        button->setStyleSheet(QStringLiteral(
-            "QToolButton { border: 1px solid #9a9a9a; border-bottom: none; border-top-left-radius: 4px;"
-            " border-top-right-radius: 4px; background: #e4e4e4; padding: 2px 6px; }"
-            "QToolButton:checked { background: #fdfdf8; font-weight: bold; }"
-            "QToolButton:hover:!checked { background: #f0f0f0; }"));
+        button->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-bottom: none; border-top-left-radius: 4px;"
+                           " border-top-right-radius: 4px; background: #e4e4e4; padding: 2px 6px; }"
+                           "QToolButton:checked { background: #fdfdf8; font-weight: bold; }"
+                           "QToolButton:hover:!checked { background: #f0f0f0; }"));
         m_group->addButton(button, i);
         m_buttons.append(button);
         button->show();

@@ -14,8 +14,7 @@ constexpr qint64 MostPreviewBytes = 4 * 1024 * 1024;
 constexpr qint64 MostPreviewPixels = 1024 * 1024;
 } // namespace
 
-PortraitPreview::PortraitPreview(QWidget *parent)
-    : QLabel(parent)
+PortraitPreview::PortraitPreview(QWidget *parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("PortraitPreview"));
     setFixedSize(PreviewSize);
@@ -44,9 +43,7 @@ void PortraitPreview::showFile(const QString &path)
     m_file = path;
 }
 
-PortraitChooser::PortraitChooser(QWidget *parent)
-    : QFileDialog(parent)
-    , m_preview(new PortraitPreview(this))
+PortraitChooser::PortraitChooser(QWidget *parent) : QFileDialog(parent), m_preview(new PortraitPreview(this))
 {
     setObjectName(QStringLiteral("PortraitOpenPictureDialog"));
     // The options first: changing them later rebuilds the filter list and loses the chosen filter.

@@ -29,8 +29,7 @@ struct AppFolders
 // installation's data folder relative to it; userConfig: the user's configuration folder of the
 // program. When neither folder holds the tables, they are looked for in the installation's data
 // folder, so that the message of the missing table names where it belongs.
-AppFolders decideAppFolders(const QString &executableFolder, const QString &installedData,
-                            const QString &userConfig);
+AppFolders decideAppFolders(const QString &executableFolder, const QString &installedData, const QString &userConfig);
 
 // The rule for the running program.
 AppFolders appFolders();

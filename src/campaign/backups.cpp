@@ -60,8 +60,9 @@ struct Found
 // the first one).
 QVector<Found> backupsOf(const QString &realCampaign, const QString &folder)
 {
-    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(prefixOf(realCampaign))
-                                     + QStringLiteral("(\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d{1,4}))?\\.dat$"));
+    const QRegularExpression pattern(
+        QLatin1Char('^') + QRegularExpression::escape(prefixOf(realCampaign))
+        + QStringLiteral("(\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d{1,4}))?\\.dat$"));
     QVector<Found> found;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
@@ -313,7 +314,8 @@ Facts factsOf(const Bytes &bytes)
             facts.pilots.append({sheet.lastName, sheet.firstName, sheet.scoreShown, sheet.victoryCount});
         }
         if (!facts.pilots.isEmpty())
-            facts.pilotName = (facts.pilots.first().firstName + QLatin1Char(' ') + facts.pilots.first().lastName).trimmed();
+            facts.pilotName =
+                (facts.pilots.first().firstName + QLatin1Char(' ') + facts.pilots.first().lastName).trimmed();
     } catch (const Error &e) {
         facts.problem = e.message();
     } catch (const std::bad_alloc &) {

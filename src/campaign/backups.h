@@ -55,7 +55,7 @@ struct BackupInfo
 {
     QString path;
     QString name;
-    QDateTime made;       // from the name
+    QDateTime made; // from the name
     qint64 size = 0;
     QString pilotName;    // the player's pilot: last name, first name
     QString campaignDate; // the campaign's current date as shown

@@ -32,10 +32,10 @@ struct Bytes::Source
 };
 
 Bytes::Bytes(QByteArray data, QString path, QDateTime modified)
-    : m_source(std::make_shared<Source>())
-    , m_path(std::move(path))
-    , m_modified(std::move(modified))
-    , m_size(data.size())
+    : m_source(std::make_shared<Source>()),
+      m_path(std::move(path)),
+      m_modified(std::move(modified)),
+      m_size(data.size())
 {
     m_source->whole = std::move(data);
     m_source->inMemory = true;

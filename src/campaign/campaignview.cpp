@@ -15,8 +15,8 @@ ReadSheet readPilotSheet(const QString &path, qint64 offset, const EditorTables 
 {
     const Bytes bytes = readFileBytes(path);
     PilotSheet sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format);
-    const edit::FileStamp stamp
-        = edit::stampOf(bytes, offset, layout::recordSize(sheet.victoryCount, sheet.medalCount));
+    const edit::FileStamp stamp =
+        edit::stampOf(bytes, offset, layout::recordSize(sheet.victoryCount, sheet.medalCount));
     return {std::move(sheet), stamp};
 }
 

@@ -51,8 +51,9 @@ void checkStamp(const Bytes &bytes, const FileStamp &stamp)
     if (stamp.isEmpty())
         return;
     const bool same = bytes.size() == stamp.size && bytes.modified() == stamp.modified
-        && (stamp.recordOffset < 0 || (bytes.has(stamp.recordOffset, stamp.record.size())
-                                       && bytes.rawAt(stamp.recordOffset, stamp.record.size()) == stamp.record));
+        && (stamp.recordOffset < 0
+            || (bytes.has(stamp.recordOffset, stamp.record.size())
+                && bytes.rawAt(stamp.recordOffset, stamp.record.size()) == stamp.record));
     if (!same)
         throw changedOnDisk(bytes.path());
 }
@@ -64,15 +65,16 @@ void checkRecord(const Bytes &bytes, const ShownPilot &pilot)
     checkStamp(bytes, pilot.stamp);
     const auto [k, m] = recordCounts(bytes, pilot.offset);
     if (k != pilot.victories || m != pilot.medals)
-        throw Error(QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
-                                   "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
-                                   "rouvrez la campagne.")
-                        .arg(bytes.path())
-                        .arg(pilot.offset)
-                        .arg(k)
-                        .arg(m)
-                        .arg(pilot.victories)
-                        .arg(pilot.medals));
+        throw Error(
+            QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
+                           "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
+                           "rouvrez la campagne.")
+                .arg(bytes.path())
+                .arg(pilot.offset)
+                .arg(k)
+                .arg(m)
+                .arg(pilot.victories)
+                .arg(pilot.medals));
 }
 
 Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
@@ -142,11 +144,7 @@ QByteArray starPadded(const QString &text, int width, const QString &what)
 class FileCopy
 {
 public:
-    FileCopy(const Bytes &from, QFileDevice &to)
-        : m_from(from)
-        , m_to(to)
-        , m_in(from.fileHandle())
-        , m_out(to.handle())
+    FileCopy(const Bytes &from, QFileDevice &to) : m_from(from), m_to(to), m_in(from.fileHandle()), m_out(to.handle())
     {
     }
 
@@ -158,7 +156,7 @@ public:
             loff_t outOffset = m_written;
             const ssize_t n = copy_file_range(m_in, &inOffset, m_out, &outOffset, size_t(end - in), 0);
             if (n < 0 && in == begin && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
-                break; // this pair of files cannot: copy through the buffer
+                break;  // this pair of files cannot: copy through the buffer
             if (n <= 0) // 0: the file was cut short under us
                 throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_from.path()));
             in += n;
@@ -199,7 +197,6 @@ void checkVictory(const ShownPilot &pilot, int victory)
     if (victory < 0 || victory >= pilot.victories)
         throw Error(msg::listIndex(victory));
 }
-
 
 } // namespace
 
@@ -254,7 +251,8 @@ float scoreValue(const QString &typed)
 WrittenEdit setScore(const QString &path, const ShownPilot &pilot, const QString &typed)
 {
     const float value = scoreValue(typed);
-    return patchRecord(path, WrittenEdit::Change::Score, pilot, L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
+    return patchRecord(path, WrittenEdit::Change::Score, pilot,
+                       L::scoreOffset(pilot.offset, pilot.victories, pilot.medals), floatBytes(value));
 }
 
 WrittenEdit setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
@@ -269,7 +267,8 @@ WrittenEdit setEnlistmentDate(const QString &path, const ShownPilot &pilot, cons
                               const RegionalFormat &format)
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
-    return patchRecord(path, WrittenEdit::Change::Enlistment, pilot, pilot.offset + L::EnlistmentDate, int32Bytes(static_cast<qint32>(day)));
+    return patchRecord(path, WrittenEdit::Change::Enlistment, pilot, pilot.offset + L::EnlistmentDate,
+                       int32Bytes(static_cast<qint32>(day)));
 }
 
 quint8 statusCodeForItem(int item, const QString &nationalityName)
@@ -292,15 +291,16 @@ int statusItemForCode(int code)
 
 WrittenEdit setStatus(const QString &path, const ShownPilot &pilot, quint8 code)
 {
-    return patchRecord(path, WrittenEdit::Change::Status, pilot, L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
+    return patchRecord(path, WrittenEdit::Change::Status, pilot,
+                       L::statusOffset(pilot.offset, pilot.victories, pilot.medals), QByteArray(1, char(code)));
 }
 
 WrittenEdit makeVictoryProbable(const QString &path, const ShownPilot &pilot, int victory)
 {
     checkVictory(pilot, victory);
-    WrittenEdit written = patchRecord(path, WrittenEdit::Change::VictoryProbable, pilot,
-                                      L::victoryOffset(pilot.offset, victory) + L::EntryTypeField,
-                                      int32Bytes(L::ProbablePlaneType));
+    WrittenEdit written =
+        patchRecord(path, WrittenEdit::Change::VictoryProbable, pilot,
+                    L::victoryOffset(pilot.offset, victory) + L::EntryTypeField, int32Bytes(L::ProbablePlaneType));
     written.victory = victory;
     return written;
 }
@@ -355,7 +355,8 @@ QString killPreview(const QString &line, KillChoice choice)
         return line;
     QString preview = line;
     preview.remove(11, 24);
-    return preview + (choice == KillChoice::Probable ? QStringLiteral("Probable") : QStringLiteral("Douteuse (effacée)"));
+    return preview
+        + (choice == KillChoice::Probable ? QStringLiteral("Probable") : QStringLiteral("Douteuse (effacée)"));
 }
 
 QString portraitFieldName(const QString &chosenPath)
@@ -369,7 +370,8 @@ QString portraitFieldName(const QString &chosenPath)
 WrittenEdit setPortrait(const QString &path, const ShownPilot &pilot, const QString &chosenPath)
 {
     const QString name = portraitFieldName(chosenPath);
-    const bool control = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    const bool control =
+        std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || control)
         throw Error(QStringLiteral("« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit.")
                         .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),

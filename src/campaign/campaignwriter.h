@@ -44,18 +44,19 @@ struct ShownPilot
 
 // Last name (at most 25 characters) and first name (at most 20), padded with '*';
 // the byte between them is left alone.
-WrittenEdit renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName);
+WrittenEdit renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName,
+                        const QString &firstName);
 
 // The score as typed: a whole number, the score shown (stored divided by 100).
 bool scoreTextPasses(const QString &text); // the check while typing
 WrittenEdit setScore(const QString &path, const ShownPilot &pilot, const QString &typed);
-float scoreValue(const QString &typed);    // throws "'%s' n'est pas une valeur flottante correcte"
+float scoreValue(const QString &typed); // throws "'%s' n'est pas une valeur flottante correcte"
 
 // Typed dates; referenceYear completes a two-digit year (the year of the date shown).
 WrittenEdit setCurrentDate(const QString &path, const QString &typed, int referenceYear, const RegionalFormat &format,
-                    const FileStamp &stamp = {});
+                           const FileStamp &stamp = {});
 WrittenEdit setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,
-                       const RegionalFormat &format);
+                              const RegionalFormat &format);
 
 // The seven choices of the status dialog.
 constexpr int StatusItems = 7;

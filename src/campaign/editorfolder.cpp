@@ -47,9 +47,8 @@ static QString findGameEntry(const QString &folder, const QString &relativePath,
             continue;
         }
         const QDir dir(current);
-        const QStringList names
-            = dir.entryList(last ? QDir::Files | QDir::Hidden : QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                            QDir::Name);
+        const QStringList names = dir.entryList(
+            last ? QDir::Files | QDir::Hidden : QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
         QString found;
         for (const QString &name : names) {
             if (name.compare(part, Qt::CaseInsensitive) == 0) {

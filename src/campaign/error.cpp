@@ -2,11 +2,7 @@
 
 namespace vz {
 
-Error::Error(QString message)
-    : m_message(std::move(message))
-    , m_utf8(m_message.toUtf8())
-{
-}
+Error::Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
 
 namespace msg {
 

@@ -26,8 +26,8 @@ namespace vz {
 struct FileList
 {
     QString path;
-    qint32 count = 0;    // as stored; 0 when the file is too short to hold it
-    QStringList names;   // one per code wholly inside the file; none for a negative count
+    qint32 count = 0;     // as stored; 0 when the file is too short to hold it
+    QStringList names;    // one per code wholly inside the file; none for a negative count
     QStringList problems; // a short file, a negative count
 };
 

@@ -100,7 +100,8 @@ int completeTwoDigitYear(int twoDigits, int referenceYear)
         if (candidate < 1 || candidate > 9999) // no calendar year there
             continue;
         const int d = std::abs(candidate - referenceYear);
-        if (best == 0 || d < std::abs(best - referenceYear) || (d == std::abs(best - referenceYear) && candidate > best))
+        if (best == 0 || d < std::abs(best - referenceYear)
+            || (d == std::abs(best - referenceYear) && candidate > best))
             best = candidate;
     }
     return best == 0 ? century + twoDigits : best;

@@ -77,7 +77,8 @@ IniFile editorSettings(const QString &settingsFolder)
 
 QString gameFolderFromSettings(const QString &settingsFolder)
 {
-    return usableGameFolder(editorSettings(settingsFolder).readString(QStringLiteral("Directories"), QStringLiteral("RA3D")));
+    return usableGameFolder(
+        editorSettings(settingsFolder).readString(QStringLiteral("Directories"), QStringLiteral("RA3D")));
 }
 
 QString usableGameFolder(const QString &stored)

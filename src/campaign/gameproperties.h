@@ -29,11 +29,11 @@ struct GameSettingInfo
 {
     GameSetting setting;
     const char *key;
-    const char *file;    // inside the game folder
+    const char *file; // inside the game folder
     const char *section;
-    int maximum;         // of its scroll bar (which starts at 1); 0 for a check box
-    int whenMissing;     // also when the value is not an integer
-    int defaultButton;   // set by its default button; 0 when it has none
+    int maximum;       // of its scroll bar (which starts at 1); 0 for a check box
+    int whenMissing;   // also when the value is not an integer
+    int defaultButton; // set by its default button; 0 when it has none
 
     bool isCheckBox() const { return maximum == 0; }
 };

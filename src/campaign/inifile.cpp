@@ -103,8 +103,7 @@ QList<Line> parseLines(const QByteArray &raw, bool utf8)
             line.kind = Line::Blank;
         } else if (raw.at(text.begin) == ';' || raw.at(text.begin) == '#') {
             line.kind = Line::Comment;
-        } else if (const qsizetype close = indexInSpan(raw, ']', text);
-                   raw.at(text.begin) == '[' && close >= 0) {
+        } else if (const qsizetype close = indexInSpan(raw, ']', text); raw.at(text.begin) == '[' && close >= 0) {
             line.kind = Line::Section;
             const Span name = trimmedSpan(raw, text.begin + 1, close);
             line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
@@ -176,8 +175,8 @@ QByteArray encodeField(const QString &text, const QString &path, bool utf8)
     return raw;
 }
 
-QByteArray patched(const QByteArray &raw, const QByteArray &section, const QByteArray &key,
-                   const QByteArray &value, const QString &sectionName, const QString &keyName, bool utf8)
+QByteArray patched(const QByteArray &raw, const QByteArray &section, const QByteArray &key, const QByteArray &value,
+                   const QString &sectionName, const QString &keyName, bool utf8)
 {
     const QList<Line> lines = parseLines(raw, utf8);
     const Location where = locate(lines, sectionName, keyName);
@@ -287,11 +286,7 @@ qint32 IniSnapshot::readInteger(const QString &section, const QString &key, qint
     return parseIniInteger(readString(section, key)).value_or(fallback);
 }
 
-IniFile::IniFile(QString path, Encoding encoding)
-    : m_path(std::move(path))
-    , m_encoding(encoding)
-{
-}
+IniFile::IniFile(QString path, Encoding encoding) : m_path(std::move(path)), m_encoding(encoding) { }
 
 std::optional<QByteArray> IniFile::readRaw() const
 {

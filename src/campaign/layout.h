@@ -35,12 +35,12 @@ constexpr qint64 EnlistmentDate = 83;
 constexpr qint64 Portrait = 87;
 constexpr int PortraitWidth = 12;
 constexpr qint64 InsigniaNumber = 126;
-constexpr qint64 Rank = 130; // one byte
+constexpr qint64 Rank = 130;       // one byte
 constexpr qint64 FlyingTime = 131; // float32, hours
 constexpr qint64 VictoryCount = 135;
 constexpr qint64 Victories = 139;
-constexpr qint64 EntrySize = 16;          // victory and medal entries alike
-constexpr qint64 EntryTypeField = 12;     // plane type or medal code inside an entry
+constexpr qint64 EntrySize = 16;                 // victory and medal entries alike
+constexpr qint64 EntryTypeField = 12;            // plane type or medal code inside an entry
 constexpr qint64 MedalCountAfterVictories = 139; // + 16K
 constexpr qint64 MedalsAfterVictories = 143;     // + 16K
 constexpr qint64 ScoreAfterEntries = 155;        // + 16(K+M), float32
@@ -48,8 +48,8 @@ constexpr qint64 StatusAfterEntries = 171;       // + 16(K+M), one byte, last of
 constexpr qint64 RecordFixedSize = 172;          // + 16(K+M)
 
 constexpr qint32 RecordMarker = 0x3F0B0FD0;
-constexpr qint32 ShownTagAbove = 64; // squadron records with a tag above this are listed
-constexpr qint64 PilotCountBeforeTerminator = 82; // S - 82
+constexpr qint32 ShownTagAbove = 64;               // squadron records with a tag above this are listed
+constexpr qint64 PilotCountBeforeTerminator = 82;  // S - 82
 constexpr qint64 FirstRecordBeforeTerminator = 78; // S - 78
 constexpr qint64 TerminatorGap = 21;               // '*' at S and at S - 21
 

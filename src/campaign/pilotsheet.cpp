@@ -52,11 +52,13 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     sheet.enlistment = makeDayDate(bytes.int32At(p + L::EnlistmentDate), format);
     sheet.portrait = ReadString(bytes, p + L::Portrait, L::PortraitWidth);
     sheet.flyingTime = bytes.float32At(p + L::FlyingTime);
-    sheet.flyingTimeLabel = QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
+    sheet.flyingTimeLabel =
+        QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
 
     const auto tooMany = [&](qint32 count, const QString &what) {
-        sheet.problems << QStringLiteral("Le pilote à la position %1 compte %2 %3, bien plus qu'une vraie campagne n'en "
-                                         "tient : seules les %4 premières sont affichées.")
+        sheet.problems << QStringLiteral(
+                              "Le pilote à la position %1 compte %2 %3, bien plus qu'une vraie campagne n'en "
+                              "tient : seules les %4 premières sont affichées.")
                               .arg(p)
                               .arg(count)
                               .arg(what)

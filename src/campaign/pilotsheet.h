@@ -56,16 +56,16 @@ struct PilotSheet
     float flyingTime = 0;
     QString flyingTimeLabel; // "Temps de vol : 3,25 h"
     float score = 0;
-    QString scoreShown;      // score × 100, no decimals
+    QString scoreShown; // score × 100, no decimals
     qint32 victoryCount = 0;
     qint32 medalCount = 0;
     QVector<VictoryLine> victories; // the first MaximumShownEntries of victoryCount
     QVector<MedalLine> medals;      // the first MaximumShownEntries of medalCount
     QVector<MedalSlot> medalStrip;
     bool isPlayer = false;
-    QStringList promotions;             // the player's pilot only
-    std::optional<PilotStatus> status;  // the player's pilot only
-    QStringList problems;               // French texts, e.g. a plane type out of the list
+    QStringList promotions;            // the player's pilot only
+    std::optional<PilotStatus> status; // the player's pilot only
+    QStringList problems;              // French texts, e.g. a plane type out of the list
 };
 
 // The war lasted about 1,560 days and its highest score was 80 victories: a pilot who won a

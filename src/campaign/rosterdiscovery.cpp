@@ -43,8 +43,8 @@ Roster discoverRoster(const Bytes &bytes)
     const qint64 first = bytes.indexOf(markerView, L::PlayerPilot);
     const qint64 marker = first < 0 ? -1 : bytes.indexOf(markerView, first + 1);
     if (marker < 0) {
-        roster.problems << QStringLiteral(
-            "Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) : seul votre pilote est affiché.");
+        roster.problems << QStringLiteral("Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) "
+                                          ": seul votre pilote est affiché.");
         return roster;
     }
 
@@ -59,7 +59,8 @@ Roster discoverRoster(const Bytes &bytes)
     roster.pilotCountOffset = terminator - L::PilotCountBeforeTerminator;
     const qint32 count = bytes.int32At(roster.pilotCountOffset);
     if (count < 0)
-        roster.problems << QStringLiteral("Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché.")
+        roster.problems << QStringLiteral(
+                               "Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché.")
                                .arg(count);
 
     // The walk goes on to the end, so the count is known; only the first pilots are kept.
@@ -115,8 +116,9 @@ Roster discoverRoster(const Bytes &bytes)
         record += length;
     }
     if (unlisted > 0)
-        roster.problems << QStringLiteral("L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
-                                          "seuls les %2 premiers sont affichés.")
+        roster.problems << QStringLiteral(
+                               "L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
+                               "seuls les %2 premiers sont affichés.")
                                .arg(roster.offsets.size() + unlisted)
                                .arg(MaximumShownPilots);
     return roster;

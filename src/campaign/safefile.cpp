@@ -49,10 +49,7 @@ bool fails(io::Step step)
 struct Descriptor
 {
     int fd = -1;
-    explicit Descriptor(int f)
-        : fd(f)
-    {
-    }
+    explicit Descriptor(int f) : fd(f) { }
     ~Descriptor()
     {
         if (fd >= 0)
@@ -82,8 +79,9 @@ QString replacedMessage(const QString &path)
 
 QString otherNamesMessage(const QString &path, nlink_t links)
 {
-    return QStringLiteral("Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient "
-                          "l'ancien contenu. Rien n'a été écrit.")
+    return QStringLiteral(
+               "Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient "
+               "l'ancien contenu. Rien n'a été écrit.")
         .arg(path)
         .arg(qulonglong(links));
 }
@@ -221,7 +219,9 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
     const QString name = targetInfo.fileName();
 
     Descriptor locked(-1);
-    struct stat old{};
+    struct stat old
+    {
+    };
     const bool exists = targetInfo.exists();
     // Not ours to replace: a folder or a device under that name, or a file made read-only.
     if (exists && (!targetInfo.isFile() || ::access(QFile::encodeName(target).constData(), W_OK) != 0))

@@ -29,14 +29,14 @@ QString hexCode(qint32 value, int minimumDigits);
 struct SquadronPanel
 {
     QString name;
-    qint32 airfieldCode = 0;  // after the fallback for -1
-    QString airfieldLabel;    // "Terrain (Code 0023 )"
+    qint32 airfieldCode = 0;         // after the fallback for -1
+    QString airfieldLabel;           // "Terrain (Code 0023 )"
     std::optional<QString> airfield; // no row: the window keeps the previous name
     qint32 service = 0;
     QString serviceName;
-    int serviceImage = -1;    // -1: no insignia image is drawn
+    int serviceImage = -1; // -1: no insignia image is drawn
     qint32 insigniaNumber = 0;
-    QString insigniaFile;     // "Insig0A.BMP"
+    QString insigniaFile; // "Insig0A.BMP"
     DayDate currentDate;
 };
 

@@ -66,7 +66,6 @@ constexpr QStringView alsacePlaces[] = {
 };
 // clang-format on
 
-
 constexpr int marneCount = 86;
 constexpr int flandresCount = 163;
 constexpr int verdunCount = 68;

@@ -4,7 +4,6 @@
 #include "campaign/error.h"
 #include "campaign/readfile.h"
 
-
 namespace vz {
 
 namespace {

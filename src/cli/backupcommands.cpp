@@ -45,9 +45,10 @@ void backupsCommand(const Invocation &args, const Context &context)
     QJsonArray list;
     for (const backups::BackupInfo &info : backups::listBackups(campaign, folder))
         list.append(toJson(info));
-    printJson(context.streams, {{QStringLiteral("campaign"), campaign},
-                                {QStringLiteral("folder"), folder},
-                                {QStringLiteral("backups"), list}});
+    printJson(context.streams,
+              {{QStringLiteral("campaign"), campaign},
+               {QStringLiteral("folder"), folder},
+               {QStringLiteral("backups"), list}});
 }
 
 void restoreCommand(const Invocation &args, const Context &context)
@@ -64,8 +65,9 @@ void restoreCommand(const Invocation &args, const Context &context)
     } catch (const HasOtherNames &e) {
         throw Error(e.message() + QStringLiteral(" Ajoutez --split-links pour restaurer quand même."));
     }
-    printJson(context.streams, {{QStringLiteral("restored"), backup},
-                                {QStringLiteral("saved_before"), savedBefore.isEmpty() ? QJsonValue() : QJsonValue(savedBefore)}});
+    printJson(context.streams,
+              {{QStringLiteral("restored"), backup},
+               {QStringLiteral("saved_before"), savedBefore.isEmpty() ? QJsonValue() : QJsonValue(savedBefore)}});
 }
 
 std::vector<CliCommand> backingUp(std::vector<CliCommand> commands, const QStringList &editCommands)

@@ -152,8 +152,9 @@ void setPortrait(const Invocation &args, const Context &)
 }
 
 // The commands that change a campaign: each backs it up first (once per run), unless --no-backup.
-const QStringList EditCommands{QStringLiteral("rename"), QStringLiteral("set-score"), QStringLiteral("set-current-date"),
-                               QStringLiteral("set-enlistment"), QStringLiteral("set-status"), QStringLiteral("victory"),
+const QStringList EditCommands{QStringLiteral("rename"),           QStringLiteral("set-score"),
+                               QStringLiteral("set-current-date"), QStringLiteral("set-enlistment"),
+                               QStringLiteral("set-status"),       QStringLiteral("victory"),
                                QStringLiteral("set-portrait")};
 
 const CliOption GameFolder{QStringLiteral("--game-folder"), QStringLiteral("DOSSIER")};

@@ -125,7 +125,8 @@ Invocation parseInvocation(const CliCommand &command, const QStringList &args)
             return declared && declared->valueName.isEmpty() && arg.contains(QLatin1Char('='));
         });
         const QString option = flagWithValue == options.end() ? options.value(0) : *flagWithValue;
-        throw UsageError{QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option.section(QLatin1Char('='), 0, 0))};
+        throw UsageError{
+            QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option.section(QLatin1Char('='), 0, 0))};
     }
 
     Invocation invocation;
@@ -145,7 +146,8 @@ Invocation parseInvocation(const CliCommand &command, const QStringList &args)
 
 QString commandUsage(const CliCommand &command)
 {
-    QString text = QStringLiteral("Utilisation : vazavod-cli %1 %2\n  %3\n").arg(command.name, command.synopsis, command.summary);
+    QString text =
+        QStringLiteral("Utilisation : vazavod-cli %1 %2\n  %3\n").arg(command.name, command.synopsis, command.summary);
     for (const QString &note : command.notes)
         text += QStringLiteral("  ") + note + QLatin1Char('\n');
     return text;

@@ -18,8 +18,8 @@ struct CliCommand;
 
 struct CliOption
 {
-    QString name;        // with its dashes: "--game-folder"
-    QString valueName;   // empty for an option without a value
+    QString name;      // with its dashes: "--game-folder"
+    QString valueName; // empty for an option without a value
     bool repeatable = false;
 };
 
@@ -54,9 +54,9 @@ struct Context
 struct CliCommand
 {
     QString name;
-    QString synopsis;   // what follows the name in the usage
-    QString summary;    // French, one line
-    QStringList notes;  // further usage lines under the summary
+    QString synopsis;  // what follows the name in the usage
+    QString summary;   // French, one line
+    QStringList notes; // further usage lines under the summary
     std::vector<CliOption> options;
     int minArguments = 0;
     int maxArguments = 0;

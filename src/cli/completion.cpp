@@ -73,7 +73,8 @@ QString bashCompletion()
             if (name == CampaignArgument)
                 action = QStringLiteral("_vazavod_cli_campaigns");
             else if (name.contains(QLatin1Char('|')))
-                action = QStringLiteral("COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))").arg(words(name.split(QLatin1Char('|'))));
+                action = QStringLiteral("COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))")
+                             .arg(words(name.split(QLatin1Char('|'))));
             else
                 continue;
             positionalCases += QStringLiteral("        %1\\ %2) %3 ;;\n").arg(c.name).arg(i).arg(action);

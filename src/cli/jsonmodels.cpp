@@ -26,7 +26,8 @@ QJsonObject toJson(const PilotSheet &sheet)
         medals.append(QJsonObject{{QStringLiteral("line"), m.text}, {QStringLiteral("code"), m.code}});
     QJsonArray strip;
     for (const MedalSlot &s : sheet.medalStrip)
-        strip.append(QJsonObject{{QStringLiteral("code"), s.code}, {QStringLiteral("count"), s.count}, {QStringLiteral("x"), s.x}});
+        strip.append(QJsonObject{
+            {QStringLiteral("code"), s.code}, {QStringLiteral("count"), s.count}, {QStringLiteral("x"), s.x}});
 
     QJsonObject o{
         {QStringLiteral("offset"), sheet.offset},
@@ -51,7 +52,8 @@ QJsonObject toJson(const PilotSheet &sheet)
         o.insert(QStringLiteral("promotions"), QJsonArray::fromStringList(sheet.promotions));
         if (sheet.status)
             o.insert(QStringLiteral("status"),
-                     QJsonObject{{QStringLiteral("code"), sheet.status->code}, {QStringLiteral("offset"), sheet.status->offset}});
+                     QJsonObject{{QStringLiteral("code"), sheet.status->code},
+                                 {QStringLiteral("offset"), sheet.status->offset}});
     }
     return o;
 }

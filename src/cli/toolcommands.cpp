@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-
 namespace vz::cli {
 
 namespace {
@@ -66,8 +65,9 @@ void squadronsCommand(const Invocation &args, const Context &context)
     QJsonArray records;
     for (int k = 0; k < list.offsets.size(); ++k)
         records.append(squadronJson(k, squadronRecord(bytes, list.offsets.at(k))));
-    printJson(streams, {{QStringLiteral("records"), records},
-                        {QStringLiteral("problems"), QJsonArray::fromStringList(list.problems)}});
+    printJson(streams,
+              {{QStringLiteral("records"), records},
+               {QStringLiteral("problems"), QJsonArray::fromStringList(list.problems)}});
 }
 
 void filelistCommand(const Invocation &args, const Context &context)
@@ -81,9 +81,10 @@ void filelistCommand(const Invocation &args, const Context &context)
     for (const QString &name : files.names)
         bitmaps.append(bitmapJson(name, decodeBitmapName(name, squadrons.names)));
     const QStringList problems = files.problems + squadrons.problems;
-    printJson(streams, {{QStringLiteral("count"), files.count},
-                        {QStringLiteral("bitmaps"), bitmaps},
-                        {QStringLiteral("problems"), QJsonArray::fromStringList(problems)}});
+    printJson(streams,
+              {{QStringLiteral("count"), files.count},
+               {QStringLiteral("bitmaps"), bitmaps},
+               {QStringLiteral("problems"), QJsonArray::fromStringList(problems)}});
 }
 
 void dateCommand(const Invocation &p, const Context &context)
@@ -101,9 +102,10 @@ void dateCommand(const Invocation &p, const Context &context)
         const auto converted = convertTypedDate(text, format);
         if (!converted)
             throw Error(msg::notDate(text));
-        printJson(streams, {{QStringLiteral("day_number"), converted->dayNumber},
-                            {QStringLiteral("hex"), converted->hex},
-                            {QStringLiteral("string"), converted->string}});
+        printJson(streams,
+                  {{QStringLiteral("day_number"), converted->dayNumber},
+                   {QStringLiteral("hex"), converted->hex},
+                   {QStringLiteral("string"), converted->string}});
         return;
     }
     // The hexadecimal field is read as "$" followed by its text.
@@ -111,8 +113,8 @@ void dateCommand(const Invocation &p, const Context &context)
     const auto value = parseFieldInteger(text);
     if (!value)
         throw Error(msg::notInteger(text));
-    printJson(streams, {{QStringLiteral("day_number"), *value},
-                        {QStringLiteral("shown"), shownDayNumber(*value, format)}});
+    printJson(streams,
+              {{QStringLiteral("day_number"), *value}, {QStringLiteral("shown"), shownDayNumber(*value, format)}});
 }
 
 } // namespace vz::cli

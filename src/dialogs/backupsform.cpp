@@ -26,9 +26,7 @@ QString madeText(const QDateTime &made)
 }
 } // namespace
 
-TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TBackupsForm"));
     resize(860, 360);
@@ -89,8 +87,7 @@ void TBackupsForm::fill(const backups::Store &store)
     const QString campaign = m_host->campaignPath();
     m_backups.clear();
     m_listView->clear();
-    m_campaignLabel->setText(campaign.isEmpty() ? tr("Aucune campagne ouverte")
-                                                : tr("Campagne : %1").arg(campaign));
+    m_campaignLabel->setText(campaign.isEmpty() ? tr("Aucune campagne ouverte") : tr("Campagne : %1").arg(campaign));
     m_folderLabel->setText(tr("Dossier : %1").arg(store.folder));
     if (!campaign.isEmpty())
         m_backups = backups::listBackups(campaign, store.folder);
@@ -104,8 +101,8 @@ void TBackupsForm::fill(const backups::Store &store)
         if (backup.restorable()) {
             item->setText(Pilot, backup.pilotName);
             item->setText(CampaignDate, backup.campaignDate);
-            item->setText(Differences, backup.differences.isEmpty() ? tr("Aucune")
-                                                                    : backup.differences.join(QStringLiteral(" ; ")));
+            item->setText(Differences,
+                          backup.differences.isEmpty() ? tr("Aucune") : backup.differences.join(QStringLiteral(" ; ")));
             item->setToolTip(Differences, backup.differences.join(QLatin1Char('\n')));
         } else {
             // Told in place of what it would hold; it cannot be restored.
@@ -142,18 +139,20 @@ void TBackupsForm::RestoreButtonClick()
         if (!backup.restorable())
             throw Error(backup.problem);
         const QString campaign = m_host->campaignPath();
-        if (!seams().ask(this, tr("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
-                                              "qu'elle est maintenant sera d'abord sauvegardée.")
-                                   .arg(campaign, madeText(backup.made))))
+        if (!seams().ask(this,
+                         tr("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
+                            "qu'elle est maintenant sera d'abord sauvegardée.")
+                             .arg(campaign, madeText(backup.made))))
             return;
         // A restore is not undone step by step: the host empties its history instead.
         m_host->runWrite(this, EditHost::Reread::Campaign, [&] {
             try {
                 backups::restoreBackup(campaign, backup.path, m_store);
             } catch (const HasOtherNames &e) {
-                if (seams().ask(this, e.message()
-                                          + tr("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
-                                                           "sauvegarde ; les autres noms garderont le fichier actuel.")))
+                if (seams().ask(this,
+                                e.message()
+                                    + tr("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
+                                         "sauvegarde ; les autres noms garderont le fichier actuel.")))
                     backups::restoreBackup(campaign, backup.path, m_store, true);
             }
             return edit::WrittenEdit{};

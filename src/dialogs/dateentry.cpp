@@ -12,8 +12,7 @@
 
 namespace vz::ui {
 
-DateEntry::DateEntry(QWidget *parent)
-    : QLineEdit(parent)
+DateEntry::DateEntry(QWidget *parent) : QLineEdit(parent)
 {
     const QChar sep = m_format.dateSeparator();
     // '0' is an optional digit in a Qt mask and '9' a required one.

@@ -36,7 +36,7 @@ protected:
 private:
     RegionalFormat m_format;
     int m_referenceYear = 1918;
-    QString m_given;         // the text setShownDate put in, which Escape restores
+    QString m_given;          // the text setShownDate put in, which Escape restores
     bool m_reporting = false; // an error box is up: the focus it takes is no reason for another
 };
 

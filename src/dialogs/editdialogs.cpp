@@ -33,9 +33,7 @@ void okHandler(EditHost *host, QDialog *dialog, EditHost::Reread reread, const E
 
 // ---- Name ----
 
-TNameEditionForm::TNameEditionForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TNameEditionForm::TNameEditionForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TNameEditionForm"));
     auto *layout = new QVBoxLayout(this);
@@ -90,9 +88,7 @@ void TNameEditionForm::BitBtn1Click()
 
 // ---- Score ----
 
-TScoreForm::TScoreForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TScoreForm::TScoreForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TScoreForm"));
     auto *grid = new QGridLayout(this);
@@ -153,9 +149,8 @@ void TScoreForm::NewScoreEditChange(const QString &text)
 
 void TScoreForm::BitBtn1Click()
 {
-    okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
-        return edit::setScore(m_host->campaignPath(), m_host->shownPilot(), m_newScoreEdit->text());
-    });
+    okHandler(m_host, this, EditHost::Reread::Sheet,
+              [this] { return edit::setScore(m_host->campaignPath(), m_host->shownPilot(), m_newScoreEdit->text()); });
 }
 
 void TScoreForm::keyPressEvent(QKeyEvent *event)
@@ -196,9 +191,7 @@ void setDateTexts(QDialog *dialog, const QString &title, const QString &oldText,
 }
 } // namespace
 
-TCurrentDateEditionForm::TCurrentDateEditionForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TCurrentDateEditionForm::TCurrentDateEditionForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TCurrentDateEditionForm"));
     QGridLayout *grid = dateLayout(this, "OldCurrentDateLabel", &m_oldDateLabel, "NewCurrentDateMaskEdit", &m_entry);
@@ -237,18 +230,16 @@ void TCurrentDateEditionForm::BitBtn1Click()
         return;
     // The current date is shown in the squadron panel.
     okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
-        return edit::setCurrentDate(m_host->campaignPath(), m_entry->typedText(), m_entry->referenceYear(), RegionalFormat(),
-                             m_host->stamp());
+        return edit::setCurrentDate(m_host->campaignPath(), m_entry->typedText(), m_entry->referenceYear(),
+                                    RegionalFormat(), m_host->stamp());
     });
 }
 
-TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TEnlistmentDateEditionForm"));
-    QGridLayout *grid
-        = dateLayout(this, "InitialEnlistmentDateLabel", &m_initialDateLabel, "NewEnlistmentDateMaskEdit", &m_entry);
+    QGridLayout *grid =
+        dateLayout(this, "InitialEnlistmentDateLabel", &m_initialDateLabel, "NewEnlistmentDateMaskEdit", &m_entry);
     QPushButton *ok = dialogButton(this, "BitBtn1", QString(), EnterKey::Presses);
     QPushButton *cancel = dialogButton(this, "BitBtn2", QString(), EnterKey::Ignored);
     grid->addLayout(buttonRow({ok, cancel}), 2, 0, 1, 2);
@@ -284,15 +275,13 @@ void TEnlistmentDateEditionForm::BitBtn1Click()
         return;
     okHandler(m_host, this, EditHost::Reread::Sheet, [this] {
         return edit::setEnlistmentDate(m_host->campaignPath(), m_host->shownPilot(), m_entry->typedText(),
-                                m_entry->referenceYear(), RegionalFormat());
+                                       m_entry->referenceYear(), RegionalFormat());
     });
 }
 
 // ---- Status ----
 
-TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TStatusChangeForm"));
     auto *layout = new QVBoxLayout(this);
@@ -325,8 +314,9 @@ void TStatusChangeForm::retranslateUi()
     setWindowTitle(tr("Changement de statut"));
     childNamed<QLabel>(this, "Label1")->setText(tr("Statut actuel :"));
     childNamed<QGroupBox>(this, "StatusRadioGroup")->setTitle(tr("Nouveau statut"));
-    const QStringList items{tr("Actif"),       tr("Estropié"),   tr("Mort au combat"), tr("Amputé"),
-                            tr("Prisonnier de guerre"), tr("Emprisonné"), tr("Fusillé")};
+    const QStringList items{
+        tr("Actif"),      tr("Estropié"), tr("Mort au combat"), tr("Amputé"), tr("Prisonnier de guerre"),
+        tr("Emprisonné"), tr("Fusillé")};
     for (int i = 0; i < items.size(); ++i)
         m_statusRadioGroup->button(i)->setText(items.at(i));
     childNamed<QPushButton>(this, "BitBtn1")->setText(tr("Annuler"));
@@ -366,9 +356,7 @@ void TStatusChangeForm::BitBtn2Click()
 
 // ---- Victories ----
 
-TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent)
-    : QDialog(parent)
-    , m_host(host)
+TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent) : QDialog(parent), m_host(host)
 {
     setObjectName(QStringLiteral("TKillsConfirmationForm"));
     auto *layout = new QVBoxLayout(this);
@@ -384,7 +372,8 @@ TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent)
     QPushButton *cancel = dialogButton(this, "BitBtn1", QString(), EnterKey::Ignored);
     QPushButton *ok = dialogButton(this, "BitBtn2", QString(), EnterKey::Presses);
     layout->addLayout(buttonRow({ok, cancel}));
-    connect(m_confirmationRadioGroup, &QButtonGroup::idClicked, this, &TKillsConfirmationForm::ConfirmationRadioGroupClick);
+    connect(m_confirmationRadioGroup, &QButtonGroup::idClicked, this,
+            &TKillsConfirmationForm::ConfirmationRadioGroupClick);
     connect(ok, &QPushButton::clicked, this, &TKillsConfirmationForm::BitBtn2Click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -452,9 +441,10 @@ void TKillsConfirmationForm::BitBtn2Click()
                 return edit::eraseVictory(path, m_pilot, m_victory);
             } catch (const HasOtherNames &e) {
                 // Splitting the names is the user's choice, asked before anything is written.
-                if (seams().ask(this, e.message()
-                                          + tr("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le fichier "
-                                               "modifié ; les autres noms garderont l'ancien.")))
+                if (seams().ask(this,
+                                e.message()
+                                    + tr("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le fichier "
+                                         "modifié ; les autres noms garderont l'ancien.")))
                     return edit::eraseVictory(path, m_pilot, m_victory, true);
             }
         }

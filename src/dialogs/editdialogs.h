@@ -37,7 +37,7 @@ private:
     EditHost *m_host;
     QLineEdit *m_lastNameEdit;
     QLineEdit *m_firstNameEdit;
-    QString m_campaignPath;  // CampaignFileLabel
+    QString m_campaignPath;   // CampaignFileLabel
     edit::ShownPilot m_pilot; // OffsetLabel, with the counts shown
 };
 
@@ -149,10 +149,10 @@ private:
     QLabel *m_nameLabel;
     QLineEdit *m_killEdit;
     QButtonGroup *m_confirmationRadioGroup;
-    QString m_initialClaim;          // InitialClaimLabel
+    QString m_initialClaim; // InitialClaimLabel
     KillCode m_killCode = KillCode::NoChange;
-    edit::ShownPilot m_pilot;        // OffsetLabel
-    int m_victory = -1;              // the victory line that opened the dialog
+    edit::ShownPilot m_pilot; // OffsetLabel
+    int m_victory = -1;       // the victory line that opened the dialog
 };
 
 } // namespace vz::ui

@@ -58,9 +58,8 @@ void drawBiplaneSide(QPainter &p, const QTransform &t, const QColor &color)
     const qreal scale = std::sqrt(std::abs(t.determinant()));
     p.setPen(pen(color, std::max(0.7, scale * 1.5)));
     const QList<QLineF> struts = {
-        {55, 17, 51, 44},  {58, 17, 54, 44},  {77, 16.5, 73, 43}, {80, 16.5, 76, 43},
-        {70, 30.5, 68, 16}, {79, 30, 77, 16}, {74, 46, 78, 56},   {86, 46, 78, 56},
-        {8, 40, 5, 45},
+        {55, 17, 51, 44}, {58, 17, 54, 44}, {77, 16.5, 73, 43}, {80, 16.5, 76, 43}, {70, 30.5, 68, 16},
+        {79, 30, 77, 16}, {74, 46, 78, 56}, {86, 46, 78, 56},   {8, 40, 5, 45},
     };
     for (const QLineF &s : struts)
         p.drawLine(t.map(s));

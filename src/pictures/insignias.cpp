@@ -21,8 +21,7 @@ struct WingStyle
 };
 
 // One wing spreading right from its root at the origin, in a unit box (x 0..1, y -0.5..0.5).
-void drawWing(QPainter &p, QPointF root, qreal length, qreal height, bool leftSide,
-              const WingStyle &style)
+void drawWing(QPainter &p, QPointF root, qreal length, qreal height, bool leftSide, const WingStyle &style)
 {
     const int n = style.feathers;
     QList<QPointF> tips;
@@ -83,8 +82,7 @@ void drawWing(QPainter &p, QPointF root, qreal length, qreal height, bool leftSi
 }
 
 // The pair spreads from either side of the badge's centre piece, gap away from its middle.
-void drawWingPair(QPainter &p, QPointF centre, qreal gap, qreal length, qreal height,
-                  const WingStyle &style)
+void drawWingPair(QPainter &p, QPointF centre, qreal gap, qreal length, qreal height, const WingStyle &style)
 {
     drawWing(p, centre + QPointF(gap, 0), length, height, false, style);
     drawWing(p, centre + QPointF(-gap, 0), length, height, true, style);
@@ -171,8 +169,7 @@ void drawGermanBadge(QPainter &p)
     p.drawEllipse(knot, 2.2, 2.2);
 
     // The aircraft, and a cross at the top of the wreath.
-    drawBiplanePlan(p, planTransform(c + QPointF(0, -2), 0, 1.05), QColor(0xd9, 0xda, 0xd2),
-                    outlineInk, 1.0);
+    drawBiplanePlan(p, planTransform(c + QPointF(0, -2), 0, 1.05), QColor(0xd9, 0xda, 0xd2), outlineInk, 1.0);
     QPainterPath cross;
     cross.addRect(QRectF(-1.8, -6, 3.6, 12));
     cross.addRect(QRectF(-6, -1.8, 12, 3.6));

@@ -37,11 +37,11 @@ struct MedalDesign
     QList<Stripe> stripes;
     MedalShape shape;
     Metal metal;
-    QColor enamel;  // arms or field; invalid for plain metal
-    QColor centre;  // central medallion; invalid for none
-    bool bar;       // suspension bar across the ribbon, else a plain ring
-    bool diagonal;  // stripes slanted across the ribbon
-    bool swords;    // crossed swords behind the badge
+    QColor enamel; // arms or field; invalid for plain metal
+    QColor centre; // central medallion; invalid for none
+    bool bar;      // suspension bar across the ribbon, else a plain ring
+    bool diagonal; // stripes slanted across the ribbon
+    bool swords;   // crossed swords behind the badge
 };
 
 namespace ribbon {
@@ -176,8 +176,7 @@ void drawDiscRelief(QPainter &p, QPointF c, qreal r, const Metal &m, int code)
         for (int i = 0; i < 4; ++i) {
             const qreal a = qDegreesToRadians(90 + side * (30 + i * 22));
             const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * (r - 5.2);
-            p.drawPath(around(at, qRadiansToDegrees(a) + 90 + side * 35)
-                           .map(ellipsePath(QPointF(0, 0), 1.1, 2.3)));
+            p.drawPath(around(at, qRadiansToDegrees(a) + 90 + side * 35).map(ellipsePath(QPointF(0, 0), 1.1, 2.3)));
         }
     }
     QPainterPath emblem;

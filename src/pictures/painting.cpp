@@ -18,8 +18,7 @@ QImage canvas(QSize size, const QColor &fill)
 
 void prepare(QPainter &p)
 {
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                     | QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
 QFont pixelFont(int pixelSize, bool bold, bool serif)
@@ -43,10 +42,9 @@ QPen pen(const QBrush &brush, qreal width)
 
 QColor mix(const QColor &a, const QColor &b, qreal t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QBrush metalBrush(const Metal &m, const QRectF &r)
@@ -161,16 +159,15 @@ QPainterPath shieldPath(const QRectF &r)
     s.moveTo(r.left(), r.top());
     s.quadTo(cx, r.top() + r.height() * 0.07, r.right(), r.top());
     s.lineTo(r.right(), r.top() + r.height() * 0.45);
-    s.cubicTo(r.right(), r.top() + r.height() * 0.78, cx + r.width() * 0.2,
-              r.bottom() - r.height() * 0.06, cx, r.bottom());
-    s.cubicTo(cx - r.width() * 0.2, r.bottom() - r.height() * 0.06, r.left(),
-              r.top() + r.height() * 0.78, r.left(), r.top() + r.height() * 0.45);
+    s.cubicTo(r.right(), r.top() + r.height() * 0.78, cx + r.width() * 0.2, r.bottom() - r.height() * 0.06, cx,
+              r.bottom());
+    s.cubicTo(cx - r.width() * 0.2, r.bottom() - r.height() * 0.06, r.left(), r.top() + r.height() * 0.78, r.left(),
+              r.top() + r.height() * 0.45);
     s.closeSubpath();
     return s;
 }
 
-void drawBadgeShape(QPainter &p, const QPainterPath &shape, const Metal &metal,
-                    const QColor &enamel, qreal rim)
+void drawBadgeShape(QPainter &p, const QPainterPath &shape, const Metal &metal, const QColor &enamel, qreal rim)
 {
     const QRectF box = shape.boundingRect();
     p.strokePath(shape, pen(outlineInk, 2 * rim + 1.4));
@@ -197,8 +194,7 @@ QTransform planTransform(QPointF centre, qreal degrees, qreal scale)
     return t;
 }
 
-void drawBiplanePlan(QPainter &p, const QTransform &t, const QColor &body, const QColor &line,
-                     qreal lineWidth)
+void drawBiplanePlan(QPainter &p, const QTransform &t, const QColor &body, const QColor &line, qreal lineWidth)
 {
     QPainterPath lower;
     lower.addRoundedRect(QRectF(8, 26, 48, 8.5), 3, 3);

@@ -37,7 +37,7 @@ inline const Metal leatherMetal{QColor(0xd8, 0xb0, 0x78), QColor(0x9a, 0x6c, 0x3
 class Dice
 {
 public:
-    explicit Dice(quint64 seed) : m_state(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
+    explicit Dice(quint64 seed) : m_state(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) { }
 
     quint64 next()
     {
@@ -77,15 +77,13 @@ QPainterPath heartPath(QPointF c, qreal s);
 QPainterPath shieldPath(const QRectF &r);
 
 // Border, metal rim and enamel (or plain metal), the way struck and enamelled badges look.
-void drawBadgeShape(QPainter &p, const QPainterPath &shape, const Metal &metal, const QColor &enamel,
-                    qreal rim);
+void drawBadgeShape(QPainter &p, const QPainterPath &shape, const Metal &metal, const QColor &enamel, qreal rim);
 // Text laid out as filled outlines, so it can be turned, outlined and inked like any shape.
 QPainterPath textPath(const QString &text, const QFont &font, QPointF centre, qreal xScale = 1.0);
 
 // Places the 64-unit plan view with its middle at centre.
 QTransform planTransform(QPointF centre, qreal degrees, qreal scale);
 // Plan view of a biplane, nose up, in a 64-unit box: on the German badge and the program's icon.
-void drawBiplanePlan(QPainter &p, const QTransform &t, const QColor &body, const QColor &line,
-                     qreal lineWidth);
+void drawBiplanePlan(QPainter &p, const QTransform &t, const QColor &body, const QColor &line, qreal lineWidth);
 
 } // namespace vz::pictures

@@ -18,9 +18,9 @@ inline constexpr QSize portraitSize{95, 105}; // portraits, status words and squ
 inline constexpr QSize toolbarIconSize{24, 24};
 inline constexpr QSize aboutPictureSize{160, 120};
 
-inline constexpr int serviceCount = 4;     // 0 German, 1 French, 2 British, 3 American
+inline constexpr int serviceCount = 4;      // 0 German, 1 French, 2 British, 3 American
 inline constexpr int medalDesignCount = 15; // medal codes 0 to 14
-inline constexpr int statusWordCount = 11; // status codes 0 to 10
+inline constexpr int statusWordCount = 11;  // status codes 0 to 10
 
 // The service's badge on a transparent ground; a null image for an unknown service.
 QImage serviceInsignia(int service);

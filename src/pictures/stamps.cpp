@@ -36,8 +36,7 @@ StampLayout layoutStamp(const QString &text, qreal width, qreal height, qreal xS
                     continue;
                 }
                 for (int cut2 = cut1 + 1; cut2 < words.size(); ++cut2)
-                    candidates.append({words.mid(0, cut1).join(' '),
-                                       words.mid(cut1, cut2 - cut1).join(' '),
+                    candidates.append({words.mid(0, cut1).join(' '), words.mid(cut1, cut2 - cut1).join(' '),
                                        words.mid(cut2).join(' ')});
             }
         }
@@ -70,14 +69,13 @@ void wearInk(QImage &layer, quint64 seed, int specks)
     }
 }
 
-QImage stamp(const QString &text, const QColor &ink, QPointF centre, QSizeF box, qreal degrees,
-             int maxPixel, quint64 seed)
+QImage stamp(const QString &text, const QColor &ink, QPointF centre, QSizeF box, qreal degrees, int maxPixel,
+             quint64 seed)
 {
-    const qreal xScale = 0.86; // stamp type is narrow
+    const qreal xScale = 0.86;                   // stamp type is narrow
     const bool doubleFrame = box.height() >= 24; // a small stamp keeps its room for the word
     const qreal pad = doubleFrame ? 4.5 : 2.5;
-    const StampLayout layout = layoutStamp(text, box.width() - 2 * pad - 2, box.height() - 2 * pad,
-                                           xScale, maxPixel);
+    const StampLayout layout = layoutStamp(text, box.width() - 2 * pad - 2, box.height() - 2 * pad, xScale, maxPixel);
     const QFont font = pixelFont(layout.pixelSize, true);
     const qreal lineStep = layout.pixelSize * 1.0;
 
@@ -134,8 +132,7 @@ QImage statusWord(int code)
         return {};
     if (code <= 4) {
         // Active: a small mark in the corner, so the face stays clear.
-        return stamp(QStringLiteral("Actif"), QColor(0x2e, 0x6b, 0x34), QPointF(69, 91.5), QSizeF(44, 19),
-                     -6, 14, 1);
+        return stamp(QStringLiteral("Actif"), QColor(0x2e, 0x6b, 0x34), QPointF(69, 91.5), QSizeF(44, 19), -6, 14, 1);
     }
     static const char *const words[] = {
         "Estropié", "Tué au combat", "Amputé", "Prisonnier de guerre", "Emprisonné", "Fusillé",

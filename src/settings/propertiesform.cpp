@@ -29,8 +29,7 @@ int index(GameSetting setting)
 } // namespace
 
 TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget *parent)
-    : QDialog(parent)
-    , m_settingsFolder(withSeparator(settingsFolder))
+    : QDialog(parent), m_settingsFolder(withSeparator(settingsFolder))
 {
     setObjectName(QStringLiteral("TKV3DPropertiesForm"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::toolbarPreferences())));
@@ -43,13 +42,13 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
     bold.setBold(true);
     gunners->setFont(bold);
     auto *gunnersLayout = new QVBoxLayout(gunners);
-    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerNoise, "GunnerAccuracyLabel", "GunnerAccuracyScrollBar");
+    addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerNoise, "GunnerAccuracyLabel",
+                 "GunnerAccuracyScrollBar");
     addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerBase, "GunnerInitialAimLabel",
                  "GunnerInitialAimScrollBar");
     addScrollBar(gunnersLayout, gunners, GameSetting::TailGunnerConvergence, "GunnerAimCorrectionLabel",
                  "GunnerAimCorrectionScrollBar");
-    QPushButton *gunnerDefaults
-        = dialogButton(this, "GunnerDefaultValuesButton", QString(), EnterKey::Ignored);
+    QPushButton *gunnerDefaults = dialogButton(this, "GunnerDefaultValuesButton", QString(), EnterKey::Ignored);
     gunnersLayout->addSpacing(4);
     gunnersLayout->addWidget(gunnerDefaults);
     // Only the group's caption is bold.
@@ -80,10 +79,12 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
         grid->addWidget(defaults, 0, 1, Qt::AlignBottom | Qt::AlignRight);
         return std::pair{group, defaults};
     };
-    const auto [mass, massDefault] = single("MassBulletFactorGroupBox", GameSetting::BulletMassFactor, "MassBulletFactorLabel",
-                                            "MassBulletFactorScrollBar", "MassBulletFactorDefaultButton");
-    const auto [missions, missionsDefault] = single("MaximumMissionsGroupBox", GameSetting::Missions, "MaximumMissionsLabel",
-                                                    "MaximumMissionsScrollBar", "MaximumMissionsDefaultButton");
+    const auto [mass, massDefault] =
+        single("MassBulletFactorGroupBox", GameSetting::BulletMassFactor, "MassBulletFactorLabel",
+               "MassBulletFactorScrollBar", "MassBulletFactorDefaultButton");
+    const auto [missions, missionsDefault] =
+        single("MaximumMissionsGroupBox", GameSetting::Missions, "MaximumMissionsLabel", "MaximumMissionsScrollBar",
+               "MaximumMissionsDefaultButton");
 
     auto checkBox = [this](GameSetting setting, const char *name) {
         auto *box = named<QCheckBox>(this, name);

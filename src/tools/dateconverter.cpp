@@ -34,8 +34,7 @@ bool isDigitPosition(int position)
 
 } // namespace
 
-TDateConverterForm::TDateConverterForm(QWidget *parent)
-    : QDialog(parent)
+TDateConverterForm::TDateConverterForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TDateConverterForm"));
     setFixedSize(400, 256);

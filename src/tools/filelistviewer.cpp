@@ -20,8 +20,7 @@
 namespace vz::ui {
 
 TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget *parent)
-    : QDialog(parent)
-    , m_squadrons(squadrons)
+    : QDialog(parent), m_squadrons(squadrons)
 {
     setObjectName(QStringLiteral("TFilelistEditorForm"));
     setFixedSize(520, 400);
@@ -34,10 +33,8 @@ TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget
 
     m_groupBox = make<QGroupBox>(this, "GroupBox1", QRect(196, 62, 316, 140));
     m_planeTypeLabel = label(m_groupBox, "PlaneTypeLabel", QString(), QRect(10, 28, 296, 22));
-    m_planepartLabel
-        = label(m_groupBox, "PlanepartLabel", QString(), QRect(10, 62, 296, 22));
-    m_squadronAceLabel
-        = label(m_groupBox, "SquadronAceLabel", QString(), QRect(10, 96, 296, 22));
+    m_planepartLabel = label(m_groupBox, "PlanepartLabel", QString(), QRect(10, 62, 296, 22));
+    m_squadronAceLabel = label(m_groupBox, "SquadronAceLabel", QString(), QRect(10, 96, 296, 22));
 
     m_cancelButton = rejectButton(this, "BitBtn1", QString(), QRect(312, 364, 96, 28));
     m_okButton = acceptButton(this, "BitBtn2", QString(), QRect(416, 364, 96, 28));

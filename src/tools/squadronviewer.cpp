@@ -54,8 +54,7 @@ void setItemTexts(QComboBox *box, const QStringList &items)
 
 } // namespace
 
-TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
-    : QDialog(parent)
+TSquadronEditorForm::TSquadronEditorForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TSquadronEditorForm"));
     setFixedSize(660, 432);
@@ -73,8 +72,8 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent)
     label(box, "Label3", QString(), QRect(10, 80, 170, 22));
     m_typeComboBox = choice(box, "SquadronTypeComboBox", tables::squadronTypes(), QRect(184, 80, 222, 22));
     label(box, "Label6", QString(), QRect(10, 108, 170, 22));
-    m_nationalityComboBox
-        = choice(box, "SquadronNationalityComboBox", tables::squadronNationalities(), QRect(184, 108, 222, 22));
+    m_nationalityComboBox =
+        choice(box, "SquadronNationalityComboBox", tables::squadronNationalities(), QRect(184, 108, 222, 22));
     label(box, "Label7", QString(), QRect(10, 136, 170, 22));
     m_qualityComboBox = choice(box, "SquadronQualityComboBox", tables::squadronQualities(), QRect(184, 136, 222, 22));
     label(box, "Label4", QString(), QRect(10, 166, 396, 16));

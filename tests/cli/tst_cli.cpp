@@ -43,7 +43,8 @@ private slots:
 
     void showSample()
     {
-        const QString path = test::writeFile(m_dir, "SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        const QString path =
+            test::writeFile(m_dir, "SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
         const CliResult r = runCli({"show", path}, m_editor);
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
@@ -86,6 +87,7 @@ private slots:
         QVERIFY(problems.size() >= 2);
     }
 
+    // clang-format off
     void failures_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -99,6 +101,7 @@ private slots:
         QTest::newRow("no campaign") << QStringList{"show"} << 2 << "Nombre d'arguments incorrect.";
         QTest::newRow("unknown option") << QStringList{"show", "--fast", "x"} << 2 << "Option inconnue : --fast";
     }
+    // clang-format on
 
     void failures()
     {
@@ -113,6 +116,7 @@ private slots:
 
     // The program's own options: an answer on standard output, exit 0; joined to a command they
     // are no longer the program's and are refused.
+    // clang-format off
     void ownOptions_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -122,6 +126,7 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Utilisation : vazavod-cli COMMANDE";
         QTest::newRow("version with more") << QStringList{"--version", "show"} << 2 << QString();
     }
+    // clang-format on
 
     void ownOptions()
     {
@@ -142,6 +147,7 @@ private slots:
     // Malformed lines, the same for every command: refused with the one wording, exit 2, the
     // command's own usage on err, nothing on out and nothing read. "nowhere" names no file, so a
     // line that got past the parser would fail with another message.
+    // clang-format off
     void malformedLines_data()
     {
         QTest::addColumn<QStringList>("line");
@@ -186,6 +192,7 @@ private slots:
                                                               << QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option);
         }
     }
+    // clang-format on
 
     void malformedLines()
     {
@@ -208,14 +215,16 @@ private slots:
             const CliResult one = runCli({command, "--help"}, m_editor);
             QCOMPARE(one.code, 0);
             QVERIFY(one.err.isEmpty());
-            QVERIFY2(one.out.startsWith(QStringLiteral("Utilisation : vazavod-cli ") + command + ' '), qPrintable(one.out));
+            QVERIFY2(one.out.startsWith(QStringLiteral("Utilisation : vazavod-cli ") + command + ' '),
+                     qPrintable(one.out));
         }
     }
 
     // Only a double dash begins an option: a value with one dash is an argument, here a tab index.
     void singleDashIsAnArgument()
     {
-        const QString path = test::writeFile(m_dir, "SAVES/campgn04.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        const QString path =
+            test::writeFile(m_dir, "SAVES/campgn04.dat", build::buildCampaign(build::sampleCampaign()).bytes);
         const CliResult r = runCli({"set-score", path, "-1", "5"}, m_editor);
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.startsWith(QStringLiteral("Index de liste hors limites (-1)")), qPrintable(r.err));
@@ -232,7 +241,8 @@ private slots:
 
     void editorFolderOption()
     {
-        const QString path = test::writeFile(m_dir, "SAVES/campgn03.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        const QString path =
+            test::writeFile(m_dir, "SAVES/campgn03.dat", build::buildCampaign(build::sampleCampaign()).bytes);
         // Without a final separator, and a folder without tables: names stay empty, the user is told.
         const CliResult r = runCli({"show", "--editor-folder", m_dir.filePath("empty"), path}, m_editor);
         QCOMPARE(r.code, 0);

@@ -21,11 +21,11 @@ class TestCliBackups : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_data;   // the user's data folder of this test
+    QTemporaryDir m_data; // the user's data folder of this test
     QTemporaryDir m_root;
-    QString m_editor;       // the editor folder, with its settings file
-    QString m_campaign;     // <root>/game/SAVES/campgn01.dat
-    QString m_folder;       // where the backups go
+    QString m_editor;   // the editor folder, with its settings file
+    QString m_campaign; // <root>/game/SAVES/campgn01.dat
+    QString m_folder;   // where the backups go
 
     QStringList backupNames() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
@@ -52,6 +52,7 @@ private slots:
     }
 
     // Every edit command backs the campaign up before its first change of the run, unless told not to.
+    // clang-format off
     void editsBackUpFirst_data()
     {
         QTest::addColumn<QStringList>("args"); // the campaign path goes after the command
@@ -62,6 +63,7 @@ private slots:
         QTest::newRow("set-current-date") << QStringList{"set-current-date", "11/11/18"} << true;
         QTest::newRow("--no-backup") << QStringList{"set-score", "--no-backup", "0", "1400"} << false;
     }
+    // clang-format on
 
     void editsBackUpFirst()
     {

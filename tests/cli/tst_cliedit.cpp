@@ -37,6 +37,7 @@ private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
     // Each command changes exactly the bytes the dialog would, nothing else.
+    // clang-format off
     void edits_data()
     {
         QTest::addColumn<QStringList>("args"); // the campaign path goes first
@@ -79,6 +80,7 @@ private slots:
                                                      putBytes(b, 3208 + 87, QByteArray("BRTACE11.BMP"));
                                                  });
     }
+    // clang-format on
 
     void edits()
     {
@@ -97,6 +99,7 @@ private slots:
         QCOMPARE(QDir(m_dir.filePath("SAVES")).entryList(QDir::Files | QDir::Hidden), QStringList{"campgn01.dat"});
     }
 
+    // clang-format off
     void refusals_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -123,6 +126,7 @@ private slots:
         QTest::newRow("portrait '..'") << QStringList{"set-portrait", "0", ".."} << 1 << "« .. » ne peut pas servir";
         QTest::newRow("missing argument") << QStringList{"rename", "0", "A"} << 2 << "Nombre d'arguments incorrect.";
     }
+    // clang-format on
 
     void refusals()
     {
@@ -140,12 +144,14 @@ private slots:
 
     // Striking out a victory of a campaign with another name: refused unless asked, since the
     // other name keeps the old file.
+    // clang-format off
     void hardLinkedCampaign_data()
     {
         QTest::addColumn<bool>("split");
         QTest::newRow("refused") << false;
         QTest::newRow("--split-links") << true;
     }
+    // clang-format on
 
     void hardLinkedCampaign()
     {
@@ -172,6 +178,7 @@ private slots:
     }
 
     // Not a campaign file at all: told at once, never waited on or read without end.
+    // clang-format off
     void notARegularFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -179,6 +186,7 @@ private slots:
         QTest::newRow("/dev/zero") << "zero";
         QTest::newRow("link to /dev/urandom") << "urandom";
     }
+    // clang-format on
 
     void notARegularFile()
     {
@@ -200,8 +208,9 @@ private slots:
     void missingCampaign()
     {
         const QString path = m_dir.filePath("none.dat");
-        for (const QStringList &args : {QStringList{"set-current-date", path, "11/11/18"},
-                                        QStringList{"set-score", path, "0", "1"}, QStringList{"set-status", path, "1"}}) {
+        for (const QStringList &args :
+             {QStringList{"set-current-date", path, "11/11/18"}, QStringList{"set-score", path, "0", "1"},
+              QStringList{"set-status", path, "1"}}) {
             const CliResult r = runCli(args, NoEditorFolder);
             QCOMPARE(r.code, 1);
             QCOMPARE(r.err.trimmed(), QStringLiteral("Ne peut ouvrir le fichier %1").arg(path));

@@ -42,8 +42,14 @@ void apply(QByteArray &bytes, const Edit &edit)
     }
 }
 
-Edit erase(int tab) { return {{"victory", QString::number(tab), "0", "erase"}, Edit::Erase, tab, {}}; }
-Edit score(int tab, const QString &v) { return {{"set-score", QString::number(tab), v}, Edit::Score, tab, v}; }
+Edit erase(int tab)
+{
+    return {{"victory", QString::number(tab), "0", "erase"}, Edit::Erase, tab, {}};
+}
+Edit score(int tab, const QString &v)
+{
+    return {{"set-score", QString::number(tab), v}, Edit::Score, tab, v};
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -58,6 +64,7 @@ class TestConcurrency : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void pairsOfEdits_data()
     {
         QTest::addColumn<QList<Edit>>("edits");
@@ -66,6 +73,7 @@ private slots:
         QTest::newRow("set-score + erase of an earlier pilot") << QList<Edit>{score(2, "777"), erase(1)};
         QTest::newRow("set-score + set-score") << QList<Edit>{score(1, "1111"), score(2, "2222")};
     }
+    // clang-format on
 
     void pairsOfEdits()
     {
@@ -120,7 +128,8 @@ private slots:
                 }
                 holdsEvery = holdsEvery || now == expected;
             }
-            QVERIFY2(holdsEvery, qPrintable(QStringLiteral("run %1: an edit reported done is not in the file").arg(run)));
+            QVERIFY2(holdsEvery,
+                     qPrintable(QStringLiteral("run %1: an edit reported done is not in the file").arg(run)));
             const int applied = int(ok.count(true));
             (applied == 2 ? bothApplied : applied == 1 ? oneRefused : bothRefused)++;
         }

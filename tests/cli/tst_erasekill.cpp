@@ -70,8 +70,9 @@ private slots:
         for (int run = 0; run < runs; ++run) {
             test::writeFile(dir, "campgn01.dat", built.bytes);
             // Three kills in four inside the write (temporary file to rename), the rest anywhere.
-            const qint64 at = random.bounded(4) != 0 ? writeStarts + qint64(random.bounded(quint64(whole - writeStarts + 1)))
-                                                     : qint64(random.bounded(quint64(whole + whole / 4)));
+            const qint64 at = random.bounded(4) != 0
+                ? writeStarts + qint64(random.bounded(quint64(whole - writeStarts + 1)))
+                : qint64(random.bounded(quint64(whole + whole / 4)));
             QProcess cli;
             clock.restart();
             cli.start(QStringLiteral(VAZAVOD_CLI), erase);

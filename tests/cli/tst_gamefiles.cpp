@@ -15,11 +15,11 @@
 #include <QTest>
 
 using namespace vz;
-using vz::test::CliResult;
-using vz::test::runCli;
 using build::AirfieldStay;
 using build::PlaneService;
 using build::Squadron;
+using vz::test::CliResult;
+using vz::test::runCli;
 
 Q_DECLARE_METATYPE(vz::build::Squadron)
 
@@ -86,6 +86,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void recordFields_data()
     {
         QTest::addColumn<Squadron>("squadron");
@@ -133,6 +134,7 @@ private slots:
         QTest::newRow("Windows-1252 name") << s << "Escadrille n° 158 Cigognes é" << "7FFFFFFF" << "Chasse"
                                            << "Français" << "Moyenne";
     }
+    // clang-format on
 
     void recordFields()
     {
@@ -155,6 +157,7 @@ private slots:
         QCOMPARE(r.quality, quality);
     }
 
+    // clang-format off
     void recordLines_data()
     {
         QTest::addColumn<QVector<AirfieldStay>>("airfields");
@@ -189,6 +192,7 @@ private slots:
             << QStringList{"00/00/0  Marne- La Fère"}
             << QStringList{"Du 02/01/1916  au 00/00/0  Fokker E.III", "Du 09/0-1/1918  au 10/10/1918  Probable"};
     }
+    // clang-format on
 
     void recordLines()
     {
@@ -205,6 +209,7 @@ private slots:
         QCOMPARE(r.planes, planeLines);
     }
 
+    // clang-format off
     void planeTypeOutOfList_data()
     {
         QTest::addColumn<int>("type");
@@ -212,6 +217,7 @@ private slots:
         QTest::newRow("-1") << -1;
         QTest::newRow("large") << 100000;
     }
+    // clang-format on
 
     // The lines before the faulty entry stay; the entries after it are not shown.
     void planeTypeOutOfList()
@@ -220,9 +226,8 @@ private slots:
         Squadron s;
         s.identifier = 7;
         s.airfields = {{0, {3, 15, 1918}}};
-        s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}},
-                    {type, {1, 1, 1918}, {2, 2, 1918}},
-                    {23, {1, 1, 1918}, {2, 2, 1918}}};
+        s.planes = {
+            {27, {4, 1, 1917}, {11, 11, 1918}}, {type, {1, 1, 1918}, {2, 2, 1918}}, {23, {1, 1, 1918}, {2, 2, 1918}}};
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
         QCOMPARE(r.error, QStringLiteral("Index de liste hors limites (%1)").arg(type));
         QCOMPARE(r.identifier, QStringLiteral("07"));
@@ -230,6 +235,7 @@ private slots:
         QCOMPARE(r.planes, QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
     }
 
+    // clang-format off
     void shortFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -264,6 +270,7 @@ private slots:
         QTest::newRow("plane count far past the end") << build::squadronFile(hugePlanes) << 8
                                                       << "l'escadrille n° 7 n'y tient pas en entier";
     }
+    // clang-format on
 
     // The list keeps its 190 entries; those past the end have no offset, an empty name and an empty record.
     void shortFiles()
@@ -314,6 +321,7 @@ private slots:
         QVERIFY(r.error.contains(QStringLiteral("plus court que prévu")));
     }
 
+    // clang-format off
     void negativeCounts_data()
     {
         QTest::addColumn<bool>("airfieldCount");
@@ -322,6 +330,7 @@ private slots:
         QTest::newRow("plane count -1") << false << -1;
         QTest::newRow("plane count minimum") << false << int(0x80000000);
     }
+    // clang-format on
 
     // Taken as no entry, in the walk and in the display alike, and told.
     void negativeCounts()
@@ -366,6 +375,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void gameFilePaths_data()
     {
         QTest::addColumn<QString>("squadronFile");
@@ -375,6 +385,7 @@ private slots:
         QTest::newRow("lower case, folder without separator") << "data/squadron.dat" << "data/filelist.dat" << false;
         QTest::newRow("upper case") << "DATA/SQUADRON.DAT" << "DATA/FILELIST.DAT" << true;
     }
+    // clang-format on
 
     void gameFilePaths()
     {
@@ -397,6 +408,7 @@ private slots:
 
     // --- Bitmap list ---
 
+    // clang-format off
     void bitmapNames_data()
     {
         QTest::addColumn<int>("code");
@@ -408,6 +420,7 @@ private slots:
         QTest::newRow("eight digits") << 0x1001B025 << "01001B025.BMP";
         QTest::newRow("upper case, no padding") << 0xABC << "0ABC.BMP";
     }
+    // clang-format on
 
     void bitmapNames()
     {
@@ -416,6 +429,7 @@ private slots:
         QCOMPARE(bitmapName(code), name);
     }
 
+    // clang-format off
     void readFilelist_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -444,6 +458,7 @@ private slots:
         QTest::newRow("count at the very end, no code") << build::filelistFile(codes).left(22) << 4 << QStringList{}
                                                         << "seuls 0 codes sur 4";
     }
+    // clang-format on
 
     void readFilelist()
     {
@@ -462,6 +477,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void decode_data()
     {
         QTest::addColumn<QString>("name");
@@ -515,6 +531,7 @@ private slots:
         QTest::newRow("no hexadecimal number in the part") << "01001G05.BMP" << planes.at(0) << Unset << Unset
                                                             << "'$1G' n'est pas une valeur entière correcte";
     }
+    // clang-format on
 
     void decode()
     {
@@ -539,6 +556,7 @@ private slots:
 
     // --- Date conversion ---
 
+    // clang-format off
     void convertTypedDate_data()
     {
         QTest::addColumn<QString>("text");
@@ -552,6 +570,7 @@ private slots:
         QTest::newRow("68 is 1968, a leap year") << "29/02/68" << qint64(2439915) << "253AEB" << "EB3A 2500";
         QTest::newRow("blanks before a number") << " 1/ 1/17" << qint64(2421229) << "24F1ED" << "EDF1 2400";
     }
+    // clang-format on
 
     void convertTypedDate()
     {
@@ -567,6 +586,7 @@ private slots:
         QCOMPARE(t->string, string);
     }
 
+    // clang-format off
     void datesThatDoNotExist_data()
     {
         QTest::addColumn<QString>("text");
@@ -577,6 +597,7 @@ private slots:
         QTest::newRow("blanks only") << "  /  /  ";
         QTest::newRow("empty") << "";
     }
+    // clang-format on
 
     void datesThatDoNotExist()
     {
@@ -584,6 +605,7 @@ private slots:
         QVERIFY(!vz::convertTypedDate(text, RegionalFormat()).has_value());
     }
 
+    // clang-format off
     void parseFieldInteger_data()
     {
         QTest::addColumn<QString>("text");
@@ -616,6 +638,7 @@ private slots:
         QTest::newRow("blank after sign") << "- 5" << false << 0;
         QTest::newRow("tab is no blank") << "\t5" << false << 0;
     }
+    // clang-format on
 
     void parseFieldInteger()
     {
@@ -653,8 +676,9 @@ private slots:
         QCOMPARE(records.size(), 190);
 
         const QJsonObject first = records[0].toObject();
-        QCOMPARE(first.keys(), (QStringList{"airfields", "id", "index", "name", "nationality", "offset", "planes",
-                                            "quality", "type"}));
+        QCOMPARE(
+            first.keys(),
+            (QStringList{"airfields", "id", "index", "name", "nationality", "offset", "planes", "quality", "type"}));
         QCOMPARE(first["index"].toInt(), 0);
         QCOMPARE(first["offset"].toInteger(), qint64(0));
         QCOMPARE(first["name"].toString(), QStringLiteral("Escadrille n° 0"));
@@ -672,8 +696,7 @@ private slots:
         QCOMPARE(second["type"].toString(), QString());
         QCOMPARE(second["airfields"].toVariant().toStringList(),
                  (QStringList{"15/03/1918  Marne- La Fère", "01/04/1918  ? (600)"}));
-        QCOMPARE(second["planes"].toVariant().toStringList(),
-                 QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
+        QCOMPARE(second["planes"].toVariant().toStringList(), QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
 
         const QJsonObject third = records[2].toObject();
         QCOMPARE(third.keys(), (QStringList{"error", "index", "name", "offset"}));
@@ -710,9 +733,9 @@ private slots:
     // Without --game-folder, the game folder recorded in the editor's settings file.
     void cliGameFolderFromSettings()
     {
-        const QString folder
-            = gameFolder("cli-settings", {{"Data/Squadron.dat", build::squadronFile(build::numberedSquadrons())},
-                                          {"Data/Filelist.dat", build::filelistFile({18547205})}});
+        const QString folder = gameFolder("cli-settings",
+                                          {{"Data/Squadron.dat", build::squadronFile(build::numberedSquadrons())},
+                                           {"Data/Filelist.dat", build::filelistFile({18547205})}});
         const QString editor = m_dir.filePath("cli-editor/");
         test::writeFile(m_dir, "cli-editor/VEVoduro.ini", "[Directories]\r\nRA3D=" + folder.toUtf8() + "/\r\n");
         const CliResult squadrons = runCli({"squadrons"}, editor);
@@ -726,9 +749,9 @@ private slots:
     void cliFilelist()
     {
         const QVector<qint32> codes{18547205, 18289155, 17432776, 21, 0x12C0000, 0x1001005};
-        const QString folder
-            = gameFolder("cli-filelist", {{"Data/Squadron.dat", build::squadronFile(build::numberedSquadrons())},
-                                          {"Data/Filelist.dat", build::filelistFile(codes)}});
+        const QString folder = gameFolder("cli-filelist",
+                                          {{"Data/Squadron.dat", build::squadronFile(build::numberedSquadrons())},
+                                           {"Data/Filelist.dat", build::filelistFile(codes)}});
         const CliResult r = runCli({"filelist", "--game-folder", folder}, QString());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
@@ -737,24 +760,29 @@ private slots:
         QVERIFY(o["problems"].toArray().isEmpty());
         const QJsonArray bitmaps = o["bitmaps"].toArray();
         QCOMPARE(bitmaps.size(), 6);
-        QCOMPARE(bitmaps[0].toObject(), (QJsonObject{{"name", "011B0205.BMP"}, {"plane", "Spad XIII"},
-                                                     {"part", "Aile supérieure dessous "}, {"owner", "Escadrille n° 5"}}));
+        QCOMPARE(bitmaps[0].toObject(),
+                 (QJsonObject{{"name", "011B0205.BMP"},
+                              {"plane", "Spad XIII"},
+                              {"part", "Aile supérieure dessous "},
+                              {"owner", "Escadrille n° 5"}}));
         QCOMPARE(bitmaps[1].toObject()["owner"].toString(), QStringLiteral("Américain"));
         QCOMPARE(bitmaps[2].toObject()["owner"].toString(), QStringLiteral("As n°$C8"));
         QCOMPARE(bitmaps[3].toObject(),
                  (QJsonObject{{"name", "015.BMP"}, {"error", "'$5.' n'est pas une valeur entière correcte"}}));
         QCOMPARE(bitmaps[4].toObject(),
                  (QJsonObject{{"name", "012C0000.BMP"}, {"error", "Index de liste hors limites (44)"}}));
-        QCOMPARE(bitmaps[5].toObject(), (QJsonObject{{"name", "01001005.BMP"}, {"plane", "Fokker E.III"},
-                                                     {"part", "Fuselage "},
-                                                     {"error", "Index de liste hors limites (5)"}}));
+        QCOMPARE(bitmaps[5].toObject(),
+                 (QJsonObject{{"name", "01001005.BMP"},
+                              {"plane", "Fokker E.III"},
+                              {"part", "Fuselage "},
+                              {"error", "Index de liste hors limites (5)"}}));
     }
 
     void cliFilelistProblems()
     {
-        const QString folder = gameFolder("cli-filelist-short",
-                                          {{"Data/Squadron.dat", QByteArray()},
-                                           {"Data/Filelist.dat", build::filelistFile({18547205, 21}, 3)}});
+        const QString folder = gameFolder(
+            "cli-filelist-short",
+            {{"Data/Squadron.dat", QByteArray()}, {"Data/Filelist.dat", build::filelistFile({18547205, 21}, 3)}});
         const CliResult r = runCli({"filelist", "--game-folder", folder}, QString());
         QCOMPARE(r.code, 0);
         const QJsonObject o = r.json();
@@ -768,6 +796,7 @@ private slots:
         QVERIFY(problems[1].contains(QStringLiteral("les escadrilles n° 0 à 189")));
     }
 
+    // clang-format off
     void cliFailures_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -805,6 +834,7 @@ private slots:
                                               << "L'option --game-folder attend une valeur.";
         QTest::newRow("extra argument") << QStringList{"squadrons", "x"} << 2 << "Nombre d'arguments incorrect.";
     }
+    // clang-format on
 
     void cliFailures()
     {
@@ -817,6 +847,7 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
+    // clang-format off
     void cliDate_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -841,6 +872,7 @@ private slots:
         QTest::newRow("negative") << QStringList{"date", "--number", "-5"}
                                   << QJsonObject{{"day_number", -5}, {"shown", "?"}};
     }
+    // clang-format on
 
     void cliDate()
     {

@@ -40,15 +40,12 @@ class TestPropertiesCli : public QObject
 
     std::unique_ptr<test::GameFolder> m_folder;
 
-
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
-    void init()
-    {
-        m_folder = std::make_unique<test::GameFolder>();
-    }
+    void init() { m_folder = std::make_unique<test::GameFolder>(); }
 
+    // clang-format off
     void cliShowsWhatTheDialogShows_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -66,6 +63,7 @@ private slots:
                                                          << QByteArray("[Controls]\nRudderIsThirdAxis=2\n")
                                                          << toObject(props({180, 160, 800, 180, 160, 800, 180, 0, 1, 250}));
     }
+    // clang-format on
 
     void cliShowsWhatTheDialogShows()
     {
@@ -93,12 +91,14 @@ private slots:
     }
 
     // A hand-edited game folder that is not usable: nothing is written anywhere, with the notice.
+    // clang-format off
     void cliUnusableGameFolder_data()
     {
         QTest::addColumn<QString>("recorded");
         QTest::newRow("Windows path") << "C:\\JEU\\";
         QTest::newRow("relative folder") << "demo";
     }
+    // clang-format on
 
     void cliUnusableGameFolder()
     {
@@ -128,8 +128,8 @@ private slots:
         m_folder->record(m_folder->game);
         writeBytes(m_folder->da2Sim(), HandEditedDa2Sim);
         const CliResult r = runCli({"properties", "--set", "TailGunnerBase=0x1F4", "--set", "Missions=400", "--set",
-                                 "bunny=7", "--set", "GroundGunnerNoise=-3"},
-                                m_folder->editor);
+                                    "bunny=7", "--set", "GroundGunnerNoise=-3"},
+                                   m_folder->editor);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
         const GameProperties written = props({500, 800, 500, 180, 1, 800, 180, 1, 0, 250});
@@ -146,6 +146,7 @@ private slots:
         QVERIFY(after.contains("Bunny=1\r\n"));
     }
 
+    // clang-format off
     void cliRefusals_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -168,6 +169,7 @@ private slots:
         QTest::newRow("stray argument") << QStringList{"Da2Sim.ini"} << 2
                                         << QStringLiteral("Nombre d'arguments incorrect.");
     }
+    // clang-format on
 
     void cliRefusals()
     {

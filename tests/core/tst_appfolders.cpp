@@ -41,6 +41,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_dir.path()));
     }
 
+    // clang-format off
     void decide_data()
     {
         QTest::addColumn<QStringList>("entries");   // what the folder holds
@@ -79,6 +80,7 @@ private slots:
         QTest::newRow("executable folder given with a separator")
             << QStringList{"build/bin/Medals.txt"} << "build/bin/" << share << "build/bin/" << "build/bin/" << true;
     }
+    // clang-format on
 
     void decide()
     {
@@ -116,6 +118,7 @@ private slots:
         QCOMPARE(folder, path(QStringLiteral("xdg/vazavod/")));
     }
 
+    // clang-format off
     void makeSettingsFolder_data()
     {
         QTest::addColumn<QStringList>("entries");
@@ -126,6 +129,7 @@ private slots:
         QTest::newRow("a file in the way") << QStringList{"cfg"} << "cfg/vazavod/"
                                            << "Ne peut créer le fichier %1cfg/vazavod/VEVoduro.ini";
     }
+    // clang-format on
 
     void makeSettingsFolder()
     {

@@ -42,10 +42,7 @@ class TestBackups : public QObject
     QString m_folder;   // <root>/backups
     backups::Store m_store;
 
-    QStringList backupNames() const
-    {
-        return QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList backupNames() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
@@ -61,6 +58,7 @@ private slots:
         backups::forgetThisRun();
     }
 
+    // clang-format off
     void names_data()
     {
         QTest::addColumn<QString>("campaign");
@@ -71,6 +69,7 @@ private slots:
         QTest::newRow("upper-case name, last dot only")
             << "Saves/CAMPGN02.old.DAT" << 0 << "Saves-CAMPGN02.old-2026-12-16T10-42-07.dat";
     }
+    // clang-format on
 
     void names()
     {
@@ -92,6 +91,7 @@ private slots:
 
     // A copy identical to the newest backup is not made again; any other is, never over an older
     // one, under a name that sorts after the older ones of the same second.
+    // clang-format off
     void sequences_data()
     {
         QTest::addColumn<int>("keep");
@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("the first name of the second freed by pruning is not taken again")
             << 1 << QList<float>{1, 2, 3} << QStringList{third} << third;
     }
+    // clang-format on
 
     void sequences()
     {
@@ -126,6 +127,7 @@ private slots:
     }
 
     // The newest backups of each campaign are kept; the others' are never touched.
+    // clang-format off
     void pruning_data()
     {
         QTest::addColumn<int>("keep");
@@ -134,6 +136,7 @@ private slots:
         QTest::newRow("one past") << 3 << 4;
         QTest::newRow("keep one") << 1 << 5;
     }
+    // clang-format on
 
     void pruning()
     {
@@ -159,6 +162,7 @@ private slots:
         QCOMPARE(test::readFile(m_folder + '/' + expected.at(expected.size() - 2)), withScore(made - 1));
     }
 
+    // clang-format off
     void keptFromSettings_data()
     {
         QTest::addColumn<QByteArray>("ini");
@@ -168,6 +172,7 @@ private slots:
         QTest::newRow("zero keeps the default") << QByteArray("[Sauvegardes]\r\nNombre=0\r\n") << 20;
         QTest::newRow("not a number") << QByteArray("[Sauvegardes]\r\nNombre=beaucoup\r\n") << 20;
     }
+    // clang-format on
 
     void keptFromSettings()
     {
@@ -203,6 +208,7 @@ private slots:
     }
 
     // Backups never go into the game's folder, however the folder is named.
+    // clang-format off
     void neverInsideTheGame_data()
     {
         QTest::addColumn<QString>("folder"); // below the test's root
@@ -211,6 +217,7 @@ private slots:
         QTest::newRow("the campaign's folder") << "game/SAVES/sauvegardes";
         QTest::newRow("through a link to the game") << "link-to-game/sauvegardes";
     }
+    // clang-format on
 
     void neverInsideTheGame()
     {
@@ -264,7 +271,8 @@ private slots:
         test::writeBytes(m_campaign, campaignBytes());
         backups::makeBackup(m_campaign, m_store, Noon);
         // Damaged: cut inside the player's record.
-        test::writeBytes(m_folder + '/' + backups::backupName(m_campaign, Noon.addSecs(60)), campaignBytes().left(3300));
+        test::writeBytes(m_folder + '/' + backups::backupName(m_campaign, Noon.addSecs(60)),
+                         campaignBytes().left(3300));
         // The campaign now: a score changed, a victory struck out, a wingman gone and another come.
         test::writeBytes(m_campaign, campaignBytes([](build::Campaign &c) {
                              c.player.score = 14.0f;
@@ -287,9 +295,10 @@ private slots:
         QVERIFY(good.restorable());
         QCOMPARE(good.pilotName, QStringLiteral("Étienne Lefèvre"));
         QCOMPARE(good.campaignDate, QStringLiteral("29/09/1917"));
-        QCOMPARE(good.differences, (QStringList{"Score de Lefèvre : 1250 → 1400", "Victoires de Garros : 3 → 2",
-                                                "Pilote absent du fichier actuel : Charles Nungesser",
-                                                "Pilote absent de la sauvegarde : Jean Navarre"}));
+        QCOMPARE(good.differences,
+                 (QStringList{"Score de Lefèvre : 1250 → 1400", "Victoires de Garros : 3 → 2",
+                              "Pilote absent du fichier actuel : Charles Nungesser",
+                              "Pilote absent de la sauvegarde : Jean Navarre"}));
 
         // A backup of the campaign as it is differs in nothing.
         backups::makeBackup(m_campaign, m_store, Noon.addSecs(120));
@@ -330,6 +339,7 @@ private slots:
         QVERIFY(QFile::exists(oldest));
     }
 
+    // clang-format off
     void restoreRefusals_data()
     {
         QTest::addColumn<QByteArray>("backup");
@@ -338,6 +348,7 @@ private slots:
         QTest::newRow("damaged backup") << campaignBytes().left(1000) << false << "La sauvegarde ";
         QTest::newRow("campaign with two names") << campaignBytes() << true << "Le fichier ";
     }
+    // clang-format on
 
     void restoreRefusals()
     {

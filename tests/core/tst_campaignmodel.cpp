@@ -9,10 +9,10 @@
 #include <QTest>
 
 using namespace vz;
-using vz::test::errorOf;
 using build::Campaign;
 using build::Entry;
 using build::Pilot;
+using vz::test::errorOf;
 
 namespace {
 // Small text tables: enough names to see which key was asked for.
@@ -22,7 +22,8 @@ struct Tables
     EditorTables tables;
     Tables()
     {
-        const QByteArray medals = "0003\tCroix de guerre\r\n0007\tM\xe9" "daille militaire\r\n";
+        const QByteArray medals = "0003\tCroix de guerre\r\n0007\tM\xe9"
+                                  "daille militaire\r\n";
         const QByteArray ranks = "0102\tSergent\r\n0103\tAdjudant\r\n0104\tSous-lieutenant\r\n0100\tSoldat\r\n"
                                  "0001\tGefreiter\r\n";
         const QByteArray shortRanks = "0101\tCpl\r\n0102\tSgt\r\n0103\tAdj\r\n0104\tS/Lt\r\n";
@@ -63,6 +64,7 @@ class TestCampaignModel : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void airfield_data()
     {
         QTest::addColumn<qint32>("code");
@@ -77,6 +79,7 @@ private slots:
         QTest::newRow("other negative") << -2 << 35 << "Terrain (Code FFFFFFFE )" << "";
         QTest::newRow("five digits") << 0x12345 << 0 << "Terrain (Code 12345 )" << "";
     }
+    // clang-format on
 
     void airfield()
     {
@@ -92,6 +95,7 @@ private slots:
         QCOMPARE(panel.airfield.value_or(QString()), name);
     }
 
+    // clang-format off
     void insignia_data()
     {
         QTest::addColumn<qint32>("number");
@@ -102,6 +106,7 @@ private slots:
         QTest::newRow("256") << 256 << "Insig100.BMP";
         QTest::newRow("-1") << -1 << "InsigFFFFFFFF.BMP";
     }
+    // clang-format on
 
     void insignia()
     {
@@ -128,6 +133,7 @@ private slots:
         QVERIFY(!odd.serviceName.isEmpty());
     }
 
+    // clang-format off
     void squadronName_data()
     {
         QTest::addColumn<QByteArray>("field");
@@ -138,6 +144,7 @@ private slots:
         QTest::newRow("accents") << QByteArray("Escadrille \xe9\xe8*") << "Escadrille éè";
         QTest::newRow("no terminator: 41 characters") << QByteArray(60, 'A') << QString(41, 'A');
     }
+    // clang-format on
 
     void squadronName()
     {
@@ -146,8 +153,8 @@ private slots:
         QByteArray bytes = build::buildCampaign(Campaign()).bytes;
         bytes.replace(layout::SquadronName, field.size(), field);
         static Tables t;
-        const CampaignModel model
-            = buildCampaignModel(Bytes(bytes, QStringLiteral("c.dat")), t.tables.shortRanks, RegionalFormat());
+        const CampaignModel model =
+            buildCampaignModel(Bytes(bytes, QStringLiteral("c.dat")), t.tables.shortRanks, RegionalFormat());
         QCOMPARE(model.squadron.name, name);
     }
 
@@ -165,6 +172,7 @@ private slots:
         QCOMPARE(panelOf(c).roster.at(1).caption, QStringLiteral(" Garros"));
     }
 
+    // clang-format off
     void tooShortFile_data()
     {
         QTest::addColumn<int>("size");
@@ -172,6 +180,7 @@ private slots:
         QTest::newRow("header only") << 3208;
         QTest::newRow("one byte short of the player's record") << int(layout::MinimumFileSize) - 1;
     }
+    // clang-format on
 
     void tooShortFile()
     {
@@ -211,6 +220,7 @@ private slots:
         QCOMPARE(s.medals.at(1).text, QStringLiteral("02/08/1917   Médaille militaire"));
     }
 
+    // clang-format off
     void medalStrip_data()
     {
         QTest::addColumn<QVector<int>>("codes");
@@ -224,6 +234,7 @@ private slots:
         QTest::newRow("code 15 has a slot") << QVector<int>{15} << QVector<int>{15, 1, 1};
         QTest::newRow("codes outside the tally have none") << QVector<int>{16, -1, 2} << QVector<int>{2, 1, 1};
     }
+    // clang-format on
 
     void medalStrip()
     {
@@ -240,6 +251,7 @@ private slots:
         QCOMPARE(s.medals.size(), codes.size());
     }
 
+    // clang-format off
     void planeTypes_data()
     {
         QTest::addColumn<qint32>("type");
@@ -250,6 +262,7 @@ private slots:
         QTest::newRow("44 out of the list") << 44 << "05/03/1917  " << true;
         QTest::newRow("-1 out of the list") << -1 << "05/03/1917  " << true;
     }
+    // clang-format on
 
     // A plane type out of the list keeps its line (with its date) so the victory can still be handled.
     void planeTypes()
@@ -263,10 +276,11 @@ private slots:
         QCOMPARE(s.victories.size(), 2);
         QCOMPARE(s.victories.at(0).text, line);
         QCOMPARE(s.victories.at(1).text, QStringLiteral("06/03/1917  Aviatik C.I"));
-        QCOMPARE(s.problems, problem ? QStringList{QStringLiteral("Index de liste hors limites (%1)").arg(type)}
-                                     : QStringList{});
+        QCOMPARE(s.problems,
+                 problem ? QStringList{QStringLiteral("Index de liste hors limites (%1)").arg(type)} : QStringList{});
     }
 
+    // clang-format off
     void promotions_data()
     {
         QTest::addColumn<QVector<qint32>>("ranks");
@@ -280,6 +294,7 @@ private slots:
         QTest::newRow("unknown rank keeps the blank") << QVector<qint32>{9, 0, 0, 0} << 2
                                                       << QStringList{"01/01/1917 ", "19/03/1917 Sergent"};
     }
+    // clang-format on
 
     void promotions()
     {
@@ -318,6 +333,7 @@ private slots:
         QCOMPARE(s.victories.at(1).text, QStringLiteral("03/02/1917  Probable"));
     }
 
+    // clang-format off
     void longNames_data()
     {
         QTest::addColumn<QByteArray>("field"); // from P + 32 on
@@ -327,6 +343,7 @@ private slots:
             << QByteArray(25, 'L') + "X" + QByteArray(20, 'F') + "*" << QString(25, 'L') + "X" << QString(20, 'F');
         QTest::newRow("empty names") << QByteArray("*") + QByteArray(25, 'z') + QByteArray("\0", 1) << "" << "";
     }
+    // clang-format on
 
     void longNames()
     {
@@ -340,6 +357,7 @@ private slots:
         QCOMPARE(s.firstName, first);
     }
 
+    // clang-format off
     void damagedRecords_data()
     {
         QTest::addColumn<qint32>("victories");
@@ -351,6 +369,7 @@ private slots:
         QTest::newRow("medals past the end") << 0 << 1000000 << 0;
         QTest::newRow("record cut by the end") << 0 << 0 << 1;
     }
+    // clang-format on
 
     void damagedRecords()
     {
@@ -366,7 +385,8 @@ private slots:
         QByteArray bytes = build::buildCampaign(c).bytes;
         bytes.chop(4 + cut); // the pilot count: the player's record ends the file
         const QString message = errorOf([&] { sheetOf(bytes, 3208); });
-        QVERIFY2(message.startsWith(QStringLiteral("Fiche du pilote endommagée à la position 3208")), qPrintable(message));
+        QVERIFY2(message.startsWith(QStringLiteral("Fiche du pilote endommagée à la position 3208")),
+                 qPrintable(message));
     }
 
     void wholeView()

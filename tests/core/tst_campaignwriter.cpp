@@ -11,8 +11,8 @@
 
 using namespace vz;
 using namespace vz::edit;
-using vz::test::errorOf;
 using build::Campaign;
+using vz::test::errorOf;
 
 namespace {
 Campaign withCounts(int victories, int medals)
@@ -44,6 +44,7 @@ class TestCampaignWriter : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void rename_data()
     {
         QTest::addColumn<QString>("last");
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("a star is written as typed") << "Ab*c" << "x" << QByteArray("Ab*c") + QByteArray(21, '*')
                                                     << QByteArray("x") + QByteArray(19, '*');
     }
+    // clang-format on
 
     void rename()
     {
@@ -79,6 +81,7 @@ private slots:
         QCOMPARE(after.mid(3208 + 78), before.mid(3208 + 78));
     }
 
+    // clang-format off
     void renameRefusals_data()
     {
         QTest::addColumn<QString>("last");
@@ -89,6 +92,7 @@ private slots:
         QTest::newRow("not storable") << "Łukasz" << "x" << "Le nom « Łukasz » contient un caractère";
         QTest::newRow("not storable, first name") << "x" << "日本" << "Le prénom « 日本 » contient";
     }
+    // clang-format on
 
     void renameRefusals()
     {
@@ -102,6 +106,7 @@ private slots:
         QCOMPARE(test::readFile(path), before);
     }
 
+    // clang-format off
     void score_data()
     {
         QTest::addColumn<QString>("typed");
@@ -114,6 +119,7 @@ private slots:
         QTest::newRow("K=3 M=2") << "700" << 3 << 2 << 7.0f;
         QTest::newRow("leading blanks and sign") << "  +25" << 0 << 0 << 0.25f;
     }
+    // clang-format on
 
     void score()
     {
@@ -134,6 +140,7 @@ private slots:
             QCOMPARE(at, qint64(3208 + 235));
     }
 
+    // clang-format off
     void scoreCheck_data()
     {
         QTest::addColumn<QString>("typed");
@@ -149,6 +156,7 @@ private slots:
         QTest::newRow("trailing blank") << "12 " << false << false;
         QTest::newRow("decimal separator") << "12,5" << false << false;
     }
+    // clang-format on
 
     void scoreCheck()
     {
@@ -162,6 +170,7 @@ private slots:
             QCOMPARE(got, QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(typed));
     }
 
+    // clang-format off
     void dates_data()
     {
         QTest::addColumn<QString>("typed");
@@ -172,6 +181,7 @@ private slots:
         QTest::newRow("no such day") << "31/02/17" << 1917 << 0;
         QTest::newRow("incomplete") << "  /01/17" << 1917 << 0;
     }
+    // clang-format on
 
     void dates()
     {
@@ -182,7 +192,8 @@ private slots:
         const QByteArray before = test::readFile(path);
         const RegionalFormat format;
         const QString current = errorOf([&] { setCurrentDate(path, typed, reference, format); });
-        const QString enlistment = errorOf([&] { setEnlistmentDate(path, pilotInFile(path, 3208), typed, reference, format); });
+        const QString enlistment =
+            errorOf([&] { setEnlistmentDate(path, pilotInFile(path, 3208), typed, reference, format); });
         const QByteArray after = test::readFile(path);
         if (day == 0) {
             QCOMPARE(current, QStringLiteral("'%1' n'est pas une date et heure correcte").arg(typed));
@@ -196,6 +207,7 @@ private slots:
         QCOMPARE(after.size(), before.size());
     }
 
+    // clang-format off
     void status_data()
     {
         QTest::addColumn<int>("item");
@@ -207,6 +219,7 @@ private slots:
         QTest::newRow("crippled") << 1 << "Allemand" << 5;
         QTest::newRow("shot") << 6 << "Britannique" << 10;
     }
+    // clang-format on
 
     void status()
     {
@@ -244,6 +257,7 @@ private slots:
                  QStringLiteral("Index de liste hors limites (3)"));
     }
 
+    // clang-format off
     void erase_data()
     {
         QTest::addColumn<int>("victories");
@@ -252,6 +266,7 @@ private slots:
         QTest::newRow("last of three") << 3 << 2;
         QTest::newRow("the only one") << 1 << 0;
     }
+    // clang-format on
 
     void erase()
     {
@@ -306,6 +321,7 @@ private slots:
     }
 
     // The game saved the campaign since the window read it: nothing is written.
+    // clang-format off
     void externalChange_data()
     {
         QTest::addColumn<QString>("change");
@@ -314,6 +330,7 @@ private slots:
         QTest::newRow("a byte of the record") << "record";
         QTest::newRow("nothing") << "";
     }
+    // clang-format on
 
     void externalChange()
     {
@@ -333,8 +350,8 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(read.modified().addSecs(5), QFileDevice::FileModificationTime));
         }
-        const QString dateGot
-            = errorOf([&] { setCurrentDate(path, QStringLiteral("11/11/18"), 1918, RegionalFormat(), shown.stamp); });
+        const QString dateGot =
+            errorOf([&] { setCurrentDate(path, QStringLiteral("11/11/18"), 1918, RegionalFormat(), shown.stamp); });
         if (change.isEmpty()) {
             QVERIFY2(dateGot.isEmpty(), qPrintable(dateGot));
             // After a write of our own, the window reads the file again and takes a fresh stamp.
@@ -364,6 +381,7 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // clang-format off
     void portrait_data()
     {
         QTest::addColumn<QString>("chosen");
@@ -374,6 +392,7 @@ private slots:
         QTest::newRow("long name cut") << "/a/b/Portrait of the ace.bmp" << QByteArray("Portrait of ");
         QTest::newRow("backslash folder") << "C:\\JEU\\Data\\Shellpat\\USRACE02.BMP" << QByteArray("USRACE02.BMP");
     }
+    // clang-format on
 
     void portrait()
     {
@@ -398,6 +417,7 @@ private slots:
     }
 
     // Names the game could not open as a file are refused, nothing written.
+    // clang-format off
     void portraitNameRefused_data()
     {
         QTest::addColumn<QString>("chosen");
@@ -413,6 +433,7 @@ private slots:
         QTest::newRow("delete character") << QStringLiteral("ACE\x7F.BMP");
         QTest::newRow("control character within the first 12") << QStringLiteral("GERACE01.BM\x02 long");
     }
+    // clang-format on
 
     void portraitNameRefused()
     {
@@ -426,6 +447,7 @@ private slots:
         QCOMPARE(test::readFile(path), before);
     }
 
+    // clang-format off
     void killPreviews_data()
     {
         QTest::addColumn<QString>("line");
@@ -438,6 +460,7 @@ private slots:
         QTest::newRow("a long plane name") << "15/07/1917  Handley Page O/400 and more" << 1 << "15/07/1917 more" "Probable";
         QTest::newRow("short text") << "abc" << 1 << "abcProbable";
     }
+    // clang-format on
 
     void killPreviews()
     {

@@ -35,6 +35,7 @@ class TestDamagedFiles : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void damaged_data()
     {
         QTest::addColumn<Damage>("damage");
@@ -90,6 +91,7 @@ private slots:
             b.replace(3208 + 32, 46, QByteArray(46, 'L'));
         }) << true << 0 << 3 << 3;
     }
+    // clang-format on
 
     void damaged()
     {
@@ -115,9 +117,8 @@ private slots:
         int sheets = 0;
         for (const PilotResult &pilot : view.pilots) {
             // A pilot whose record cannot be read as a whole takes no edit at all.
-            const QString edit = test::errorOf([&] {
-                edit::setScore(path, edit::pilotInFile(path, pilot.offset), QStringLiteral("100"));
-            });
+            const QString edit = test::errorOf(
+                [&] { edit::setScore(path, edit::pilotInFile(path, pilot.offset), QStringLiteral("100")); });
             if (pilot.sheet) {
                 ++sheets;
                 QVERIFY2(edit.isEmpty(), qPrintable(edit));

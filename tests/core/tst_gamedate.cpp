@@ -14,6 +14,7 @@ class TestGameDate : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void dayNumbers_data()
     {
         QTest::addColumn<qint64>("dayNumber");
@@ -29,6 +30,7 @@ private slots:
         QTest::newRow("after 9999") << qint64(5373484) << QDate(10000, 1, 1) << "?";
         QTest::newRow("zero") << qint64(0) << QDate() << "?";
     }
+    // clang-format on
 
     void dayNumbers()
     {
@@ -43,6 +45,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void readGameDate_data()
     {
         QTest::addColumn<int>("month");
@@ -55,6 +58,7 @@ private slots:
         QTest::newRow("negative gets the zero too") << -1 << -1 << -5 << "0-1/0-1/-5  ";
         QTest::newRow("ten is not padded") << 10 << 10 << 918 << "10/10/918  ";
     }
+    // clang-format on
 
     void readGameDate()
     {
@@ -65,6 +69,7 @@ private slots:
         QCOMPARE(ReadGameDate(month, day, year), text);
     }
 
+    // clang-format off
     void twoDigitYear_data()
     {
         QTest::addColumn<int>("digits");
@@ -79,6 +84,7 @@ private slots:
         QTest::newRow("century boundary") << 0 << 1999 << 2000;
         QTest::newRow("small reference") << 99 << 1 << 99;
     }
+    // clang-format on
 
     void twoDigitYear()
     {
@@ -88,6 +94,7 @@ private slots:
         QCOMPARE(completeTwoDigitYear(digits, reference), year);
     }
 
+    // clang-format off
     void typedDates_data()
     {
         QTest::addColumn<QString>("text");
@@ -110,6 +117,7 @@ private slots:
         QTest::newRow("empty") << "" << 1917 << QDate();
         QTest::newRow("sign") << "-1/01/17" << 1917 << QDate();
     }
+    // clang-format on
 
     void typedDates()
     {
@@ -133,12 +141,14 @@ private slots:
     }
 
     // A shown date confirmed unchanged in an entry gives back the same day number.
+    // clang-format off
     void shownDateRoundTrip_data()
     {
         QTest::addColumn<qint64>("dayNumber");
         for (const qint64 n : {2415018ll, 2421229ll, 2421908ll, 2420000ll, 2450000ll, 2460000ll, 1800000ll})
             QTest::newRow(qPrintable(QString::number(n))) << n;
     }
+    // clang-format on
 
     void shownDateRoundTrip()
     {
@@ -167,6 +177,7 @@ private slots:
         QVERIFY(format.dateOrder() == RegionalFormat::DateOrder::DayMonthYear);
     }
 
+    // clang-format off
     void fixedNotation_data()
     {
         QTest::addColumn<double>("value");
@@ -185,6 +196,7 @@ private slots:
         QTest::newRow("float score 12.34") << double(12.34f) * 100.0 << 0 << "1234";
         QTest::newRow("too many digits") << 123456789.0 << 0 << "1,234568E+08";
     }
+    // clang-format on
 
     void fixedNotation()
     {

@@ -27,14 +27,10 @@ class TestGameProperties : public QObject
 
     std::unique_ptr<test::GameFolder> m_folder;
 
-
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
-    void init()
-    {
-        m_folder = std::make_unique<test::GameFolder>();
-    }
+    void init() { m_folder = std::make_unique<test::GameFolder>(); }
 
     void tableHoldsTheGameValues()
     {
@@ -58,6 +54,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_folder->campaign()));
     }
 
+    // clang-format off
     void readOneValue_data()
     {
         QTest::addColumn<QString>("file");
@@ -101,6 +98,7 @@ private slots:
         row("gunner key in the wrong file", "Campaign.ini", "[Vornel]\nTailGunnerNoise=300\n",
             GameSetting::TailGunnerNoise, 160);
     }
+    // clang-format on
 
     void readOneValue()
     {
@@ -120,7 +118,8 @@ private slots:
         QCOMPARE(gameFolderFromSettings(m_folder->editor), QString());
         writeBytes(m_folder->editor + "VEVoduro.ini", "[Last Files]\r\nCampaign=campgn01.dat\r\n");
         QCOMPARE(gameFolderFromSettings(m_folder->editor), QString());
-        writeBytes(m_folder->editor + "VEVoduro.ini", "[directories]\r\nCampaigns=C:\\X\\\r\nra3d=" + m_folder->game.toUtf8() + "\r\n");
+        writeBytes(m_folder->editor + "VEVoduro.ini",
+                   "[directories]\r\nCampaigns=C:\\X\\\r\nra3d=" + m_folder->game.toUtf8() + "\r\n");
         QCOMPARE(gameFolderFromSettings(m_folder->editor), m_folder->game);
     }
 
@@ -130,18 +129,19 @@ private slots:
         writeGameProperties(m_folder->game, p);
         QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\r\nMissions=17\r\n"));
         // Keys come in the order of writing.
-        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("[Vornel]\r\n"
-                                                "BulletMassFactor=3000\r\n"
-                                                "TailGunnerNoise=1\r\n"
-                                                "TailGunnerBase=2\r\n"
-                                                "TailGunnerConvergence=3\r\n"
-                                                "GroundGunnerNoise=4\r\n"
-                                                "GroundGunnerBase=5\r\n"
-                                                "GroundGunnerConvergence=6\r\n"
-                                                "Bunny=1\r\n"
-                                                "\r\n"
-                                                "[Controls]\r\n"
-                                                "RudderIsThirdAxis=0\r\n"));
+        QCOMPARE(readFile(m_folder->da2Sim()),
+                 QByteArray("[Vornel]\r\n"
+                            "BulletMassFactor=3000\r\n"
+                            "TailGunnerNoise=1\r\n"
+                            "TailGunnerBase=2\r\n"
+                            "TailGunnerConvergence=3\r\n"
+                            "GroundGunnerNoise=4\r\n"
+                            "GroundGunnerBase=5\r\n"
+                            "GroundGunnerConvergence=6\r\n"
+                            "Bunny=1\r\n"
+                            "\r\n"
+                            "[Controls]\r\n"
+                            "RudderIsThirdAxis=0\r\n"));
         QCOMPARE(readGameProperties(m_folder->game), p);
     }
 
@@ -152,29 +152,31 @@ private slots:
         const GameProperties shown = readGameProperties(m_folder->game);
         QCOMPARE(shown, props({500, 800, 800, 180, 160, 800, 180, 0, 0, 16}));
         writeGameProperties(m_folder->game, shown);
-        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\nLength=3\nMissions=16\n[Other]\nMissions=9\n"));
-        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("; réglages faits à la main\r\n"
-                                                "[Graphics]\r\n"
-                                                "Resolution=1024x768\r\n"
-                                                "\r\n"
-                                                "[Vornel]\r\n"
-                                                "tailgunnernoise = 800\r\n"
-                                                "; la masse des balles\r\n"
-                                                "BulletMassFactor=500\r\n"
-                                                "Gravity=981\r\n"
-                                                "TailGunnerBase=800\r\n"
-                                                "TailGunnerConvergence=180\r\n"
-                                                "GroundGunnerNoise=160\r\n"
-                                                "GroundGunnerBase=800\r\n"
-                                                "GroundGunnerConvergence=180\r\n"
-                                                "Bunny=0\r\n"
-                                                "\r\n"
-                                                "[Sound]\r\n"
-                                                "Volume=7\r\n"
-                                                "RudderIsThirdAxis=1\r\n"
-                                                "\r\n"
-                                                "[Controls]\r\n"
-                                                "RudderIsThirdAxis=0\r\n"));
+        QCOMPARE(readFile(m_folder->campaign()),
+                 QByteArray("[Campaign]\nLength=3\nMissions=16\n[Other]\nMissions=9\n"));
+        QCOMPARE(readFile(m_folder->da2Sim()),
+                 QByteArray("; réglages faits à la main\r\n"
+                            "[Graphics]\r\n"
+                            "Resolution=1024x768\r\n"
+                            "\r\n"
+                            "[Vornel]\r\n"
+                            "tailgunnernoise = 800\r\n"
+                            "; la masse des balles\r\n"
+                            "BulletMassFactor=500\r\n"
+                            "Gravity=981\r\n"
+                            "TailGunnerBase=800\r\n"
+                            "TailGunnerConvergence=180\r\n"
+                            "GroundGunnerNoise=160\r\n"
+                            "GroundGunnerBase=800\r\n"
+                            "GroundGunnerConvergence=180\r\n"
+                            "Bunny=0\r\n"
+                            "\r\n"
+                            "[Sound]\r\n"
+                            "Volume=7\r\n"
+                            "RudderIsThirdAxis=1\r\n"
+                            "\r\n"
+                            "[Controls]\r\n"
+                            "RudderIsThirdAxis=0\r\n"));
     }
 
     void failedWriteStopsTheLaterWrites_data() { test::partialWriteRows(); }
@@ -192,6 +194,7 @@ private slots:
 
     // The recorded value becomes a game folder only when it names an absolute existing folder;
     // every user of it (properties, viewers, portraits) goes through this one rule.
+    // clang-format off
     void gameFolderRule_data()
     {
         QTest::addColumn<QByteArray>("recorded"); // as the settings file holds it; @ stands for the test folder
@@ -208,6 +211,7 @@ private slots:
         QTest::newRow("UTF-8 folder name") << QByteArray("@\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/") << "@Пётр/";
         QTest::newRow("Windows-1252 folder name") << QByteArray("@Fran\xe7" "ais/") << "@Français/";
     }
+    // clang-format on
 
     void gameFolderRule()
     {
@@ -217,7 +221,8 @@ private slots:
         for (const char *folder : {"JEU", "Пётр", "Français"})
             QDir().mkpath(root + QString::fromUtf8(folder));
         writeBytes(root + "fichier", "x");
-        writeBytes(m_folder->editor + "VEVoduro.ini", "[Directories]\r\nRA3D=" + recorded.replace("@", QFile::encodeName(root)) + "\r\n");
+        writeBytes(m_folder->editor + "VEVoduro.ini",
+                   "[Directories]\r\nRA3D=" + recorded.replace("@", QFile::encodeName(root)) + "\r\n");
         QCOMPARE(gameFolderFromSettings(m_folder->editor), QString(expected).replace("@", root));
     }
 
@@ -225,18 +230,24 @@ private slots:
     // UTF-8 as a whole when written, its other texts unchanged; the game's files stay Windows-1252.
     void settingsFileEncoding()
     {
-        writeBytes(m_folder->editor + "VEVoduro.ini", "[Directories]\r\nCampaigns=C:\\Fran\xe7" "ais\\\r\n");
+        writeBytes(m_folder->editor + "VEVoduro.ini",
+                   "[Directories]\r\nCampaigns=C:\\Fran\xe7"
+                   "ais\\\r\n");
         IniFile settings = editorSettings(m_folder->editor);
         settings.writeString("Directories", "RA3D", "/jeux/Пётр/");
         QCOMPARE(readFile(m_folder->editor + "VEVoduro.ini"),
-                 QByteArray("[Directories]\r\nCampaigns=C:\\Fran\xc3\xa7" "ais\\\r\nRA3D=/jeux/\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/\r\n"));
+                 QByteArray("[Directories]\r\nCampaigns=C:\\Fran\xc3\xa7"
+                            "ais\\\r\nRA3D=/jeux/\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/\r\n"));
         QCOMPARE(settings.readString("Directories", "Campaigns"), QStringLiteral("C:\\Français\\"));
         QCOMPARE(settings.readString("Directories", "RA3D"), QStringLiteral("/jeux/Пётр/"));
 
         IniFile game(m_folder->da2Sim());
         game.writeString("Vornel", "Note", "Français");
-        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("[Vornel]\r\nNote=Fran\xe7" "ais\r\n"));
-        QCOMPARE(errorOf([&] { game.writeString("Vornel", "Note", "Пётр"); }), "Ne peut écrire dans " + m_folder->da2Sim());
+        QCOMPARE(readFile(m_folder->da2Sim()),
+                 QByteArray("[Vornel]\r\nNote=Fran\xe7"
+                            "ais\r\n"));
+        QCOMPARE(errorOf([&] { game.writeString("Vornel", "Note", "Пётр"); }),
+                 "Ne peut écrire dans " + m_folder->da2Sim());
     }
 
     void gameFolderThatIsAFile()

@@ -69,6 +69,7 @@ void TestIniFile::initTestCase()
     vz::test::pinFrenchLocale();
 }
 
+// clang-format off
 void TestIniFile::parseInteger_data()
 {
     QTest::addColumn<QString>("text");
@@ -120,6 +121,7 @@ void TestIniFile::parseInteger_data()
     QTest::newRow("full-width digits") << QString::fromUtf8("１２") << false << 0;
     QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("٣") << false << 0;
 }
+// clang-format on
 
 void TestIniFile::parseInteger()
 {
@@ -133,6 +135,7 @@ void TestIniFile::parseInteger()
         QCOMPARE(*parsed, value);
 }
 
+// clang-format off
 void TestIniFile::readString_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -172,6 +175,7 @@ void TestIniFile::readString_data()
     QTest::newRow("accented section name")
         << QByteArray("[Pr\xe9" "f\xe9rences]\r\nk=1\r\n") << QString::fromUtf8("PRÉFÉRENCES") << "k" << "1";
 }
+// clang-format on
 
 void TestIniFile::readString()
 {
@@ -196,6 +200,7 @@ void TestIniFile::readMissingFile()
     QVERIFY(!QFileInfo::exists(ini.path()));
 }
 
+// clang-format off
 void TestIniFile::readInteger_data()
 {
     QTest::addColumn<QString>("key");
@@ -208,6 +213,7 @@ void TestIniFile::readInteger_data()
     QTest::newRow("empty gives the fallback") << "GroundGunnerBase" << 180;
     QTest::newRow("missing gives the fallback") << "GroundGunnerNoise" << 180;
 }
+// clang-format on
 
 void TestIniFile::readInteger()
 {
@@ -221,6 +227,7 @@ void TestIniFile::readInteger()
     QCOMPARE(ini.readInteger("Vornel", key, 180), expected);
 }
 
+// clang-format off
 void TestIniFile::writeString_data()
 {
     QTest::addColumn<QByteArray>("before");
@@ -294,6 +301,7 @@ void TestIniFile::writeString_data()
         << QByteArray("[A]\r\nname=Fran\xe7ois \x80\x9c\r\nk=1\r\n") << "A" << "k" << "2"
         << QByteArray("[A]\r\nname=Fran\xe7ois \x80\x9c\r\nk=2\r\n");
 }
+// clang-format on
 
 void TestIniFile::writeString()
 {
@@ -320,12 +328,13 @@ void TestIniFile::writeCreatesMissingFile()
     ini.writeString("Last Files", "Campaign", "campgn02.dat");
     ini.writeString("Directories", "RA3D", "C:\\JEU\\");
 
-    QCOMPARE(readFile(ini.path()), QByteArray("[Directories]\r\n"
-                                              "Campaigns=C:\\JEU\\ABCDEFGH\\\r\n"
-                                              "RA3D=C:\\JEU\\\r\n"
-                                              "\r\n"
-                                              "[Last Files]\r\n"
-                                              "Campaign=campgn02.dat\r\n"));
+    QCOMPARE(readFile(ini.path()),
+             QByteArray("[Directories]\r\n"
+                        "Campaigns=C:\\JEU\\ABCDEFGH\\\r\n"
+                        "RA3D=C:\\JEU\\\r\n"
+                        "\r\n"
+                        "[Last Files]\r\n"
+                        "Campaign=campgn02.dat\r\n"));
 }
 
 void TestIniFile::writeThenReadSeesEachValue()
@@ -344,6 +353,7 @@ void TestIniFile::writeThenReadSeesEachValue()
     QCOMPARE(reader.readString("Campaign", "Missions"), "12");
 }
 
+// clang-format off
 void TestIniFile::unwritableValueIsRefused_data()
 {
     QTest::addColumn<QString>("section");
@@ -355,6 +365,7 @@ void TestIniFile::unwritableValueIsRefused_data()
     QTest::newRow("CR in the section") << "A\rB" << "k" << "1";
     QTest::newRow("character outside Windows-1252") << "A" << "k" << QString::fromUtf8("東京");
 }
+// clang-format on
 
 void TestIniFile::unwritableValueIsRefused()
 {
@@ -370,6 +381,7 @@ void TestIniFile::unwritableValueIsRefused()
     QCOMPARE(readFile(ini.path()), before);
 }
 
+// clang-format off
 void TestIniFile::writeToUnreachableFolder_data()
 {
     QTest::addColumn<QString>("relative");
@@ -379,6 +391,7 @@ void TestIniFile::writeToUnreachableFolder_data()
     QTest::newRow("parent is a regular file") << "plain.txt/VEVoduro.ini";
     QTest::newRow("path is a folder") << "folder";
 }
+// clang-format on
 
 void TestIniFile::writeToUnreachableFolder()
 {

@@ -119,8 +119,8 @@ private slots:
             const QString text{QChar(char16_t(c))};
             QStringEncoder encoder("windows-1252");
             const QByteArray qt = encoder.encode(text);
-            const bool qtEncodes
-                = !encoder.hasError() && qt.size() == 1 && QString(QStringDecoder("windows-1252").decode(qt)) == text;
+            const bool qtEncodes =
+                !encoder.hasError() && qt.size() == 1 && QString(QStringDecoder("windows-1252").decode(qt)) == text;
             QByteArray ours = "unchanged";
             QCOMPARE(encodeText(text, &ours), qtEncodes);
             QCOMPARE(ours, qtEncodes ? qt : QByteArray("unchanged"));
@@ -130,6 +130,7 @@ private slots:
     // Zeros inserted in the gap before the pilot count or after the last record: the same roster
     // and sheets, every squadron offset moved by the gap. The sizes put the second marker across
     // the edges of the search's chunks and the records across the edges of the read windows.
+    // clang-format off
     void bigFile_data()
     {
         QTest::addColumn<bool>("inGap");
@@ -153,6 +154,7 @@ private slots:
         QTest::newRow("100 MB gap") << true << 100 * MB;
         QTest::newRow("100 MB after the last record") << false << 100 * MB;
     }
+    // clang-format on
 
     void bigFile()
     {
@@ -188,12 +190,14 @@ private slots:
 
     // The erase copies the file around the cut: every other byte of a 100 MB file stays, with
     // little memory.
+    // clang-format off
     void eraseBigFile_data()
     {
         QTest::addColumn<bool>("inGap");
         QTest::newRow("100 MB gap") << true;
         QTest::newRow("100 MB after the last record") << false;
     }
+    // clang-format on
 
     void eraseBigFile()
     {
@@ -220,6 +224,7 @@ private slots:
     }
 
     // Lists longer than a real campaign holds: the first ones shown, the count told in French.
+    // clang-format off
     void absurdCounts_data()
     {
         QTest::addColumn<int>("pilots");
@@ -247,6 +252,7 @@ private slots:
                    .arg(MaximumShownEntries + 7)
                    .arg(MaximumShownEntries);
     }
+    // clang-format on
 
     void absurdCounts()
     {
@@ -282,6 +288,7 @@ private slots:
     }
 
     // The squadron table's lists likewise; the planes after a long airfield list are still found.
+    // clang-format off
     void squadronLinesPastBound_data()
     {
         QTest::addColumn<int>("airfields");
@@ -299,6 +306,7 @@ private slots:
         QTest::newRow("airfields past the bound") << bound + 3 << 2 << message(bound + 3, "terrains");
         QTest::newRow("planes past the bound") << 1 << bound + 1 << message(bound + 1, "appareils");
     }
+    // clang-format on
 
     void squadronLinesPastBound()
     {

@@ -47,6 +47,7 @@ class TestReadLimits : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void everyReaderOpensOnlyRegularFiles_data()
     {
         QTest::addColumn<QString>("kind");
@@ -70,6 +71,7 @@ private slots:
             }
         }
     }
+    // clang-format on
 
     void everyReaderOpensOnlyRegularFiles()
     {
@@ -90,6 +92,7 @@ private slots:
         QCOMPARE(errorOf([&] { readGameProperties(folder); }), "Ne peut ouvrir le fichier " + folder + "Da2Sim.ini");
     }
 
+    // clang-format off
     void readStopsAtTheCap_data()
     {
         QTest::addColumn<qint64>("size");
@@ -102,6 +105,7 @@ private slots:
         // Claims 64 GB without holding them: refused before any of it is read.
         QTest::newRow("huge sparse file") << (qint64(64) << 30) << true << false;
     }
+    // clang-format on
 
     void readStopsAtTheCap()
     {
@@ -131,6 +135,7 @@ private slots:
 
     // The game files are read in windows, never whole: their cap is on the size the file claims,
     // checked before any read, so a sparse file shows it without filling the disk.
+    // clang-format off
     void gameFilesHaveTheirCap_data()
     {
         QTest::addColumn<qint64>("size");
@@ -138,6 +143,7 @@ private slots:
         QTest::newRow("exactly the cap") << caps::GameFile << false;
         QTest::newRow("one byte past the cap") << caps::GameFile + 1 << true;
     }
+    // clang-format on
 
     void gameFilesHaveTheirCap()
     {
@@ -162,6 +168,7 @@ private slots:
 
     // The INI files and the text tables have the small cap: a larger one is refused at once,
     // never parsed key by key.
+    // clang-format off
     void textFilesHaveTheSmallCap_data()
     {
         QTest::addColumn<QString>("name");
@@ -174,6 +181,7 @@ private slots:
                                           });
         QTest::newRow("text table") << "Ranks.txt" << caps::TextTable << Reader([](const QString &p) { TTextData().LoadFromFile(p); });
     }
+    // clang-format on
 
     void textFilesHaveTheSmallCap()
     {

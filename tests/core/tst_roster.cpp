@@ -40,6 +40,7 @@ class TestRoster : public QObject
 
 private slots:
     // Records the builder lays out are found exactly, whatever their tags and lengths.
+    // clang-format off
     void wellFormed_data()
     {
         QTest::addColumn<QVector<Pilot>>("pilots");
@@ -51,6 +52,7 @@ private slots:
         QTest::newRow("negative tag hidden") << QVector<Pilot>{pilot(-100), pilot(66)};
         QTest::newRow("many entries") << QVector<Pilot>{pilot(100, 40, 12), pilot(100, 0, 0), pilot(100, 7, 0)};
     }
+    // clang-format on
 
     void wellFormed()
     {
@@ -129,6 +131,7 @@ private slots:
     }
 
     // Files cut anywhere: the search and the walk stop at the end and keep what they found.
+    // clang-format off
     void truncated_data()
     {
         QTest::addColumn<int>("cutFromEnd");
@@ -140,6 +143,7 @@ private slots:
         QTest::newRow("inside second record") << 32 + 172 + 50 << 2;
         QTest::newRow("inside first record after marker") << 32 + 2 * 172 + 80 << 1;
     }
+    // clang-format on
 
     void truncated()
     {
@@ -162,6 +166,7 @@ private slots:
         QCOMPARE(roster.problems.size(), 1);
     }
 
+    // clang-format off
     void damagedCounts_data()
     {
         QTest::addColumn<qint32>("victories");
@@ -173,6 +178,7 @@ private slots:
         QTest::newRow("huge victory count") << std::numeric_limits<qint32>::max() << 0 << 2;
         QTest::newRow("huge medal count") << 0 << std::numeric_limits<qint32>::max() << 2;
     }
+    // clang-format on
 
     // The second wingman's counts are damaged: the walk keeps the first and stops there.
     void damagedCounts()

@@ -66,6 +66,7 @@ void TestSafeFile::initTestCase()
     vz::test::pinFrenchLocale();
 }
 
+// clang-format off
 void TestSafeFile::writeReplacesContent_data()
 {
     QTest::addColumn<bool>("exists");
@@ -80,6 +81,7 @@ void TestSafeFile::writeReplacesContent_data()
     QTest::newRow("binary bytes kept as they are")
         << true << QByteArray("old") << QByteArray("\0\r\n\xe9\xff\r", 6);
 }
+// clang-format on
 
 void TestSafeFile::writeReplacesContent()
 {
@@ -104,8 +106,8 @@ void TestSafeFile::writeKeepsPermissions()
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir, "settings.ini", "old");
-    const QFile::Permissions odd = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser
-                                   | QFile::WriteUser;
+    const QFile::Permissions odd =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser;
     QVERIFY(QFile::setPermissions(path, odd));
 
     vz::writeFileAtomically(path, "new");
@@ -114,6 +116,7 @@ void TestSafeFile::writeKeepsPermissions()
     QCOMPARE(QFile::permissions(path), odd);
 }
 
+// clang-format off
 void TestSafeFile::writeToUnreachableFolder_data()
 {
     QTest::addColumn<QString>("relative");
@@ -122,6 +125,7 @@ void TestSafeFile::writeToUnreachableFolder_data()
     // Works as root too: no one can create a file under a regular file.
     QTest::newRow("parent is a regular file") << "plain.txt/settings.ini";
 }
+// clang-format on
 
 void TestSafeFile::writeToUnreachableFolder()
 {
@@ -148,6 +152,7 @@ void TestSafeFile::writeOverFolderIsRefused()
     QCOMPARE(entriesOf(dir.path()), QStringList{"campaign.ini"});
 }
 
+// clang-format off
 void TestSafeFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
@@ -157,6 +162,7 @@ void TestSafeFile::failedWriteKeepsOldFile_data()
     QTest::newRow("less than a write buffer") << 10000;
     QTest::newRow("far too many") << 200000;
 }
+// clang-format on
 
 void TestSafeFile::failedWriteKeepsOldFile()
 {
@@ -213,6 +219,7 @@ void TestSafeFile::writeOverReadOnlyFile()
     QCOMPARE(entriesOf(dir.path()), QStringList{"Campaign.ini"});
 }
 
+// clang-format off
 void TestSafeFile::patchWritesInPlace_data()
 {
     QTest::addColumn<qint64>("offset");
@@ -226,6 +233,7 @@ void TestSafeFile::patchWritesInPlace_data()
     QTest::newRow("whole file") << qint64(0) << QByteArray("abcdefghij") << QByteArray("abcdefghij");
     QTest::newRow("nothing at the end") << qint64(10) << QByteArray() << before;
 }
+// clang-format on
 
 void TestSafeFile::patchWritesInPlace()
 {
@@ -242,6 +250,7 @@ void TestSafeFile::patchWritesInPlace()
     QCOMPARE(QFileInfo(path).size(), qint64(10));
 }
 
+// clang-format off
 void TestSafeFile::patchPastEndIsRefused_data()
 {
     QTest::addColumn<qint64>("offset");
@@ -253,6 +262,7 @@ void TestSafeFile::patchPastEndIsRefused_data()
     QTest::newRow("negative offset") << qint64(-1) << QByteArray("x");
     QTest::newRow("offset near the 64-bit limit") << qint64(0x7fffffffffffffffll) << QByteArray("x");
 }
+// clang-format on
 
 void TestSafeFile::patchPastEndIsRefused()
 {
@@ -308,7 +318,9 @@ constexpr gid_t NoGroup = 65534;
 
 struct stat statOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st;
 }
@@ -338,11 +350,11 @@ void TestSafeFile::leftoversOfOurPatternAreRemoved()
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir, "campgn01.dat", "old");
-    const QStringList kept{".campgn01.dat.vazavod-Ab12C",       // one letter short
-                           ".campgn01.dat.vazavod-Ab12Cd.bak",  // something after it
-                           ".campgn02.dat.vazavod-Ab12Cd",      // another campaign's, not locked by us
-                           "campgn01.dat.Ab12Cd",               // not our name
-                           "campgn01.dat.vazavod-Ab12Cd"};      // not hidden: not ours
+    const QStringList kept{".campgn01.dat.vazavod-Ab12C",      // one letter short
+                           ".campgn01.dat.vazavod-Ab12Cd.bak", // something after it
+                           ".campgn02.dat.vazavod-Ab12Cd",     // another campaign's, not locked by us
+                           "campgn01.dat.Ab12Cd",              // not our name
+                           "campgn01.dat.vazavod-Ab12Cd"};     // not hidden: not ours
     for (const QString &name : kept + QStringList{".campgn01.dat.vazavod-Ab12Cd", ".campgn01.dat.vazavod-zzzzzz"})
         writeFile(dir, name, "leftover");
 
@@ -354,12 +366,14 @@ void TestSafeFile::leftoversOfOurPatternAreRemoved()
     QCOMPARE(readFile(path), QByteArray("new"));
 }
 
+// clang-format off
 void TestSafeFile::otherNamesAreKeptUnlessSplit_data()
 {
     QTest::addColumn<bool>("split");
     QTest::newRow("refused") << false;
     QTest::newRow("split on request") << true;
 }
+// clang-format on
 
 void TestSafeFile::otherNamesAreKeptUnlessSplit()
 {
@@ -418,6 +432,7 @@ void TestSafeFile::patchNoticesAReplacement()
     QCOMPARE(readFile(path), QByteArray("ABCDEFGHIJ"));
 }
 
+// clang-format off
 void TestSafeFile::lockOrdersEdits_data()
 {
     QTest::addColumn<bool>("holderReplaces");
@@ -428,6 +443,7 @@ void TestSafeFile::lockOrdersEdits_data()
     QTest::newRow("replacement after an edit in place") << false << true;
     QTest::newRow("replacement after a replacement") << true << true;
 }
+// clang-format on
 
 // Another edit holds the lock: ours waits for it, then checks and writes the file as that edit
 // left it, even when that edit put a new file under the name.
@@ -473,12 +489,14 @@ void TestSafeFile::lockOrdersEdits()
     QCOMPARE(entriesOf(dir.path()), QStringList{"campgn01.dat"});
 }
 
+// clang-format off
 void TestSafeFile::folderWithoutRoomForATemporaryFile_data()
 {
     QTest::addColumn<bool>("fallback");
     QTest::newRow("INI file: written over in place") << true;
     QTest::newRow("campaign: never written in place") << false;
 }
+// clang-format on
 
 // The folder belongs to root, the file to the user: the user may change the file but not make a
 // temporary one beside it.
@@ -489,8 +507,9 @@ void TestSafeFile::folderWithoutRoomForATemporaryFile()
         QSKIP("needs root to hand the file to another user");
 
     QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     const QString path = writeFile(dir, "VEVoduro.ini", "old");
     QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
 

@@ -45,6 +45,7 @@ private slots:
     void noStrayBlanks();
 };
 
+// clang-format off
 void TstTables::airfieldCode_data()
 {
     QTest::addColumn<qint32>("code");
@@ -73,6 +74,7 @@ void TstTables::airfieldCode_data()
     // Taken as unsigned, -1 would be 4294967295: nowhere near a region, whatever the arithmetic.
     QTest::newRow("negative mirror of a valid code") << -(INT_MAX - 35) << -1 << QString();
 }
+// clang-format on
 
 void TstTables::airfieldCode()
 {
@@ -108,12 +110,14 @@ void TstTables::airfieldRegions()
             inRegion += name.startsWith(prefix) ? 1 : 0;
         QCOMPARE(inRegion, region.count);
         for (int row = region.firstRow; row < region.firstRow + region.count; ++row)
-            QVERIFY2(list.at(row).startsWith(prefix), qPrintable(QStringLiteral("row %1: %2").arg(row).arg(list.at(row))));
+            QVERIFY2(list.at(row).startsWith(prefix),
+                     qPrintable(QStringLiteral("row %1: %2").arg(row).arg(list.at(row))));
         expectedFirst += region.count;
     }
     QCOMPARE(expectedFirst, 352);
 }
 
+// clang-format off
 void TstTables::airfieldSpotChecks_data()
 {
     QTest::addColumn<int>("row");
@@ -128,6 +132,7 @@ void TstTables::airfieldSpotChecks_data()
     QTest::newRow("Doonoux kept as written") << 317 + 10 << QStringLiteral("Alsace- Doonoux");
     QTest::newRow("Alsace repeats a Verdun place") << 317 + 22 << QStringLiteral("Alsace- Etreval");
 }
+// clang-format on
 
 void TstTables::airfieldSpotChecks()
 {
@@ -136,6 +141,7 @@ void TstTables::airfieldSpotChecks()
     QCOMPARE(tables::airfields().at(row), name);
 }
 
+// clang-format off
 void TstTables::planeType_data()
 {
     QTest::addColumn<qint32>("row");
@@ -153,6 +159,7 @@ void TstTables::planeType_data()
     QTest::newRow("past the list") << 44 << false << QString();
     QTest::newRow("INT_MIN") << qint32(INT_MIN) << false << QString();
 }
+// clang-format on
 
 void TstTables::planeType()
 {
@@ -169,6 +176,7 @@ void TstTables::planeType()
     }
 }
 
+// clang-format off
 void TstTables::partNamesTrailingBlanks_data()
 {
     QTest::addColumn<int>("row");
@@ -179,6 +187,7 @@ void TstTables::partNamesTrailingBlanks_data()
     QTest::newRow("no blank") << 8 << QStringLiteral("Roue");
     QTest::newRow("last has no blank") << 14 << QStringLiteral("Aile supérieure dessous du cockpit");
 }
+// clang-format on
 
 void TstTables::partNamesTrailingBlanks()
 {
@@ -188,6 +197,7 @@ void TstTables::partNamesTrailingBlanks()
     QCOMPARE(tables::partNames().at(row), name);
 }
 
+// clang-format off
 void TstTables::smallTables_data()
 {
     QTest::addColumn<QStringList>("table");
@@ -218,6 +228,7 @@ void TstTables::smallTables_data()
         << QStringList{QStringLiteral("Allemand"), QStringLiteral("Français"), QStringLiteral("Britannique"),
                        QStringLiteral("Américain"), QStringLiteral("Général")};
 }
+// clang-format on
 
 void TstTables::smallTables()
 {
@@ -226,6 +237,7 @@ void TstTables::smallTables()
     QCOMPARE(table, expected);
 }
 
+// clang-format off
 void TstTables::noStrayBlanks_data()
 {
     QTest::addColumn<QStringList>("table");
@@ -242,6 +254,7 @@ void TstTables::noStrayBlanks_data()
     QTest::newRow("part names keep theirs") << tables::partNames()
                                             << QList<int>{1, 1, 1, 1, 1, 2, 1, 1, 0, 1, 1, 1, 1, 1, 0};
 }
+// clang-format on
 
 void TstTables::noStrayBlanks()
 {

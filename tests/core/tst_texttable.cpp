@@ -57,6 +57,7 @@ void TestTextTable::initTestCase()
     vz::test::pinFrenchLocale();
 }
 
+// clang-format off
 void TestTextTable::keyFromCode_data()
 {
     QTest::addColumn<qint32>("code");
@@ -71,6 +72,7 @@ void TestTextTable::keyFromCode_data()
     QTest::newRow("smallest code") << std::numeric_limits<qint32>::min() << "80000000";
     QTest::newRow("largest code") << std::numeric_limits<qint32>::max() << "7FFFFFFF";
 }
+// clang-format on
 
 void TestTextTable::keyFromCode()
 {
@@ -79,6 +81,7 @@ void TestTextTable::keyFromCode()
     QCOMPARE(vz::TTextData::keyFor(code), key);
 }
 
+// clang-format off
 void TestTextTable::lookup_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -124,6 +127,7 @@ void TestTextTable::lookup_data()
     QTest::newRow("Windows-1252 accents") << QByteArray("0005\tEstropi\xe9\r\n") << 5 << "Estropié";
     QTest::newRow("Windows-1252 upper range") << QByteArray("0001\t\x80 \x9c\x8a \xc9\r\n") << 1 << "€ œŠ É";
 }
+// clang-format on
 
 void TestTextTable::lookup()
 {
@@ -135,6 +139,7 @@ void TestTextTable::lookup()
     QCOMPARE(loaded(dir, file).LookupCode(code), text);
 }
 
+// clang-format off
 void TestTextTable::countAfterLoad_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -148,6 +153,7 @@ void TestTextTable::countAfterLoad_data()
     QTest::newRow("lines without TAB share the empty key") << QByteArray("one\r\ntwo\r\n0001\ta\r\n") << 2;
     QTest::newRow("an empty line removes the keyless entry") << QByteArray("one\r\n\r\n0001\ta\r\n") << 1;
 }
+// clang-format on
 
 void TestTextTable::countAfterLoad()
 {
@@ -170,6 +176,7 @@ void TestTextTable::reloadReplacesContent()
     QCOMPARE(table.count(), 1);
 }
 
+// clang-format off
 void TestTextTable::unreadableFileKeepsContent_data()
 {
     QTest::addColumn<QString>("relative");
@@ -178,6 +185,7 @@ void TestTextTable::unreadableFileKeepsContent_data()
     QTest::newRow("missing folder") << "nowhere/Medals.txt";
     QTest::newRow("a folder") << "folder";
 }
+// clang-format on
 
 void TestTextTable::unreadableFileKeepsContent()
 {
@@ -266,6 +274,7 @@ void TestTextTable::shippedTablesHaveTheirTexts()
     QCOMPARE(shortRanks.LookupCode(0x0106), "Cne");
 }
 
+// clang-format off
 void TestTextTable::shippedFilesAreWindowsTextWithCrLf_data()
 {
     QTest::addColumn<QString>("name");
@@ -274,6 +283,7 @@ void TestTextTable::shippedFilesAreWindowsTextWithCrLf_data()
     QTest::newRow("short ranks") << "Short Ranks.txt";
     QTest::newRow("status") << "Status.txt";
 }
+// clang-format on
 
 void TestTextTable::shippedFilesAreWindowsTextWithCrLf()
 {

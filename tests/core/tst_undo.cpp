@@ -46,6 +46,7 @@ private slots:
         m_path = test::writeFile(m_dir, "campgn01.dat", m_built.bytes);
     }
 
+    // clang-format off
     void undoAndRedoAreExact_data()
     {
         QTest::addColumn<Edit>("edit");
@@ -87,6 +88,7 @@ private slots:
             return edit::eraseVictory(p, pilot(p, b, 0), 1);
         }) << -int(L::EntrySize);
     }
+    // clang-format on
 
     void undoAndRedoAreExact()
     {
@@ -134,6 +136,7 @@ private slots:
     }
 
     // Each way the file can stop holding what the edit left: the step writes nothing and says so.
+    // clang-format off
     void aStepOverAChangedFileWritesNothing_data()
     {
         QTest::addColumn<bool>("erase");
@@ -147,6 +150,7 @@ private slots:
             QTest::addRow("%s, redo, file shorter", kind) << erase << true << "shorter";
         }
     }
+    // clang-format on
 
     void aStepOverAChangedFileWritesNothing()
     {
@@ -154,8 +158,8 @@ private slots:
         QFETCH(bool, redo);
         QFETCH(QString, change);
         const edit::ShownPilot garros = pilot(m_path, m_built, 1);
-        const edit::WrittenEdit written = erase ? edit::eraseVictory(m_path, garros, 1)
-                                                : edit::setScore(m_path, garros, QStringLiteral("1234"));
+        const edit::WrittenEdit written =
+            erase ? edit::eraseVictory(m_path, garros, 1) : edit::setScore(m_path, garros, QStringLiteral("1234"));
         if (redo)
             edit::undoEdit(m_path, written);
         // Another program changes the file: within the range the step checks, or its length.
@@ -174,9 +178,10 @@ private slots:
             else
                 edit::undoEdit(m_path, written);
         });
-        QCOMPARE(error, QStringLiteral("La campagne %1 ne contient plus ce que cette modification y a écrit (elle a "
-                                       "changé sur le disque) : rien n'a été écrit. Elle est relue.")
-                            .arg(m_path));
+        QCOMPARE(error,
+                 QStringLiteral("La campagne %1 ne contient plus ce que cette modification y a écrit (elle a "
+                                "changé sur le disque) : rien n'a été écrit. Elle est relue.")
+                     .arg(m_path));
         QCOMPARE(test::readFile(m_path), changed);
         QCOMPARE(test::entriesOf(m_dir.path()), QStringList{QStringLiteral("campgn01.dat")});
     }

@@ -42,6 +42,7 @@ class TestWriteFaults : public QObject
 private slots:
     void initTestCase() { test::pinFrenchLocale(); }
 
+    // clang-format off
     void writes_data()
     {
         QTest::addColumn<Write>("write");
@@ -59,6 +60,7 @@ private slots:
         QTest::newRow("erase") << Write([](const QString &p, const ShownPilot &s) { eraseVictory(p, s, 1); });
         QTest::newRow("portrait") << Write([](const QString &p, const ShownPilot &s) { setPortrait(p, s, "/x/GERACE07.BMP"); });
     }
+    // clang-format on
 
     void writes()
     {
@@ -87,7 +89,8 @@ private slots:
                 QCOMPARE(now, changed);
             } else {
                 ++faults;
-                QVERIFY2(error.startsWith(QStringLiteral("Ne peut ouvrir le fichier ")) || error.startsWith(QStringLiteral("Ne peut écrire dans "))
+                QVERIFY2(error.startsWith(QStringLiteral("Ne peut ouvrir le fichier "))
+                             || error.startsWith(QStringLiteral("Ne peut écrire dans "))
                              || error.startsWith(QStringLiteral("Ne peut créer le fichier ")),
                          qPrintable(error));
                 // A step that fails after the bytes went out (flush, close) leaves the file changed:

@@ -76,7 +76,8 @@ void showBackups(const QString &campaign)
     QTemporaryDir work;
     qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data"))));
     const QFileInfo original(campaign);
-    const QString copy = work.filePath(QStringLiteral("JEU/") + original.dir().dirName() + QLatin1Char('/') + original.fileName());
+    const QString copy =
+        work.filePath(QStringLiteral("JEU/") + original.dir().dirName() + QLatin1Char('/') + original.fileName());
     QDir().mkpath(QFileInfo(copy).absolutePath());
     QFile::copy(campaign, copy);
     const vz::backups::Store store{vz::backups::defaultBackupFolder(), vz::backups::DefaultKept};

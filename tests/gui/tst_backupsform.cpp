@@ -119,15 +119,17 @@ private slots:
             auto *tree = find<QTreeWidget>(d, "BackupsListView");
             QCOMPARE(tree->topLevelItemCount(), 1);
             const QStringList texts = row(tree, 0);
-            QCOMPARE(texts.mid(1), (QStringList{QStringLiteral("%1 octets").arg(QLocale().toString(sampleBytes().size())),
-                                                "Étienne Lefèvre", "29/09/1917", "Score de Lefèvre : 1250 → 1500"}));
+            QCOMPARE(texts.mid(1),
+                     (QStringList{QStringLiteral("%1 octets").arg(QLocale().toString(sampleBytes().size())),
+                                  "Étienne Lefèvre", "29/09/1917", "Score de Lefèvre : 1250 → 1500"}));
             QVERIFY(find<QPushButton>(d, "RestoreButton")->isEnabled());
 
             // Refused at the question: nothing changes.
             find<QPushButton>(d, "RestoreButton")->click();
             QCOMPARE(m_seams.questions.size(), 1);
-            QVERIFY2(m_seams.questions.first().startsWith("Remplacer la campagne " + m_campaign + " par la sauvegarde du "),
-                     qPrintable(m_seams.questions.first()));
+            QVERIFY2(
+                m_seams.questions.first().startsWith("Remplacer la campagne " + m_campaign + " par la sauvegarde du "),
+                qPrintable(m_seams.questions.first()));
             QCOMPARE(test::readFile(m_campaign), edited);
 
             m_seams.answer = true;
@@ -153,7 +155,8 @@ private slots:
 
     void damagedBackupCannotBeRestored()
     {
-        const QString damaged = m_folder + '/' + backups::backupName(m_campaign, QDateTime(QDate(2026, 12, 16), QTime(10, 42, 7)));
+        const QString damaged =
+            m_folder + '/' + backups::backupName(m_campaign, QDateTime(QDate(2026, 12, 16), QTime(10, 42, 7)));
         test::writeBytes(damaged, sampleBytes().left(3000));
         auto w = openWindow();
         m_seams.script = [&](QDialog *d) {
@@ -171,12 +174,14 @@ private slots:
     }
 
     // A backup that cannot be made is told before the edit, which goes on only if the user wants.
+    // clang-format off
     void backupImpossible_data()
     {
         QTest::addColumn<bool>("goOn");
         QTest::newRow("the user stops") << false;
         QTest::newRow("the user goes on") << true;
     }
+    // clang-format on
 
     void backupImpossible()
     {
@@ -187,7 +192,8 @@ private slots:
         setScore(w.get(), "1400");
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
         QCOMPARE(m_seams.questions.size(), 1);
-        QVERIFY2(m_seams.questions.first().startsWith("Le dossier des sauvegardes "), qPrintable(m_seams.questions.first()));
+        QVERIFY2(m_seams.questions.first().startsWith("Le dossier des sauvegardes "),
+                 qPrintable(m_seams.questions.first()));
         QVERIFY(m_seams.questions.first().endsWith("La modifier quand même ?"));
         QCOMPARE(test::readFile(m_campaign) == sampleBytes(), !goOn);
         QVERIFY(!QFile::exists(m_dir.filePath("JEU/data")));

@@ -90,6 +90,7 @@ void TestDemo::initTestCase()
     demo::makeDemoGameFolder(m_dir.path());
 }
 
+// clang-format off
 void TestDemo::campaignFiles_data()
 {
     QTest::addColumn<int>("index");
@@ -97,6 +98,7 @@ void TestDemo::campaignFiles_data()
     for (int i = 0; i < campaigns.size(); ++i)
         QTest::newRow(qPrintable(campaigns[i].fileName)) << i;
 }
+// clang-format on
 
 void TestDemo::campaignFiles()
 {
@@ -140,6 +142,7 @@ void TestDemo::campaignFiles()
     QVERIFY2(tables::airfieldRow(airfield).has_value(), qPrintable(QString::number(airfield)));
 }
 
+// clang-format off
 void TestDemo::pilotsMatchTheirWar_data()
 {
     QTest::addColumn<int>("index");
@@ -147,6 +150,7 @@ void TestDemo::pilotsMatchTheirWar_data()
     for (int i = 0; i < campaigns.size(); ++i)
         QTest::newRow(qPrintable(campaigns[i].fileName)) << i;
 }
+// clang-format on
 
 // Victories over the other side's planes, dated inside the pilot's service and the war;
 // medals from the editor's table; the player's rank and status as the game sets them.
@@ -305,12 +309,13 @@ void TestDemo::gameDataTables()
         const BitmapDecoding d = decodeBitmapName(name, squadrons.names);
         QVERIFY2(d.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + d.error));
         kinds.insert(d.owner->startsWith(QStringLiteral("As n°")) ? QStringLiteral("ace")
-                     : squadrons.names.contains(*d.owner)     ? QStringLiteral("squadron")
-                                                              : QStringLiteral("default"));
+                         : squadrons.names.contains(*d.owner)     ? QStringLiteral("squadron")
+                                                                  : QStringLiteral("default"));
     }
     QCOMPARE(kinds.size(), 3);
 }
 
+// clang-format off
 void TestDemo::gameSettings_data()
 {
     QTest::addColumn<QString>("file");
@@ -331,6 +336,7 @@ void TestDemo::gameSettings_data()
     QTest::newRow("rudder not on third axis") << sim << "Controls" << "RudderIsThirdAxis" << 0;
     QTest::newRow("missions") << "Campaign.ini" << "Campaign" << "Missions" << 250;
 }
+// clang-format on
 
 // Read as the game properties dialog reads them; a missing key would give -12345.
 void TestDemo::gameSettings()
@@ -343,12 +349,14 @@ void TestDemo::gameSettings()
     QCOMPARE(ini.readInteger(section, key, -12345), value);
 }
 
+// clang-format off
 void TestDemo::windowsLineEnds_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("Da2Sim.ini") << "Da2Sim.ini";
     QTest::newRow("Campaign.ini") << "Campaign.ini";
 }
+// clang-format on
 
 void TestDemo::windowsLineEnds()
 {

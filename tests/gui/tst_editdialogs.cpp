@@ -143,6 +143,7 @@ private slots:
         QCOMPARE(text("FirstNameEdit"), QStringLiteral("René"));
     }
 
+    // clang-format off
     void cancelWritesNothing_data()
     {
         QTest::addColumn<QString>("control");
@@ -152,6 +153,7 @@ private slots:
         QTest::newRow("current date") << "DateEdit" << "BitBtn2";
         QTest::newRow("enlistment") << "EnlistmentDateEdit" << "BitBtn2";
     }
+    // clang-format on
 
     void cancelWritesNothing()
     {
@@ -189,12 +191,14 @@ private slots:
         QCOMPARE(text("ScoreEdit"), QStringLiteral("1234"));
     }
 
+    // clang-format off
     void scoreDialogRefusesEmptyAndDollar_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::newRow("empty") << "";
         QTest::newRow("hexadecimal") << "$10";
     }
+    // clang-format on
 
     void scoreDialogRefusesEmptyAndDollar()
     {
@@ -206,7 +210,8 @@ private slots:
             QVERIFY(!d->isVisible()); // the dialog closes after the error box
         };
         m_window->ScoreEditDblClick();
-        QCOMPARE(m_seams.errors, QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(typed)});
+        QCOMPARE(m_seams.errors,
+                 QStringList{QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(typed)});
         QCOMPARE(bytes(), before);
     }
 
@@ -239,6 +244,7 @@ private slots:
         QCOMPARE(bytes(), before);
     }
 
+    // clang-format off
     void enlistmentDate_data()
     {
         QTest::addColumn<QString>("typed"); // keys typed over the whole entry
@@ -247,6 +253,7 @@ private slots:
         QTest::newRow("blank first digit") << " 10117" << 2421229;
         QTest::newRow("no such day") << "310217" << 0;
     }
+    // clang-format on
 
     void enlistmentDate()
     {
@@ -263,7 +270,8 @@ private slots:
         };
         m_window->EnlistmentDateEditClick();
         if (day == 0) {
-            QCOMPARE(m_seams.errors, QStringList{QStringLiteral("'%1' n'est pas une date et heure correcte").arg(shown)});
+            QCOMPARE(m_seams.errors,
+                     QStringList{QStringLiteral("'%1' n'est pas une date et heure correcte").arg(shown)});
             QCOMPARE(bytes(), before);
             return;
         }
@@ -284,10 +292,12 @@ private slots:
         };
         m_window->EnlistmentDateEditClick();
         QCOMPARE(m_seams.errors,
-                 QStringList{QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications")});
+                 QStringList{
+                     QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications")});
         QCOMPARE(bytes(), before);
     }
 
+    // clang-format off
     void statusDialog_data()
     {
         QTest::addColumn<int>("stored");
@@ -298,6 +308,7 @@ private slots:
         QTest::newRow("3 opens on Actif, rewritten for a French pilot") << 3 << 0 << 0 << 1;
         QTest::newRow("200 opens on Fusillé") << 200 << 6 << 1 << 5;
     }
+    // clang-format on
 
     void statusDialog()
     {
@@ -386,7 +397,8 @@ private slots:
         const QByteArray before = bytes();
         kills->setCurrentRow(0);
         m_seams.script = [](QDialog *d) {
-            QCOMPARE(static_cast<TKillsConfirmationForm *>(d)->pendingAction(), TKillsConfirmationForm::KillCode::NoChange);
+            QCOMPARE(static_cast<TKillsConfirmationForm *>(d)->pendingAction(),
+                     TKillsConfirmationForm::KillCode::NoChange);
             QVERIFY(!d->findChild<QRadioButton *>("ConfirmationRadioGroupItem2")->isChecked());
             click(d, "BitBtn2");
         };
@@ -402,6 +414,7 @@ private slots:
         QVERIFY(m_seams.shownDialogs.isEmpty());
     }
 
+    // clang-format off
     void portraitChooser_data()
     {
         QTest::addColumn<int>("tab");
@@ -414,6 +427,7 @@ private slots:
         QTest::newRow("American wingman") << 1 << 3 << 3;
         QTest::newRow("unknown nationality") << 1 << 9 << 0;
     }
+    // clang-format on
 
     void portraitChooser()
     {
@@ -440,6 +454,7 @@ private slots:
     }
 
     // One click anywhere on the portrait opens one chooser, whether it is cancelled or used.
+    // clang-format off
     void portraitOneClickOneChooser_data()
     {
         QTest::addColumn<QString>("control");
@@ -448,6 +463,7 @@ private slots:
         QTest::newRow("status picture over it") << "StatusImage" << QPoint();
         QTest::newRow("group box caption") << "PortraitGroupBox" << QPoint(30, 6);
     }
+    // clang-format on
 
     void portraitOneClickOneChooser()
     {
@@ -532,6 +548,7 @@ private slots:
     }
 
     // A negative score typed the natural way, over the whole field.
+    // clang-format off
     void negativeScoreTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -544,6 +561,7 @@ private slots:
         QTest::newRow("a letter after the minus brings back the last text that passed")
             << "-x" << "1250" << "" << 12.5f;
     }
+    // clang-format on
 
     void negativeScoreTyped()
     {
@@ -566,6 +584,7 @@ private slots:
     }
 
     // An empty position shows as '_' and reads as a blank.
+    // clang-format off
     void emptyDatePositionShowsAsUnderscore_data()
     {
         QTest::addColumn<QString>("control");
@@ -573,6 +592,7 @@ private slots:
         QTest::newRow("current date") << "DateEdit" << qint64(3200);
         QTest::newRow("enlistment") << "EnlistmentDateEdit" << qint64(3208 + 83);
     }
+    // clang-format on
 
     void emptyDatePositionShowsAsUnderscore()
     {
@@ -599,6 +619,7 @@ private slots:
 
     // An incomplete date: one error box per attempt, Escape abandons and cancels, and the button
     // that closes without writing closes at the first click.
+    // clang-format off
     void incompleteDateAsTheUserMeetsIt_data()
     {
         QTest::addColumn<QString>("control");
@@ -611,6 +632,7 @@ private slots:
             QTest::addRow("%s, second button", control) << control << "click" << 0 << true;
         }
     }
+    // clang-format on
 
     void incompleteDateAsTheUserMeetsIt()
     {
@@ -659,6 +681,7 @@ private slots:
     }
 
     // The keyboard's way into the dialogs: Enter or F2 on a focused field, Enter on a victory.
+    // clang-format off
     void keyboardOpensTheDialogs_data()
     {
         QTest::addColumn<QString>("control");
@@ -677,6 +700,7 @@ private slots:
         }
         QTest::newRow("victory, Enter") << "KillsListBox" << int(Qt::Key_Return) << "TKillsConfirmationForm";
     }
+    // clang-format on
 
     void keyboardOpensTheDialogs()
     {
@@ -726,7 +750,8 @@ private slots:
     {
         bool failed = false;
         {
-            test::HookGuard guard([&](io::Step step) { return step == io::Step::Flush && !std::exchange(failed, true); });
+            test::HookGuard guard(
+                [&](io::Step step) { return step == io::Step::Flush && !std::exchange(failed, true); });
             m_seams.script = [](QDialog *d) {
                 d->findChild<QLineEdit *>("NewScoreEdit")->setText(QStringLiteral("777"));
                 click(d, "BitBtn1");
@@ -741,12 +766,14 @@ private slots:
 
     // Striking out a victory of a campaign that has another name: the user is asked first, and the
     // other name keeps the old file whatever the answer.
+    // clang-format off
     void hardLinkedCampaignAsksFirst_data()
     {
         QTest::addColumn<bool>("answer");
         QTest::newRow("no: nothing written") << false;
         QTest::newRow("yes: this name erased") << true;
     }
+    // clang-format on
 
     void hardLinkedCampaignAsksFirst()
     {

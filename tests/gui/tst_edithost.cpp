@@ -100,8 +100,7 @@ std::unique_ptr<QDialog> changeAndConfirm(const QString &which, RecordingHost *h
     } else if (which == QLatin1String("status")) {
         auto *form = new TStatusChangeForm(host, nullptr);
         d.reset(form);
-        form->fill(QStringLiteral("S/Lt Lefèvre"), QStringLiteral("Actif"), 1, QStringLiteral("Français"),
-                   host->pilot);
+        form->fill(QStringLiteral("S/Lt Lefèvre"), QStringLiteral("Actif"), 1, QStringLiteral("Français"), host->pilot);
         form->findChild<QRadioButton *>("StatusRadioGroupItem6")->click();
         click(form, "BitBtn2");
     } else {
@@ -145,6 +144,7 @@ private slots:
         m_seams.errors.clear();
     }
 
+    // clang-format off
     void eachDialogWritesThroughItsHost_data()
     {
         QTest::addColumn<QString>("dialog");
@@ -160,6 +160,7 @@ private slots:
         QTest::newRow("enlistment date") << "enlistment date" << 0 << Reread::Sheet;
         QTest::newRow("status") << "status" << 0 << Reread::Sheet;
     }
+    // clang-format on
 
     void eachDialogWritesThroughItsHost()
     {

@@ -103,7 +103,8 @@ struct Translations
                 from = m.capturedEnd();
             }
             pattern += QLatin1String("\\Q") + source.mid(from) + QLatin1String("\\E");
-            const QRegularExpressionMatch m = QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(french);
+            const QRegularExpressionMatch m =
+                QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(french);
             if (!m.hasMatch())
                 continue;
             QString result = translation;
@@ -162,7 +163,8 @@ QMap<QString, QString> textsOf(QWidget *window)
             // The name of each filter; its patterns are the game's file names.
             const QStringList filters = d->nameFilters();
             for (int i = 0; i < filters.size(); ++i)
-                add(w, QByteArray("filter" + QByteArray::number(i)).constData(), filters.at(i).section(QLatin1String(" ("), 0, 0));
+                add(w, QByteArray("filter" + QByteArray::number(i)).constData(),
+                    filters.at(i).section(QLatin1String(" ("), 0, 0));
         }
     }
     for (QAction *a : window->findChildren<QAction *>()) {
@@ -246,7 +248,8 @@ private slots:
         squadrons[0].planes = {{27, {4, 1, 1917}, {11, 11, 1918}}};
         test::writeFile(m_dir, "JEU/Data/Squadron.dat", build::squadronFile(squadrons));
         test::writeFile(m_dir, "JEU/Data/Filelist.dat", build::filelistFile({0x1000500}));
-        m_campaign = test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        m_campaign =
+            test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
     }
 
     void cleanupTestCase()
@@ -290,8 +293,8 @@ private slots:
             if (it.key().endsWith(QLatin1String("/FrenchItem/action"))
                 || it.key().endsWith(QLatin1String("/EnglishItem/action"))) {
                 // Each language is named in itself, whatever the language chosen.
-            } else if (QStringList{"CurrentRankEdit", "MedalsListBox", "PromotionsListBox", "CurrentStatusLabel"}.contains(
-                           it.key().section(QLatin1Char('/'), -2, -2))) {
+            } else if (QStringList{"CurrentRankEdit", "MedalsListBox", "PromotionsListBox", "CurrentStatusLabel"}
+                           .contains(it.key().section(QLatin1Char('/'), -2, -2))) {
                 // Names from the tables: the rank and medals are checked below; the status dialog
                 // reads its table again at each opening.
                 continue;
@@ -306,7 +309,8 @@ private slots:
             }
             // Any other text is a value from a file (a name, a date), and stays.
             if (english.value(it.key()) != expected)
-                wrong << it.key() + QLatin1String(": ") + english.value(it.key()) + QLatin1String(" instead of ") + expected;
+                wrong << it.key() + QLatin1String(": ") + english.value(it.key()) + QLatin1String(" instead of ")
+                        + expected;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
         QVERIFY2(translated > 100, qPrintable(QString::number(translated)));
@@ -341,6 +345,7 @@ private slots:
         QVERIFY(m_seams.errors.isEmpty());
     }
 
+    // clang-format off
     void startsInTheLanguageChosen_data()
     {
         QTest::addColumn<QByteArray>("stored");
@@ -360,6 +365,7 @@ private slots:
         QTest::newRow("French option") << QByteArray("[Preferences]\r\nLanguage=en\r\n") << "fr" << "&Fichier"
                                        << "&Changement de statut";
     }
+    // clang-format on
 
     void startsInTheLanguageChosen()
     {
@@ -383,6 +389,7 @@ private slots:
             QVERIFY(test::readFile(settingsFile()).startsWith(stored));
     }
 
+    // clang-format off
     void refusesAnUnknownLanguage_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -391,6 +398,7 @@ private slots:
         QTest::newRow("empty") << QStringList{"vazavod", "--lang="};
         QTest::newRow("missing value") << QStringList{"vazavod", "--lang"};
     }
+    // clang-format on
 
     void refusesAnUnknownLanguage()
     {

@@ -122,7 +122,8 @@ private slots:
         QVERIFY(find<QStatusBar>(w.get(), "StatusBar")->currentMessage().isEmpty());
         QCOMPARE(find<QToolButton>(w.get(), "OpenBtn")->toolTip(), QStringLiteral("Ouvrir une campagne"));
         QCOMPARE(find<QToolButton>(w.get(), "ExitBtn")->toolTip(), QStringLiteral("Quitter"));
-        QCOMPARE(find<QToolButton>(w.get(), "PreferencesSpeedButton1")->toolTip(), QStringLiteral("Propriétés de RA3D"));
+        QCOMPARE(find<QToolButton>(w.get(), "PreferencesSpeedButton1")->toolTip(),
+                 QStringLiteral("Propriétés de RA3D"));
         QCOMPARE(w->findChild<QAction *>("ExitItem")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
         QCOMPARE(w->findChild<QAction *>("OpenItem")->text(), QStringLiteral("&Ouvrir..."));
         QCOMPARE(w->findChild<QAction *>("Vazavoddescadrillle1")->text(), QStringLiteral("Visionneur d'escadrillle"));
@@ -187,7 +188,8 @@ private slots:
         QVERIFY(find<QPushButton>(w.get(), "StatusChangeButton")->isVisible());
         auto *status = find<QLabel>(w.get(), "StatusImage");
         QVERIFY(status->isVisible());
-        QCOMPARE(status->pixmap().toImage(), pictures::statusWord(1).convertToFormat(status->pixmap().toImage().format()));
+        QCOMPARE(status->pixmap().toImage(),
+                 pictures::statusWord(1).convertToFormat(status->pixmap().toImage().format()));
         QVERIFY(!find<QLabel>(w.get(), "MedalImages")->pixmap().isNull());
         QVERIFY(w->sheet());
         QCOMPARE(w->sheet()->status->offset, qint64(3208 + 171 + 16 * 5));
@@ -228,6 +230,7 @@ private slots:
 
     // A file that cannot be shown leaves the window on the campaign it showed, whole, and the
     // settings file as it was: the viewers and the game properties dialog keep one game folder.
+    // clang-format off
     void failedLoadKeepsThePreviousCampaign_data()
     {
         QTest::addColumn<QString>("kind"); // file, missing, folder, pipe
@@ -238,6 +241,7 @@ private slots:
         QTest::newRow("a folder") << "folder" << QByteArray() << "Ne peut ouvrir le fichier ";
         QTest::newRow("a named pipe") << "pipe" << QByteArray() << "Ne peut ouvrir le fichier ";
     }
+    // clang-format on
 
     void failedLoadKeepsThePreviousCampaign()
     {
@@ -288,6 +292,7 @@ private slots:
 
     // However many rows the pilot tabs take, the whole sheet can be seen: at once, or by scrolling
     // the sheet when the screen cannot hold the window.
+    // clang-format off
     void wholeSheetWithManyTabs_data()
     {
         QTest::addColumn<int>("pilots");
@@ -296,6 +301,7 @@ private slots:
         QTest::newRow("17") << 17;
         QTest::newRow("40") << 40;
     }
+    // clang-format on
 
     void wholeSheetWithManyTabs()
     {
@@ -339,8 +345,7 @@ private slots:
                                                            "Encore un dossier au nom très long/SAVES/"));
         QDir().mkpath(deep);
         build::Campaign c = build::sampleCampaign();
-        c.squadronName = QStringLiteral("Escadrille de chasse n° 124 « La Fayette »").left(40)
-                         + QStringLiteral("X");
+        c.squadronName = QStringLiteral("Escadrille de chasse n° 124 « La Fayette »").left(40) + QStringLiteral("X");
         c.player.traits = {2147483647, -2147483647 - 1, 7, 50, 100};
         const QByteArray bytes = build::buildCampaign(c).bytes;
         QFile f(deep + "campgn01.dat");
@@ -379,6 +384,7 @@ private slots:
     }
 
     // The command line: help and version answer, a malformed line is refused, one file opens.
+    // clang-format off
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -409,6 +415,7 @@ private slots:
         QTest::newRow("two files") << QStringList{"vazavod", "a", "b"} << true << 2 << ""
                                    << "un seul fichier de campagne à la fois." << "";
     }
+    // clang-format on
 
     void commandLine()
     {
@@ -430,6 +437,7 @@ private slots:
     }
 
     // The real program: an option is never taken for a campaign, and nothing is recorded.
+    // clang-format off
     void commandLineOfTheProgram_data()
     {
         QTest::addColumn<QString>("option");
@@ -438,6 +446,7 @@ private slots:
         QTest::newRow("--version") << "--version" << 0;
         QTest::newRow("unknown option") << "--bogus" << 2;
     }
+    // clang-format on
 
     void commandLineOfTheProgram()
     {
@@ -474,6 +483,7 @@ private slots:
 
     // A file named on the command line that is not a readable campaign file: the error box, and
     // the settings file is not touched.
+    // clang-format off
     void badCampaignArgument_data()
     {
         QTest::addColumn<QString>("kind");
@@ -481,6 +491,7 @@ private slots:
         QTest::newRow("a folder") << "folder";
         QTest::newRow("a named pipe") << "pipe";
     }
+    // clang-format on
 
     void badCampaignArgument()
     {
@@ -594,12 +605,12 @@ private slots:
         auto w = newWindow();
         w->openCampaign(path);
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Index de liste hors limites (77)")});
-        QCOMPARE(lines(w.get(), "KillsListBox"),
-                 (QStringList{"05/03/1917  ", "15/07/1917  Albatros D.III"}));
+        QCOMPARE(lines(w.get(), "KillsListBox"), (QStringList{"05/03/1917  ", "15/07/1917  Albatros D.III"}));
         QVERIFY(w->sheet());
         QCOMPARE(text(w.get(), "ScoreEdit"), QStringLiteral("1250")); // the rest of the sheet is filled
     }
 
+    // clang-format off
     void pictures_data()
     {
         QTest::addColumn<QString>("portrait");
@@ -618,6 +629,7 @@ private slots:
         QTest::newRow("not a bitmap") << "BROKEN.BMP" << 0x42 << QRgb(0) << QRgb(0)
                                       << QStringList{"Image bitmap incorrecte", "Image bitmap incorrecte"};
     }
+    // clang-format on
 
     void pictures()
     {

@@ -99,6 +99,7 @@ private slots:
     void saveBmpFailures();
 };
 
+// clang-format off
 void TestPictures::sizes_data()
 {
     QTest::addColumn<QImage>("image");
@@ -130,6 +131,7 @@ void TestPictures::sizes_data()
     QTest::newRow("preferences button") << toolbarPreferences() << QSize(24, 24);
     QTest::newRow("about picture") << aboutPicture() << QSize(160, 120);
 }
+// clang-format on
 
 void TestPictures::sizes()
 {
@@ -140,6 +142,7 @@ void TestPictures::sizes()
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
 }
 
+// clang-format off
 void TestPictures::unknownCodesGiveNullImages_data()
 {
     QTest::addColumn<QImage>("image");
@@ -155,6 +158,7 @@ void TestPictures::unknownCodesGiveNullImages_data()
     QTest::newRow("status 255") << statusWord(255);
     QTest::newRow("icon of size 0") << appIcon(0);
 }
+// clang-format on
 
 void TestPictures::unknownCodesGiveNullImages()
 {
@@ -162,6 +166,7 @@ void TestPictures::unknownCodesGiveNullImages()
     QVERIFY(image.isNull());
 }
 
+// clang-format off
 void TestPictures::transparentAround_data()
 {
     QTest::addColumn<QImage>("image");
@@ -174,6 +179,7 @@ void TestPictures::transparentAround_data()
     QTest::newRow("insignia placeholder") << insigniaPlaceholder();
     QTest::newRow("icon 32") << appIcon(32);
 }
+// clang-format on
 
 // These are drawn over other pictures or over the window, so their corners must let them show.
 void TestPictures::transparentAround()
@@ -187,6 +193,7 @@ void TestPictures::transparentAround()
     QVERIFY2(visiblePixels(image) > image.width() * image.height() / 50, "the picture is nearly empty");
 }
 
+// clang-format off
 void TestPictures::opaquePictures_data()
 {
     QTest::addColumn<QImage>("image");
@@ -197,6 +204,7 @@ void TestPictures::opaquePictures_data()
     QTest::newRow("pilot portrait") << pilotPortrait(4, 2);
     QTest::newRow("about picture") << aboutPicture();
 }
+// clang-format on
 
 void TestPictures::opaquePictures()
 {
@@ -204,6 +212,7 @@ void TestPictures::opaquePictures()
     QVERIFY(fullyOpaque(image));
 }
 
+// clang-format off
 void TestPictures::wingedBadgesSpreadBothWays_data()
 {
     QTest::addColumn<int>("service");
@@ -213,6 +222,7 @@ void TestPictures::wingedBadgesSpreadBothWays_data()
     QTest::newRow("British, khaki") << 2 << 15 << 59;
     QTest::newRow("American, silver") << 3 << -10 << 10;
 }
+// clang-format on
 
 // The three badges share one drawing of the wings: each must still get a wing on either side of
 // its centre piece, mirrored, in its own metal.
@@ -251,8 +261,7 @@ void TestPictures::medalsAreDistinct()
 {
     for (int a = 0; a < medalDesignCount; ++a)
         for (int b = a + 1; b < medalDesignCount; ++b)
-            QVERIFY2(medal(a) != medal(b),
-                     qPrintable(QStringLiteral("medals %1 and %2 look the same").arg(a).arg(b)));
+            QVERIFY2(medal(a) != medal(b), qPrintable(QStringLiteral("medals %1 and %2 look the same").arg(a).arg(b)));
 }
 
 void TestPictures::medalCountZeroIsBlank()
@@ -294,6 +303,7 @@ void TestPictures::statusWordsAreDistinct()
                      qPrintable(QStringLiteral("statuses %1 and %2 look the same").arg(a).arg(b)));
 }
 
+// clang-format off
 void TestPictures::compiledInPlaceholdersAreTheDrawing_data()
 {
     QTest::addColumn<QImage>("shown");
@@ -301,6 +311,7 @@ void TestPictures::compiledInPlaceholdersAreTheDrawing_data()
     QTest::newRow("portrait") << portraitPlaceholder() << drawPortraitPlaceholder();
     QTest::newRow("insignia, with its soft edges") << insigniaPlaceholder() << drawInsigniaPlaceholder();
 }
+// clang-format on
 
 // The editor shows what the build drew and stored: the round trip must lose nothing, not even
 // on the half-transparent edges.
@@ -336,6 +347,7 @@ void TestPictures::squadronInsigniasVaryWithNumber()
     }
 }
 
+// clang-format off
 void TestPictures::saveBmpWritesPlain24BitBitmaps_data()
 {
     QTest::addColumn<QImage>("image");
@@ -345,6 +357,7 @@ void TestPictures::saveBmpWritesPlain24BitBitmaps_data()
     QTest::newRow("service insignia, transparent around") << serviceInsignia(1) << false;
     QTest::newRow("odd width, padded rows") << medal(3).copy(0, 0, 37, 21) << false;
 }
+// clang-format on
 
 void TestPictures::saveBmpWritesPlain24BitBitmaps()
 {

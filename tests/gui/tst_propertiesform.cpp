@@ -89,7 +89,6 @@ class TestPropertiesForm : public QObject
     QString labelText(const char *name) { return find<QLabel>(name)->text(); }
     void click(const char *name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
-
     // The values the ten controls show, in the core's order.
     QList<int> shown()
     {
@@ -199,6 +198,7 @@ private slots:
         QCOMPARE(labelText("MassBulletFactorLabel"), QStringLiteral("Calibre"));
     }
 
+    // clang-format off
     void positionOneKeepsTheCaption_data()
     {
         QTest::addColumn<int>("row");
@@ -209,6 +209,7 @@ private slots:
                                                         << QByteArray();
         QTest::newRow("missions -1") << 7 << QByteArray() << QByteArray("[Campaign]\nMissions=-1\n");
     }
+    // clang-format on
 
     void positionOneKeepsTheCaption()
     {
@@ -243,6 +244,7 @@ private slots:
         QCOMPARE(IniFile(m_folder->da2Sim()).readString("Vornel", "TailGunnerConvergence"), QStringLiteral("800"));
     }
 
+    // clang-format off
     void defaultButtons_data()
     {
         QTest::addColumn<QString>("button");
@@ -253,6 +255,7 @@ private slots:
         QTest::newRow("bullet mass") << "MassBulletFactorDefaultButton" << QList<int>{180, 7, 7, 7, 7, 7, 7, 1, 1, 7};
         QTest::newRow("missions") << "MaximumMissionsDefaultButton" << QList<int>{7, 7, 7, 7, 7, 7, 7, 1, 1, 250};
     }
+    // clang-format on
 
     void defaultButtons()
     {
@@ -291,28 +294,30 @@ private slots:
         QVERIFY(!m_form->isVisible());
         QCOMPARE(m_form->result(), int(QDialog::Accepted));
         QCOMPARE(m_seams.errors, QStringList());
-        QCOMPARE(readFile(m_folder->campaign()), QByteArray("[Campaign]\nName=Verdun\nMissions=32\n\n[Pilots]\nMissions=3\n"));
+        QCOMPARE(readFile(m_folder->campaign()),
+                 QByteArray("[Campaign]\nName=Verdun\nMissions=32\n\n[Pilots]\nMissions=3\n"));
         // Out-of-range values go back as shown; Bunny=7 as 1.
-        QCOMPARE(readFile(m_folder->da2Sim()), QByteArray("; réglages faits à la main\r\n"
-                                                "[Graphics]\r\n"
-                                                "Resolution=1024x768\r\n"
-                                                "\r\n"
-                                                "[Vornel]\r\n"
-                                                "TailGunnerNoise=800\r\n"
-                                                "; la masse des balles\r\n"
-                                                "BulletMassFactor=1\r\n"
-                                                "TailGunnerBase=500\r\n"
-                                                "Gravity=981\r\n"
-                                                "Bunny=1\r\n"
-                                                "TailGunnerConvergence=180\r\n"
-                                                "GroundGunnerNoise=160\r\n"
-                                                "GroundGunnerBase=800\r\n"
-                                                "GroundGunnerConvergence=180\r\n"
-                                                "\r\n"
-                                                "[Controls]\r\n"
-                                                "; 1 = palonnier sur l'axe 3\r\n"
-                                                "RudderIsThirdAxis=0\r\n"
-                                                "Joystick=2\r\n"));
+        QCOMPARE(readFile(m_folder->da2Sim()),
+                 QByteArray("; réglages faits à la main\r\n"
+                            "[Graphics]\r\n"
+                            "Resolution=1024x768\r\n"
+                            "\r\n"
+                            "[Vornel]\r\n"
+                            "TailGunnerNoise=800\r\n"
+                            "; la masse des balles\r\n"
+                            "BulletMassFactor=1\r\n"
+                            "TailGunnerBase=500\r\n"
+                            "Gravity=981\r\n"
+                            "Bunny=1\r\n"
+                            "TailGunnerConvergence=180\r\n"
+                            "GroundGunnerNoise=160\r\n"
+                            "GroundGunnerBase=800\r\n"
+                            "GroundGunnerConvergence=180\r\n"
+                            "\r\n"
+                            "[Controls]\r\n"
+                            "; 1 = palonnier sur l'axe 3\r\n"
+                            "RudderIsThirdAxis=0\r\n"
+                            "Joystick=2\r\n"));
     }
 
     void okCreatesMissingFiles()
@@ -364,6 +369,7 @@ private slots:
 
     // A recorded game folder that is no absolute existing folder is no game folder: the notice
     // shows, and OK writes nothing anywhere (not "C:\\JEU\\Campaign.ini" in the current folder).
+    // clang-format off
     void unusableGameFolder_data()
     {
         QTest::addColumn<QString>("recorded");
@@ -372,6 +378,7 @@ private slots:
         QTest::newRow("a relative path") << "JEU";
         QTest::newRow("a missing folder") << "/nulle/part/";
     }
+    // clang-format on
 
     void unusableGameFolder()
     {
@@ -403,7 +410,8 @@ private slots:
         QCOMPARE(shown(), (QList<int>{180, 160, 800, 180, 160, 800, 180, 0, 0, 250}));
         QLabel *notice = find<QLabel>("NoGameFolderLabel");
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), QStringLiteral("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
         QVERIFY(m_form->rect().contains(QRect(notice->mapTo(m_form.get(), QPoint()), notice->size())));
         click("OKButton");
         QDir::setCurrent(saved);

@@ -23,11 +23,11 @@
 
 using namespace vz;
 using namespace vz::ui;
+using build::Squadron;
 using vz::test::caption;
 using vz::test::find;
 using vz::test::lines;
 using vz::test::RecordingSeams;
-using build::Squadron;
 
 namespace {
 
@@ -90,8 +90,8 @@ QVector<Squadron> fixtureSquadrons()
     Squadron &badPlane = list[4];
     badPlane.name = QStringLiteral("No. 40 Squadron");
     badPlane.airfields = {{0, {3, 15, 1918}}};
-    badPlane.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {44, {1, 1, 1918}, {2, 2, 1918}},
-                       {23, {1, 1, 1918}, {2, 2, 1918}}};
+    badPlane.planes = {
+        {27, {4, 1, 1917}, {11, 11, 1918}}, {44, {1, 1, 1918}, {2, 2, 1918}}, {23, {1, 1, 1918}, {2, 2, 1918}}};
     return list;
 }
 
@@ -139,8 +139,9 @@ private slots:
         test::pinFrenchLocale();
         setSeams(&m_seams);
         m_squadrons = fixtureSquadrons();
-        m_game = folderWith("JEU", {{"Data/Squadron.dat", build::squadronFile(m_squadrons)},
-                                    {"Data/Filelist.dat", build::filelistFile(FixtureCodes)}});
+        m_game = folderWith("JEU",
+                            {{"Data/Squadron.dat", build::squadronFile(m_squadrons)},
+                             {"Data/Filelist.dat", build::filelistFile(FixtureCodes)}});
     }
 
     void cleanupTestCase() { setSeams(nullptr); }
@@ -202,6 +203,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void selectingShowsTheRecord_data()
     {
         QTest::addColumn<int>("row");
@@ -227,6 +229,7 @@ private slots:
         QTest::newRow("last record") << 189 << "Escadrille n° 189" << "BD" << "Chasse" << "Français" << "Elite"
                                      << QStringList{} << QStringList{"Du 01/01/1917  au 01/02/1918  Nieuport 11"};
     }
+    // clang-format on
 
     void selectingShowsTheRecord()
     {
@@ -273,6 +276,7 @@ private slots:
         QCOMPARE(lines(w.get(), "PlanesListBox"), QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
     }
 
+    // clang-format off
     void openingFails_data()
     {
         QTest::addColumn<QString>("folder");
@@ -286,6 +290,7 @@ private slots:
             << folderWith("MAUVAIS", {{"Data/Squadron.dat", build::squadronFile(badFirst)}})
             << "Index de liste hors limites (-3)";
     }
+    // clang-format on
 
     void openingFails()
     {
@@ -399,6 +404,7 @@ private slots:
         QCOMPARE(caption(w.get(), "PlaneTypeLabel"), QStringLiteral("Spad XIII"));
     }
 
+    // clang-format off
     void decodingTheSelectedName_data()
     {
         QTest::addColumn<int>("row");
@@ -420,6 +426,7 @@ private slots:
         QTest::newRow("plane 44") << 6 << "Type d'avion" << "Partie de l'avion" << "Escadrille ou as"
                                   << "Index de liste hors limites (44)";
     }
+    // clang-format on
 
     void decodingTheSelectedName()
     {
@@ -465,6 +472,7 @@ private slots:
         QCOMPARE(m_seams.errors.size(), 3);
     }
 
+    // clang-format off
     void emptyAndShortFileLists_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -475,6 +483,7 @@ private slots:
         QTest::newRow("codes missing") << build::filelistFile({21, 22}, 5) << "5" << 2 << true;
         QTest::newRow("negative count") << build::filelistFile({21, 22}, -2) << "-2" << 0 << true;
     }
+    // clang-format on
 
     void emptyAndShortFileLists()
     {
@@ -482,9 +491,9 @@ private slots:
         QFETCH(QString, count);
         QFETCH(int, names);
         QFETCH(bool, warned);
-        const QString folder = folderWith(QTest::currentDataTag(),
-                                          {{"Data/Squadron.dat", build::squadronFile(m_squadrons)},
-                                           {"Data/Filelist.dat", file}});
+        const QString folder =
+            folderWith(QTest::currentDataTag(),
+                       {{"Data/Squadron.dat", build::squadronFile(m_squadrons)}, {"Data/Filelist.dat", file}});
         TSquadronEditorForm squadrons;
         TFilelistEditorForm w(&squadrons);
         QVERIFY(w.openViewer(folder));
@@ -494,6 +503,7 @@ private slots:
         QVERIFY(m_seams.errors.isEmpty());
     }
 
+    // clang-format off
     void filelistOpeningFails_data()
     {
         QTest::addColumn<QString>("folder");
@@ -504,6 +514,7 @@ private slots:
         QTest::newRow("no squadron file") << noSquadrons
                                           << "Ne peut ouvrir le fichier " + noSquadrons + "Data/Squadron.dat";
     }
+    // clang-format on
 
     void filelistOpeningFails()
     {
@@ -576,6 +587,7 @@ private slots:
         QCOMPARE(caption(w.get(), "DecimalLabel"), QStringLiteral("2421543"));
     }
 
+    // clang-format off
     void datesThatDoNotExist_data()
     {
         QTest::addColumn<QString>("digits");
@@ -583,6 +595,7 @@ private slots:
         QTest::newRow("zeros") << "000000";
         QTest::newRow("month 13") << "011318";
     }
+    // clang-format on
 
     // Convert disables itself and changes nothing else; the next complete date enables it again.
     void datesThatDoNotExist()
@@ -653,6 +666,7 @@ private slots:
         QVERIFY(!convert->isEnabled());
     }
 
+    // clang-format off
     void numberToDate_data()
     {
         QTest::addColumn<QByteArray>("field");
@@ -668,6 +682,7 @@ private slots:
         QTest::newRow("before year 1") << QByteArray("DecimalEdit") << "-5" << "?";
         QTest::newRow("hexadecimal after year 9999") << QByteArray("HexadecimalEdit") << "FFFFFFF" << "?";
     }
+    // clang-format on
 
     void numberToDate()
     {

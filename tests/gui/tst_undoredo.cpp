@@ -198,6 +198,7 @@ private slots:
 
     void cleanup() { m_window.reset(); }
 
+    // clang-format off
     void eachEditIsUndoneAndRedone_data()
     {
         QTest::addColumn<int>("tab");
@@ -215,6 +216,7 @@ private slots:
         // The records after the player's move: the tabs must find them again.
         QTest::newRow("player's victory struck out") << 0 << "victory 0 struck out" << "Victoire du 05/03/1917 effacée";
     }
+    // clang-format on
 
     void eachEditIsUndoneAndRedone()
     {
@@ -262,8 +264,9 @@ private slots:
         QCOMPARE(m_window->menuBar()->actions().at(1), menu->menuAction());
         QCOMPARE(action("UndoItem")->text(), QStringLiteral("&Annuler"));
         QCOMPARE(action("UndoItem")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
-        QCOMPARE(action("RedoItem")->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QCOMPARE(
+            action("RedoItem")->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
         QCOMPARE(action("HistoryItem")->text(), QStringLiteral("&Historique des modifications"));
 
         // The keys reach the actions from the window.
@@ -312,6 +315,7 @@ private slots:
 
     // Another program changed what the edit wrote before the window noticed: the undo is refused,
     // writes nothing, and the history goes, since it no longer describes the file.
+    // clang-format off
     void undoAfterAnOutsideChangeIsRefused_data()
     {
         QTest::addColumn<int>("tab");
@@ -319,6 +323,7 @@ private slots:
         QTest::newRow("in place") << 0 << "score";
         QTest::newRow("struck-out victory") << 1 << "victory 1 struck out";
     }
+    // clang-format on
 
     void undoAfterAnOutsideChangeIsRefused()
     {
@@ -394,6 +399,7 @@ private slots:
 
     // A dialog open when the game saves writes nothing on OK: it says what the check of every
     // write says, and the window then shows the new file.
+    // clang-format off
     void aDialogOpenDuringAChangeIsRefused_data()
     {
         QTest::addColumn<int>("tab");
@@ -405,6 +411,7 @@ private slots:
         QTest::newRow("status") << 0 << "status";
         QTest::newRow("victory struck out") << 1 << "victory 1 struck out";
     }
+    // clang-format on
 
     void aDialogOpenDuringAChangeIsRefused()
     {

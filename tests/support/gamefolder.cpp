@@ -15,8 +15,7 @@ const QByteArray Da2SimBefore = "[Vornel]\r\nBulletMassFactor=7\r\n";
 }
 
 GameFolder::GameFolder()
-    : editor(m_dir.filePath(QStringLiteral("editor/")))
-    , game(m_dir.filePath(QStringLiteral("JEU/")))
+    : editor(m_dir.filePath(QStringLiteral("editor/"))), game(m_dir.filePath(QStringLiteral("JEU/")))
 {
     QDir().mkpath(editor);
     QDir().mkpath(game);

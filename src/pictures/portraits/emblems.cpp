@@ -29,8 +29,8 @@ EmblemColours emblemColours(int index)
     const QColor maroon(0x6e, 0x1f, 0x2a);
     const QColor orange(0xc4, 0x64, 0x1d);
     static const EmblemColours all[] = {
-        {red, cream, black},   {navy, yellow, cream}, {black, cream, red},    {green, cream, yellow},
-        {yellow, black, red},  {sky, cream, navy},    {maroon, yellow, cream}, {orange, black, cream},
+        {red, cream, black},  {navy, yellow, cream}, {black, cream, red},     {green, cream, yellow},
+        {yellow, black, red}, {sky, cream, navy},    {maroon, yellow, cream}, {orange, black, cream},
     };
     return all[index % 8];
 }

@@ -479,9 +479,9 @@ QImage pilotPortrait(int seed, int nationality)
     look.tunic = uniformOf(nationality).lighter(90 + dice.below(25));
     const int headRoll = dice.below(20);
     look.head = headRoll < 9 ? PilotLook::Helmet
-              : headRoll < 12 ? PilotLook::HelmetGogglesDown
-              : headRoll < 17 ? PilotLook::Cap
-                              : PilotLook::Bare;
+        : headRoll < 12      ? PilotLook::HelmetGogglesDown
+        : headRoll < 17      ? PilotLook::Cap
+                             : PilotLook::Bare;
     look.kepi = nationality == 1 && dice.below(2) == 0;
     look.flyingCoat = look.head != PilotLook::Cap && dice.below(3) == 0;
     look.moustache = dice.below(7);
