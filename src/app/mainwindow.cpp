@@ -501,7 +501,8 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
             try {
                 // Names the statuses in the text; without the table, their codes do.
                 if (written.change == edit::WrittenEdit::Change::Status)
-                    statuses.LoadFromFile(m_folders.tables + QStringLiteral("Status.txt"));
+                    statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage())
+                                          + QStringLiteral("Status.txt"));
             } catch (const Error &) {
             }
             const QString text = editText(written, before, {m_sheet, m_dateEdit->text()}, statuses);

@@ -69,18 +69,27 @@ public:
 } // namespace
 
 namespace {
-// The backups window on a copy of the campaign with a few backups behind it: the copy and its
-// backups live in a folder of their own, so neither the demo nor the user's data folder changes.
+// Removes the backups of campaign from the store: those this program made, and no other.
+void removeBackupsOf(const QString &campaign, const vz::backups::Store &store)
+{
+    for (const vz::backups::BackupInfo &backup : vz::backups::listBackups(campaign, store.folder))
+        QFile::remove(backup.path);
+}
+
+// The backups window on a copy of the campaign with a few backups behind it. The copy lives in a
+// folder of its own, whose name no campaign of the demo or the tests has, so that the window lists
+// these backups only; they are removed afterwards (the backups folder of the build tree is the
+// program's own, beside the executable, as in any portable copy).
 void showBackups(const QString &campaign)
 {
     QTemporaryDir work;
     qputenv("XDG_DATA_HOME", QFile::encodeName(work.filePath(QStringLiteral("data"))));
     const QFileInfo original(campaign);
-    const QString copy =
-        work.filePath(QStringLiteral("JEU/") + original.dir().dirName() + QLatin1Char('/') + original.fileName());
+    const QString copy = work.filePath(QStringLiteral("JEU/Docshots/") + original.fileName());
     QDir().mkpath(QFileInfo(copy).absolutePath());
     QFile::copy(campaign, copy);
     const vz::backups::Store store{vz::backups::defaultBackupFolder(), vz::backups::DefaultKept};
+    removeBackupsOf(copy, store);
     const QDateTime now = QDateTime::currentDateTime();
     try {
         vz::backups::makeBackup(copy, store, now.addDays(-3).addSecs(-5000));
@@ -97,9 +106,12 @@ void showBackups(const QString &campaign)
     } catch (const vz::Error &e) {
         QTextStream(stderr) << e.message() << Qt::endl;
     }
-    vz::ui::TVEVoduroAppForm window;
-    window.openCampaign(copy);
-    window.SauvegardesItemClick();
+    {
+        vz::ui::TVEVoduroAppForm window;
+        window.openCampaign(copy);
+        window.SauvegardesItemClick();
+    }
+    removeBackupsOf(copy, store);
 }
 } // namespace
 
