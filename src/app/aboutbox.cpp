@@ -34,6 +34,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     layout->addWidget(ok, 0, Qt::AlignCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TAboutBox::retranslateUi()
@@ -43,13 +44,6 @@ void TAboutBox::retranslateUi()
         ->setText(tr("<b>Vazavod KV 3D</b><br>Éditeur des campagnes de Korvane 3D<br>Version %1")
                       .arg(QStringLiteral(VAZAVOD_VERSION)));
     childNamed<QPushButton>(this, "OKButton")->setText(tr("OK"));
-}
-
-void TAboutBox::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

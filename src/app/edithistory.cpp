@@ -1,5 +1,7 @@
 #include "app/edithistory.h"
 
+#include "widgets/retranslation.h"
+
 #include <QEvent>
 #include <QPushButton>
 #include <QUndoStack>
@@ -107,6 +109,7 @@ THistoryForm::THistoryForm(QUndoStack *stack, QWidget *parent) : QDialog(parent)
     layout->addWidget(m_closeButton, 0, Qt::AlignRight);
     resize(420, 320);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void THistoryForm::retranslateUi()
@@ -115,13 +118,6 @@ void THistoryForm::retranslateUi()
     // The first line stands for the file as it was read, before any edit of this history.
     m_view->setEmptyLabel(tr("Campagne telle que lue"));
     m_closeButton->setText(tr("Fermer"));
-}
-
-void THistoryForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 } // namespace vz::ui

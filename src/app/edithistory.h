@@ -55,9 +55,6 @@ class THistoryForm : public QDialog
 public:
     THistoryForm(QUndoStack *stack, QWidget *parent);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslateUi();
 

@@ -21,6 +21,7 @@
 #include "pictures/pictures.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
+#include "widgets/retranslation.h"
 #include "widgets/seams.h"
 #include "widgets/widgethelpers.h"
 
@@ -77,6 +78,7 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     createPanelControls();
     createSheetControls();
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar"));

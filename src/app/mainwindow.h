@@ -109,7 +109,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // The pilot sheet, and the tab control that holds it with two rows of tabs above it.

@@ -127,13 +127,6 @@ void TVEVoduroAppForm::loadTables()
         seams().showError(this, problem);
 }
 
-void TVEVoduroAppForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QMainWindow::changeEvent(event);
-}
-
 void TVEVoduroAppForm::LanguageItemClick(Language language)
 {
     guarded(this, [&] {

@@ -1,5 +1,7 @@
 #include "app/portraitchooser.h"
 
+#include "widgets/retranslation.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -56,6 +58,7 @@ PortraitChooser::PortraitChooser(QWidget *parent) : QFileDialog(parent), m_previ
         grid->addWidget(m_preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
     connect(this, &QFileDialog::currentChanged, m_preview, &PortraitPreview::showFile);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void PortraitChooser::retranslateUi()
@@ -66,13 +69,6 @@ void PortraitChooser::retranslateUi()
     setNameFilters(portraitFilters());
     if (chosen >= 0)
         selectNameFilter(nameFilters().value(chosen));
-}
-
-void PortraitChooser::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QFileDialog::changeEvent(event);
 }
 
 QStringList PortraitChooser::portraitFilters()

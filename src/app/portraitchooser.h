@@ -38,9 +38,6 @@ public:
     void prepare(const QString &startFile, int filterIndex);
     PortraitPreview *preview() const { return m_preview; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslateUi();
 

@@ -3,6 +3,7 @@
 #include "campaign/error.h"
 #include "campaign/safefile.h"
 #include "widgets/elidedwidgets.h"
+#include "widgets/retranslation.h"
 #include "widgets/seams.h"
 #include "widgets/widgethelpers.h"
 
@@ -59,6 +60,7 @@ TBackupsForm::TBackupsForm(EditHost *host, QWidget *parent) : QDialog(parent), m
     connect(m_openFolderButton, &QPushButton::clicked, this, &TBackupsForm::OpenFolderButtonClick);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TBackupsForm::retranslateUi()
@@ -71,13 +73,6 @@ void TBackupsForm::retranslateUi()
     m_closeButton->setText(tr("Fermer"));
     if (m_filled)
         fill(m_store);
-}
-
-void TBackupsForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TBackupsForm::fill(const backups::Store &store)

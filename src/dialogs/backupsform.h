@@ -29,9 +29,6 @@ public slots:
     void RestoreButtonClick();
     void OpenFolderButtonClick();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslateUi();
     void BackupsListViewChange();

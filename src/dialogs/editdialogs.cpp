@@ -50,6 +50,7 @@ TNameEditionForm::TNameEditionForm(EditHost *host, QWidget *parent) : QDialog(pa
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setFixedWidth(320);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TNameEditionForm::retranslateUi()
@@ -59,13 +60,6 @@ void TNameEditionForm::retranslateUi()
     childNamed<QLabel>(this, "Label2")->setText(tr("Nouveau prénom (20 caractères au maximum)"));
     childNamed<QPushButton>(this, "BitBtn1")->setText(tr("OK"));
     childNamed<QPushButton>(this, "BitBtn2")->setText(tr("Annuler"));
-}
-
-void TNameEditionForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TNameEditionForm::fill(const QString &lastName, const QString &firstName, const QString &campaignPath,
@@ -106,6 +100,7 @@ TScoreForm::TScoreForm(EditHost *host, QWidget *parent) : QDialog(parent), m_hos
     connect(m_newScoreEdit, &QLineEdit::textChanged, this, &TScoreForm::NewScoreEditChange);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TScoreForm::retranslateUi()
@@ -115,13 +110,6 @@ void TScoreForm::retranslateUi()
     childNamed<QLabel>(this, "Label2")->setText(tr("Nouveau score :"));
     childNamed<QPushButton>(this, "BitBtn1")->setText(tr("OK"));
     childNamed<QPushButton>(this, "BitBtn2")->setText(tr("Abandon"));
-}
-
-void TScoreForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TScoreForm::fill(const QString &shownScore)
@@ -202,19 +190,13 @@ TCurrentDateEditionForm::TCurrentDateEditionForm(EditHost *host, QWidget *parent
     connect(abandon, &QPushButton::clicked, this, &QDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TCurrentDateEditionForm::retranslateUi()
 {
     setDateTexts(this, tr("Edition de la date courante"), tr("Ancienne date courante : "),
                  tr("Nouvelle date courante : "), tr("OK"), tr("Abandon"));
-}
-
-void TCurrentDateEditionForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TCurrentDateEditionForm::fill(const QString &shownDate)
@@ -247,19 +229,13 @@ TEnlistmentDateEditionForm::TEnlistmentDateEditionForm(EditHost *host, QWidget *
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TEnlistmentDateEditionForm::retranslateUi()
 {
     setDateTexts(this, tr("Edition de la date d'engagement"), tr("Date d'engagement initiale : "),
                  tr("Nouvelle date d'engagement : "), tr("OK"), tr("Annuler"));
-}
-
-void TEnlistmentDateEditionForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TEnlistmentDateEditionForm::fill(const QString &shownDate)
@@ -307,6 +283,7 @@ TStatusChangeForm::TStatusChangeForm(EditHost *host, QWidget *parent) : QDialog(
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TStatusChangeForm::retranslateUi()
@@ -321,13 +298,6 @@ void TStatusChangeForm::retranslateUi()
         m_statusRadioGroup->button(i)->setText(items.at(i));
     childNamed<QPushButton>(this, "BitBtn1")->setText(tr("Annuler"));
     childNamed<QPushButton>(this, "BitBtn2")->setText(tr("OK"));
-}
-
-void TStatusChangeForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TStatusChangeForm::fill(const QString &pilotCaption, const QString &currentStatus, int statusCode,
@@ -378,6 +348,7 @@ TKillsConfirmationForm::TKillsConfirmationForm(EditHost *host, QWidget *parent) 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TKillsConfirmationForm::retranslateUi()
@@ -389,13 +360,6 @@ void TKillsConfirmationForm::retranslateUi()
         m_confirmationRadioGroup->button(i)->setText(items.at(i));
     childNamed<QPushButton>(this, "BitBtn1")->setText(tr("Annuler"));
     childNamed<QPushButton>(this, "BitBtn2")->setText(tr("OK"));
-}
-
-void TKillsConfirmationForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TKillsConfirmationForm::fill(const QString &pilotCaption, const QString &line, int victory,

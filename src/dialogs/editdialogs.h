@@ -29,9 +29,6 @@ public:
 public slots:
     void BitBtn1Click();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslateUi();
     EditHost *m_host;
@@ -53,7 +50,6 @@ public slots:
     void NewScoreEditChange(const QString &text);
 
 protected:
-    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -74,9 +70,6 @@ public:
 public slots:
     void BitBtn1Click();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslateUi();
     EditHost *m_host;
@@ -92,9 +85,6 @@ public:
     void fill(const QString &shownDate);
 public slots:
     void BitBtn1Click();
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void retranslateUi();
@@ -113,9 +103,6 @@ public:
     int selectedItem() const;
 public slots:
     void BitBtn2Click();
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void retranslateUi();
@@ -139,9 +126,6 @@ public:
 public slots:
     void ConfirmationRadioGroupClick(int item);
     void BitBtn2Click();
-
-protected:
-    void changeEvent(QEvent *event) override;
 
 private:
     void retranslateUi();

@@ -157,6 +157,7 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &TKV3DPropertiesForm::OKButtonClick);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TKV3DPropertiesForm::retranslateUi()
@@ -203,13 +204,6 @@ void TKV3DPropertiesForm::retranslateUi()
     m_noGameFolderLabel->setText(tr("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
     childNamed<QPushButton>(this, "CancelButton")->setText(tr("&Annuler"));
     childNamed<QPushButton>(this, "OKButton")->setText(tr("&OK"));
-}
-
-void TKV3DPropertiesForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TKV3DPropertiesForm::addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,

@@ -52,7 +52,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // One control per setting, in the core's order: a scroll bar with its label, or a check box.

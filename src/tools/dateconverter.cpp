@@ -70,6 +70,7 @@ TDateConverterForm::TDateConverterForm(QWidget *parent) : QDialog(parent)
     connect(m_decimalEdit, &QLineEdit::textChanged, this, &TDateConverterForm::DecimalEditChange);
     connect(m_hexadecimalEdit, &QLineEdit::textChanged, this, &TDateConverterForm::HexadecimalEditChange);
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TDateConverterForm::retranslateUi()
@@ -93,13 +94,6 @@ void TDateConverterForm::showInitialResults()
     setPlaceholder(m_decimalLabel, tr("Décimal"));
     setPlaceholder(m_hexadecimalLabel, tr("Hexadécimal"));
     setPlaceholder(m_stringLabel, tr("Chaîne"));
-}
-
-void TDateConverterForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void TDateConverterForm::beep()

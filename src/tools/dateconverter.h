@@ -29,7 +29,6 @@ public slots:
     void HexadecimalEditChange();
 
 protected:
-    void changeEvent(QEvent *event) override;
     // The signal of an incomplete date; tests count it.
     virtual void beep();
 

@@ -48,6 +48,7 @@ TFilelistEditorForm::TFilelistEditorForm(TSquadronEditorForm *squadrons, QWidget
             BitmapsListBoxClick();
     });
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TFilelistEditorForm::retranslateUi()
@@ -90,13 +91,6 @@ void TFilelistEditorForm::showPartAndOwner()
         m_planepartLabel->setText(parts.value(tables::partNames().indexOf(m_part), m_part));
     if (!m_owner.isEmpty())
         m_squadronAceLabel->setText(owners.value(tables::defaultOwners().indexOf(m_owner), m_owner));
-}
-
-void TFilelistEditorForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 bool TFilelistEditorForm::openViewer(const QString &gameFolder)

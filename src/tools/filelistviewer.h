@@ -36,7 +36,6 @@ public slots:
     void BitmapsListBoxClick();
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

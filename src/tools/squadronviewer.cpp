@@ -93,6 +93,7 @@ TSquadronEditorForm::TSquadronEditorForm(QWidget *parent) : QDialog(parent)
             SquadronsListBoxClick();
     });
     retranslateUi();
+    onLanguageChange(this, [this] { retranslateUi(); });
 }
 
 void TSquadronEditorForm::retranslateUi()
@@ -117,13 +118,6 @@ void TSquadronEditorForm::retranslateUi()
         m_planesListBox->item(i)->setText(shownPlaneLine(m_planeLines.at(i)));
     m_okButton->setText(tr("OK"));
     m_cancelButton->setText(tr("Annuler"));
-}
-
-void TSquadronEditorForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 bool TSquadronEditorForm::openViewer(const QString &gameFolder)

@@ -42,7 +42,6 @@ public slots:
     void SquadronsListBoxClick();
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class QWidget;
+
 namespace vz::ui {
 
 // A window's control by its name, for the function that gives the window its texts in the
@@ -16,9 +20,9 @@ W *childNamed(const QObject *window, const char *name)
     return child;
 }
 
-} // namespace vz::ui
-
-namespace vz::ui {
+// Calls retranslate each time the language changes (a translator installed or removed), for the
+// window that gives its texts again: the one place that listens for the change.
+void onLanguageChange(QWidget *window, std::function<void()> retranslate);
 
 // Shows text, a placeholder in the language chosen, unless the control already shows a value in
 // place of the placeholder it was last given: a value read from a file is never replaced.
