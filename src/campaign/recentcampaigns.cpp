@@ -1,0 +1,111 @@
+#include "campaign/recentcampaigns.h"
+
+#include "campaign/bytes.h"
+#include "campaign/editorfolder.h"
+#include "campaign/error.h"
+#include "campaign/layout.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace vz::recent {
+
+namespace {
+const QString Section = QStringLiteral("Recent");
+
+QString key(int i)
+{
+    return QStringLiteral("File%1").arg(i + 1);
+}
+
+void writeList(IniFile &settings, const QStringList &paths)
+{
+    for (int i = 0; i < MaxRecent; ++i) {
+        const QString value = paths.value(i);
+        // An empty key is left as it is, so that a list that was never longer writes nothing more.
+        if (value != settings.readString(Section, key(i)))
+            settings.writeString(Section, key(i), value);
+    }
+}
+} // namespace
+
+QStringList readRecent(const IniFile &settings)
+{
+    QStringList paths;
+    for (int i = 0; i < MaxRecent; ++i) {
+        const QString path = settings.readString(Section, key(i)).trimmed();
+        if (!path.isEmpty() && !paths.contains(path))
+            paths << path;
+    }
+    return paths;
+}
+
+void recordRecent(IniFile &settings, const QString &path)
+{
+    QStringList paths{path};
+    for (const QString &old : readRecent(settings))
+        if (old != path && QFileInfo(old).isFile())
+            paths << old;
+    writeList(settings, paths.mid(0, MaxRecent));
+}
+
+void clearRecent(IniFile &settings)
+{
+    writeList(settings, {});
+}
+
+CampaignEntry describeCampaign(const QString &path)
+{
+    CampaignEntry entry;
+    entry.path = path;
+    const QFileInfo info(path);
+    entry.exists = info.isFile();
+    if (!entry.exists)
+        return entry;
+    entry.saved = info.lastModified();
+    try {
+        const Bytes bytes = readFileBytes(path);
+        if (bytes.size() >= layout::MinimumFileSize)
+            entry.squadron = ReadString(bytes, layout::SquadronName, layout::SquadronNameLimit).trimmed();
+    } catch (const Error &) {
+        // Listed without a name: opening it tells what is wrong.
+    }
+    return entry;
+}
+
+QVector<CampaignEntry> describeRecent(const QStringList &paths)
+{
+    QVector<CampaignEntry> entries;
+    for (const QString &path : paths)
+        entries << describeCampaign(path);
+    return entries;
+}
+
+QVector<CampaignEntry> gameCampaigns(const QString &gameFolder)
+{
+    QVector<CampaignEntry> entries;
+    if (gameFolder.isEmpty())
+        return entries;
+    const QString saves = findGameFolder(gameFolder, QStringLiteral("SAVES"));
+    if (saves.isEmpty())
+        return entries;
+    // Without QDir::CaseSensitive the pattern takes CAMPGN01.DAT too.
+    const QFileInfoList files = QDir(saves).entryInfoList({QStringLiteral("campgn*.dat")}, QDir::Files);
+    for (const QFileInfo &file : files)
+        entries << describeCampaign(file.absoluteFilePath());
+    std::sort(entries.begin(), entries.end(),
+              [](const CampaignEntry &a, const CampaignEntry &b) { return a.saved > b.saved; });
+    return entries;
+}
+
+QString singleLocalFile(const QList<QUrl> &urls)
+{
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QString path = urls.first().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace vz::recent
