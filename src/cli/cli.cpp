@@ -13,6 +13,7 @@
 #include "cli/commandtable.h"
 #include "cli/jsonmodels.h"
 #include "cli/propertiescommand.h"
+#include "cli/recentcommand.h"
 #include "cli/toolcommands.h"
 
 #include <cstdio>
@@ -188,6 +189,9 @@ const std::vector<CliCommand> &commands()
          QStringLiteral("remet une sauvegarde à la place de la campagne,"),
          {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est")},
          {{QStringLiteral("--split-links"), QString()}}, 2, 2, restoreCommand},
+        {QStringLiteral("recent"), QStringLiteral("[--editor-folder DOSSIER]"),
+         QStringLiteral("les campagnes ouvertes en dernier, comme le menu les montre, en JSON"), {},
+         {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 0, 0, recentCommand},
         {QStringLiteral("properties"), QStringLiteral("[--game-folder DOSSIER] [--set CLÉ=VALEUR ...]"),
          QStringLiteral("les propriétés RA3D, en JSON"), {},
          {GameFolder, {QStringLiteral("--set"), QStringLiteral("CLÉ=VALEUR"), true}}, 0, 0, propertiesCommand},
