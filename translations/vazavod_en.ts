@@ -1074,5 +1074,29 @@ The campaign could not be backed up. Change it all the same?</translation>
         <source> ; historique des modifications vidé</source>
         <translation>; edit history cleared</translation>
     </message>
+    <message>
+        <source>(escadrille inconnue)</source>
+        <translation>(unknown squadron)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 — %3 — %4</source>
+        <translation>&amp;%1 %2 — %3 — %4</translation>
+    </message>
+    <message>
+        <source>&amp;Effacer la liste</source>
+        <translation>&amp;Clear the list</translation>
+    </message>
+    <message>
+        <source>%1 — %2 — enregistrée le %3</source>
+        <translation>%1 — %2 — saved on %3</translation>
+    </message>
+    <message>
+        <source>Campagnes &amp;récentes</source>
+        <translation>&amp;Recent campaigns</translation>
+    </message>
+    <message>
+        <source>Campagnes du &amp;jeu</source>
+        <translation>The &amp;game&apos;s campaigns</translation>
+    </message>
 </context>
 </TS>

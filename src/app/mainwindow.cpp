@@ -16,6 +16,7 @@
 #include "campaign/error.h"
 #include "campaign/gameproperties.h"
 #include "campaign/layout.h"
+#include "campaign/recentcampaigns.h"
 #include "campaign/regionalformat.h"
 #include "campaign/squadronpanel.h"
 #include "pictures/pictures.h"
@@ -118,6 +119,8 @@ TVEVoduroAppForm::~TVEVoduroAppForm() = default;
 void TVEVoduroAppForm::FormCreate()
 {
     guarded(this, [this] { m_gameFolder = gameFolderFromSettings(m_folders.settings); });
+    updateGameCampaignsMenu();
+    setAcceptDrops(true);
     // A fixed window at the top left of the screen.
     move(0, 0);
     m_baseHeight = 600 - (frameGeometry().height() - geometry().height());
@@ -160,6 +163,8 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
         m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
         m_gameFolder = gameFolderFromSettings(m_folders.settings);
+        updateGameCampaignsMenu();
+        recent::recordRecent(m_settings, file);
         showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
     });

@@ -24,6 +24,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
@@ -107,8 +111,17 @@ public slots:
     // Préférences > Langue: stored, and shown at once in every window, tables and sheet included.
     void LanguageItemClick(Language language);
 
+    // Fichier > Campagnes récentes, and Fichier > Campagnes du jeu (mainwindowrecent.cpp).
+    void fillRecentMenu();
+    void fillGameCampaignsMenu();
+    void updateGameCampaignsMenu();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A campaign file dropped on the window opens it; anything else is refused before the drop.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The pilot sheet, and the tab control that holds it with two rows of tabs above it.
@@ -197,6 +210,8 @@ private:
     QToolButton *m_preferencesBtn = nullptr;
     QLabel *m_campaignFileLabel = nullptr;
     QAction *m_backupsItem = nullptr; // no campaign, no backups
+    QMenu *m_recentMenu = nullptr;
+    QMenu *m_gameCampaignsMenu = nullptr;
     QAction *m_undoItem = nullptr;
     QAction *m_redoItem = nullptr;
 

@@ -58,6 +58,15 @@ void TVEVoduroAppForm::buildMenus()
     QMenu *file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("FileMenu"));
     addItem(file, "OpenItem", QString(), &TVEVoduroAppForm::OpenItemClick);
+    // Both lists are read when they open: the files may have changed since.
+    m_recentMenu = file->addMenu(QString());
+    m_recentMenu->setObjectName(QStringLiteral("RecentMenu"));
+    m_recentMenu->setToolTipsVisible(true);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TVEVoduroAppForm::fillRecentMenu);
+    m_gameCampaignsMenu = file->addMenu(QString());
+    m_gameCampaignsMenu->setObjectName(QStringLiteral("GameCampaignsMenu"));
+    m_gameCampaignsMenu->setToolTipsVisible(true);
+    connect(m_gameCampaignsMenu, &QMenu::aboutToShow, this, &TVEVoduroAppForm::fillGameCampaignsMenu);
     m_backupsItem = addItem(file, "SauvegardesItem", QString(), &TVEVoduroAppForm::SauvegardesItemClick);
     m_backupsItem->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));

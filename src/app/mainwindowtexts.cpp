@@ -25,6 +25,8 @@ void TVEVoduroAppForm::retranslateUi()
     auto menu = [this](const char *name) { return childNamed<QMenu>(this, name)->menuAction(); };
     menu("FileMenu")->setText(tr("&Fichier"));
     action("OpenItem")->setText(tr("&Ouvrir..."));
+    m_recentMenu->setTitle(tr("Campagnes &récentes"));
+    m_gameCampaignsMenu->setTitle(tr("Campagnes du &jeu"));
     action("SauvegardesItem")->setText(tr("&Sauvegardes…"));
     action("ExitItem")->setText(tr("&Quitter"));
     menu("EditMenu")->setText(tr("É&dition"));
