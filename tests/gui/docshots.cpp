@@ -203,6 +203,31 @@ int main(int argc, char **argv)
     app.processEvents();
     ok = stack->count() == 2 && stack->index() == 0 && ok;
 
+    // The Fichier menu with the campaigns opened last: the demo's, the one shown above first.
+    const QDir saves = QFileInfo(args[1]).absoluteDir();
+    for (const QString &name :
+         saves.entryList({QStringLiteral("campgn*.dat")}, QDir::Files, QDir::Name | QDir::Reversed))
+        window->openCampaign(saves.filePath(name));
+    window->openCampaign(args[1]);
+    app.processEvents();
+    auto *fileMenu = window->menuBar()->findChild<QMenu *>(QStringLiteral("FileMenu"));
+    auto *recentMenu = window->findChild<QMenu *>(QStringLiteral("RecentMenu"));
+    if (fileMenu && recentMenu) {
+        fileMenu->popup(
+            window->menuBar()->mapToGlobal(window->menuBar()->actionGeometry(fileMenu->menuAction()).bottomLeft()));
+        app.processEvents();
+        recentMenu->popup(fileMenu->mapToGlobal(fileMenu->actionGeometry(recentMenu->menuAction()).topRight()));
+        app.processEvents();
+        QImage shot = window->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(window->mapFromGlobal(fileMenu->pos()), fileMenu->grab());
+        painter.drawPixmap(window->mapFromGlobal(recentMenu->pos()), recentMenu->grab());
+        painter.end();
+        ok = shot.save(out + QStringLiteral("file-menu.png")) && ok;
+        recentMenu->hide();
+        fileMenu->hide();
+    }
+
     window->close();
     vz::ui::setSeams(nullptr);
     return ok && photographer.ok ? 0 : 1;
