@@ -38,11 +38,11 @@ void TVEVoduroAppForm::fillRecentMenu()
         ++number;
         const QFileInfo info(entry.path);
         const QString squadron = entry.squadron.isEmpty() ? tr("(escadrille inconnue)") : entry.squadron;
-        QAction *item = m_recentMenu->addAction(
-            tr("&%1 %2 — %3 — %4")
-                .arg(number)
-                .arg(escapeMnemonics(squadron), escapeMnemonics(info.fileName()),
-                     escapeMnemonics(QDir::toNativeSeparators(info.absolutePath()))));
+        QAction *item =
+            m_recentMenu->addAction(tr("&%1 %2 — %3 — %4")
+                                        .arg(number)
+                                        .arg(escapeMnemonics(squadron), escapeMnemonics(info.fileName()),
+                                             escapeMnemonics(QDir::toNativeSeparators(info.absolutePath()))));
         item->setObjectName(QStringLiteral("RecentItem%1").arg(number));
         item->setToolTip(entry.path);
         item->setEnabled(entry.exists);
@@ -63,10 +63,10 @@ void TVEVoduroAppForm::fillGameCampaignsMenu()
     for (const recent::CampaignEntry &entry : recent::gameCampaigns(m_gameFolder)) {
         ++number;
         const QString squadron = entry.squadron.isEmpty() ? tr("(escadrille inconnue)") : entry.squadron;
-        QAction *item = m_gameCampaignsMenu->addAction(
-            tr("%1 — %2 — enregistrée le %3")
-                .arg(escapeMnemonics(squadron), escapeMnemonics(QFileInfo(entry.path).fileName()),
-                     QLocale().toString(entry.saved, QLocale::ShortFormat)));
+        QAction *item = m_gameCampaignsMenu->addAction(tr("%1 — %2 — enregistrée le %3")
+                                                           .arg(escapeMnemonics(squadron),
+                                                                escapeMnemonics(QFileInfo(entry.path).fileName()),
+                                                                QLocale().toString(entry.saved, QLocale::ShortFormat)));
         item->setObjectName(QStringLiteral("GameCampaignItem%1").arg(number));
         item->setToolTip(entry.path);
         const QString path = entry.path;

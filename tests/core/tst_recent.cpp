@@ -36,7 +36,10 @@ class TestRecent : public QObject
 
     QTemporaryDir m_dir;
 
-    QString campaign(int n) const { return m_dir.filePath(QStringLiteral("SAVES/campgn%1.dat").arg(n, 2, 10, QLatin1Char('0'))); }
+    QString campaign(int n) const
+    {
+        return m_dir.filePath(QStringLiteral("SAVES/campgn%1.dat").arg(n, 2, 10, QLatin1Char('0')));
+    }
 
 private slots:
     void initTestCase()
@@ -50,7 +53,8 @@ private slots:
     void listOrder()
     {
         const QString settingsPath = m_dir.filePath("order/VEVoduro.ini");
-        const QByteArray before = "; à la main\r\n[Directories]\r\nCampaigns=C:\\JEU\\SAVES\\\r\n[Last Files]\r\nCampaign=campgn01.dat\r\n";
+        const QByteArray before =
+            "; à la main\r\n[Directories]\r\nCampaigns=C:\\JEU\\SAVES\\\r\n[Last Files]\r\nCampaign=campgn01.dat\r\n";
         writeBytes(settingsPath, before);
         IniFile settings = editorSettings(m_dir.filePath("order/"));
         QCOMPARE(recent::readRecent(settings), QStringList());

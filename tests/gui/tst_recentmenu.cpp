@@ -141,7 +141,8 @@ private slots:
         const QStringList items = itemsOf(menu);
         QCOMPARE(items.size(), 3);
         for (int n : {1, 2, 3})
-            QVERIFY2(items.filter(QStringLiteral("Escadrille SPA %1 — campgn0%1.dat — enregistrée le ").arg(n)).size() == 1,
+            QVERIFY2(items.filter(QStringLiteral("Escadrille SPA %1 — campgn0%1.dat — enregistrée le ").arg(n)).size()
+                         == 1,
                      qPrintable(items.join('\n')));
         menu->actions().at(items.indexOf(items.filter("campgn03.dat").first()))->trigger();
         QCOMPARE(w.windowTitle(), QStringLiteral("campgn03.dat"));
