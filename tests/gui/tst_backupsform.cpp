@@ -66,8 +66,7 @@ private slots:
         m_folder = m_data.filePath("vazavod/sauvegardes");
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor);
-        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
-            QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), m_editor));
         m_campaign = m_dir.filePath("JEU/SAVES/campgn01.dat");
     }
 

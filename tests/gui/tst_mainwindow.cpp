@@ -85,8 +85,7 @@ private slots:
         setSeams(&m_seams);
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor + "Defaults");
-        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
-            QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), m_editor));
         QVERIFY(solid(Qt::blue).save(m_editor + "Defaults/Insigna.BMP", "BMP"));
 
         m_game = m_dir.filePath("JEU/");

@@ -57,8 +57,7 @@ private slots:
         setSeams(&m_seams);
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor);
-        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
-            QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), m_editor));
         m_game = m_dir.filePath("JEU/");
         for (int n : {1, 2, 3}) {
             build::Campaign c = build::sampleCampaign();

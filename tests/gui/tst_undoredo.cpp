@@ -177,8 +177,7 @@ private slots:
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor);
         QDir().mkpath(m_dir.filePath("JEU/Data/Shellpat"));
-        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
-            QVERIFY(QFile::copy(QStringLiteral(VAZAVOD_DATA_DIR "/") + table, m_editor + table));
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), m_editor));
     }
 
     void cleanupTestCase() { setSeams(nullptr); }

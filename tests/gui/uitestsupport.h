@@ -3,6 +3,7 @@
 #include "widgets/seams.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -102,6 +103,15 @@ inline QStringList lines(QWidget *w, const char *name)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// Copies the editor's French text tables from dataDir into editorFolder; false when one is missing.
+inline bool copyEditorTables(const QString &dataDir, const QString &editorFolder)
+{
+    for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"})
+        if (!QFile::copy(dataDir + QLatin1Char('/') + QLatin1String(table), editorFolder + QLatin1String(table)))
+            return false;
+    return true;
 }
 
 } // namespace vz::test
