@@ -4,6 +4,7 @@
 #include "campaign/bytes.h"
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
+#include "campaign/filecopy.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
 #include "campaign/readfile.h"
@@ -143,19 +144,6 @@ bool sameBytes(const Bytes &a, const Bytes &b)
     return true;
 }
 
-void copyInto(const Bytes &from, QIODevice &to, const QString &target)
-{
-    for (qint64 at = 0; at < from.size(); at += Chunk) {
-        const qint64 length = std::min(Chunk, from.size() - at);
-        const QByteArrayView view = from.viewAt(at, length);
-        // The file was cut short while it was copied.
-        if (view.size() != length)
-            throw Error(msg::cannotOpen(from.path()));
-        if (to.write(view.data(), view.size()) != view.size())
-            throw Error(msg::cannotWrite(target));
-    }
-}
-
 // Gives the complete temporary file the first free backup name. Never replaces a file: two
 // programs backing up the same campaign in the same second each get a name of their own.
 // A backup of a second that already has some comes after them, even where an older one of that
@@ -266,7 +254,7 @@ Copied backUp(const QString &realCampaign, const Store &store, const QDateTime &
         QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
         if (!temporary.open())
             throw Error(msg::cannotCreate(name));
-        copyInto(current, temporary, name);
+        FileCopy(current, temporary, name).range(0, current.size());
         if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
             throw Error(msg::cannotWrite(name));
         copied.path = publish(temporary, folder, realCampaign, now, existing);
@@ -489,7 +477,9 @@ QString restoreBackup(const QString &campaign, const QString &backup, const Stor
         };
     }
     writeFileAtomically(
-        campaign, [&](QFileDevice &temporary, const Bytes &) { copyInto(content, temporary, campaign); }, options);
+        campaign,
+        [&](QFileDevice &temporary, const Bytes &) { FileCopy(content, temporary, campaign).range(0, content.size()); },
+        options);
     backedUpThisRun().insert(real);
     return before.path;
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/bytes.h"
 #include "campaign/error.h"
+#include "campaign/filecopy.h"
 #include "campaign/gamedate.h"
 #include "campaign/integertext.h"
 #include "campaign/layout.h"
@@ -138,59 +139,6 @@ QByteArray starPadded(const QString &text, int width, const QString &what)
     raw.append(QByteArray(width - raw.size(), '*'));
     return raw;
 }
-
-// Writes a new file from pieces of an open one, at the speed of the disk: the kernel copies the
-// ranges itself where it can (copy_file_range), else they go through one small buffer.
-class FileCopy
-{
-public:
-    FileCopy(const Bytes &from, QFileDevice &to) : m_from(from), m_to(to), m_in(from.fileHandle()), m_out(to.handle())
-    {
-    }
-
-    void range(qint64 begin, qint64 end)
-    {
-        qint64 in = begin;
-        while (m_in >= 0 && m_out >= 0 && in < end) {
-            loff_t inOffset = in;
-            loff_t outOffset = m_written;
-            const ssize_t n = copy_file_range(m_in, &inOffset, m_out, &outOffset, size_t(end - in), 0);
-            if (n < 0 && in == begin && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
-                break;  // this pair of files cannot: copy through the buffer
-            if (n <= 0) // 0: the file was cut short under us
-                throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_from.path()));
-            in += n;
-            m_written += n;
-        }
-        constexpr qint64 Chunk = 1024 * 1024;
-        for (; in < end; in += Chunk)
-            bytes(m_from.viewAt(in, std::min(Chunk, end - in)));
-    }
-
-    void bytes(QByteArrayView data)
-    {
-        if (m_out < 0) {
-            if (m_to.write(data.data(), data.size()) != data.size())
-                throw Error(msg::cannotWrite(m_from.path()));
-            return;
-        }
-        // Written at an explicit offset: copy_file_range moves no file position.
-        for (qint64 done = 0; done < data.size();) {
-            const ssize_t n = pwrite(m_out, data.data() + done, size_t(data.size() - done), m_written);
-            if (n <= 0)
-                throw Error(msg::cannotWrite(m_from.path()));
-            done += n;
-            m_written += n;
-        }
-    }
-
-private:
-    const Bytes &m_from;
-    QFileDevice &m_to;
-    int m_in;
-    int m_out;
-    qint64 m_written = 0;
-};
 
 void checkVictory(const ShownPilot &pilot, int victory)
 {
