@@ -2,6 +2,7 @@
 
 #include "campaign/bytes.h"
 #include "campaign/error.h"
+#include "campaign/filecopy.h"
 #include "campaign/safefile.h"
 
 #include <QFileDevice>
@@ -34,19 +35,10 @@ void replaceRange(const QString &path, qint64 size, qint64 offset, const QByteAr
     }
     writeFileAtomically(path, [&](QFileDevice &out, const Bytes &now) {
         checkHolds(now, size, offset, from);
-        // Copied through one small buffer: an undo is rare, and the file is read in windows anyway.
-        const auto copy = [&](qint64 begin, qint64 end) {
-            constexpr qint64 Chunk = 1024 * 1024;
-            for (qint64 at = begin; at < end; at += Chunk) {
-                const QByteArrayView piece = now.viewAt(at, std::min(Chunk, end - at));
-                if (out.write(piece.data(), piece.size()) != piece.size())
-                    throw Error(msg::cannotWrite(path));
-            }
-        };
-        copy(0, offset);
-        if (out.write(to) != to.size())
-            throw Error(msg::cannotWrite(path));
-        copy(offset + from.size(), size);
+        FileCopy copy(now, out, path);
+        copy.range(0, offset);
+        copy.bytes(to);
+        copy.range(offset + from.size(), size);
     });
 }
 
