@@ -35,7 +35,7 @@ QJsonObject toJson(const backups::BackupInfo &info)
 
 backups::Store backupStore(const Context &context)
 {
-    return {backups::defaultBackupFolder(), backups::keptCount(editorSettings(withSeparator(context.editorFolder)))};
+    return {backups::defaultBackupFolder(), backups::keptCount(editorSettings(withSeparator(context.settingsFolder)))};
 }
 
 void backupsCommand(const Invocation &args, const Context &context)

@@ -1,5 +1,6 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
+#include "cli/backupcommands.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -114,6 +115,18 @@ private slots:
         build::Campaign c = build::sampleCampaign();
         c.player.score = 15.0f;
         QCOMPARE(test::readFile(m_folder + '/' + backupNames().first()), build::buildCampaign(c).bytes);
+    }
+
+    // The backups kept come from the settings file of the settings folder (~/.config/vazavod in an
+    // installed copy), not from the tables' folder.
+    void keptFromTheSettingsFolder()
+    {
+        const QString tables = m_root.filePath("tables/");
+        QDir().mkpath(tables);
+        test::writeBytes(m_editor + "VEVoduro.ini", "[Sauvegardes]\r\nNombre=3\r\n");
+        test::writeBytes(tables + "VEVoduro.ini", "[Sauvegardes]\r\nNombre=7\r\n");
+        const cli::Context context{{nullptr, nullptr}, tables, m_editor};
+        QCOMPARE(cli::backupStore(context).kept, 3);
     }
 
     // The list as JSON, then a restore by the name the list gives.
