@@ -132,6 +132,18 @@ Restaurer quand même ? Seul ce nom-ci recevra la sauvegarde ; les autres noms g
 
 Restore all the same? Only this name will get the backup; the other names will keep the current file.</translation>
     </message>
+    <message>
+        <source>Nommée par une version antérieure d&apos;après le dossier et le fichier de la campagne seulement : elle peut venir d&apos;une autre campagne du même nom.</source>
+        <translation>Named by an earlier version after the campaign&apos;s folder and file only: it may come from another campaign of the same name.</translation>
+    </message>
+    <message>
+        <source>
+
+Restaurer quand même ?</source>
+        <translation>
+
+Restore all the same?</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::TCurrentDateEditionForm</name>
