@@ -1110,5 +1110,13 @@ The campaign could not be backed up. Change it all the same?</translation>
         <source>Campagnes du &amp;jeu</source>
         <translation>The &amp;game&apos;s campaigns</translation>
     </message>
+    <message>
+        <source>
+
+La campagne est ouverte, mais les réglages ne sont pas enregistrés : ni ce dossier de campagne, ni le dossier du jeu, ni les campagnes récentes.</source>
+        <translation>
+
+The campaign is open, but the settings are not recorded: neither this campaign&apos;s folder, nor the game folder, nor the recent campaigns.</translation>
+    </message>
 </context>
 </TS>

@@ -158,15 +158,34 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         // Read first (only a regular file is read: a pipe or a device is refused at once): a file that cannot be shown
         // changes neither the settings file nor the window.
         ReadCampaign read = readCampaign(file, m_tables.shortRanks, RegionalFormat());
-        makeSettingsFolder(m_folders.settings);
-        m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
-        m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
-        m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
-        m_gameFolder = gameFolderFromSettings(m_folders.settings);
+        // A settings file the editor cannot read (too large, not a file) would lose its content at
+        // the first write: it is left alone, and the campaign opens all the same.
+        QString unreadSettings;
+        try {
+            m_settings.read();
+        } catch (const Error &e) {
+            unreadSettings = e.message();
+        }
+        if (unreadSettings.isEmpty()) {
+            makeSettingsFolder(m_folders.settings);
+            m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
+            m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
+            m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
+            m_gameFolder = gameFolderFromSettings(m_folders.settings);
+        } else {
+            m_gameFolder = usableGameFolder(gameFolderFromCampaign(file));
+        }
         updateGameCampaignsMenu();
-        recent::recordRecent(m_settings, file);
+        if (unreadSettings.isEmpty())
+            recent::recordRecent(m_settings, file);
         showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
+        if (!unreadSettings.isEmpty())
+            seams().showWarning(this,
+                                unreadSettings
+                                    + tr("\n\nLa campagne est ouverte, mais les réglages ne sont pas "
+                                         "enregistrés : ni ce dossier de campagne, ni le dossier du jeu, ni "
+                                         "les campagnes récentes."));
     });
 }
 

@@ -486,7 +486,16 @@ std::optional<QByteArray> IniFile::readRaw() const
     const QFileInfo info(m_path);
     if (!info.exists() || info.isDir())
         return std::nullopt;
-    return readRegularFile(m_path, caps::IniFile);
+    try {
+        return readRegularFile(m_path, caps::IniFile);
+    } catch (const TooLarge &) {
+        if (!isEditorFile())
+            throw;
+        // The editor's own file is no file of the game.
+        throw TooLarge(QStringLiteral("Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu.")
+                           .arg(m_path)
+                           .arg(caps::IniFile / (1024 * 1024)));
+    }
 }
 
 IniSnapshot IniFile::read() const

@@ -43,7 +43,8 @@ public:
     QString path() const { return m_path; }
 
     // The file as it is now. A missing file holds no key; a file that is not a regular file or
-    // passes the size cap throws "Ne peut ouvrir le fichier %s" (or the size text).
+    // passes the size cap throws "Ne peut ouvrir le fichier %s" (or TooLarge, which names the
+    // editor's own file as such).
     IniSnapshot read() const;
 
     // The value after the first '=', without the blanks around it; defaultValue when the file,

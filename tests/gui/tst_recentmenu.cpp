@@ -171,6 +171,31 @@ private slots:
         QCOMPARE(itemsOf(find<QMenu>(&next, "RecentMenu")).first().section('|', 1, 1), path);
     }
 
+    // A settings file past its size cap is the editor's own, and is told so; campaigns open all the
+    // same, and the file is left as it is.
+    void settingsFileTooLarge()
+    {
+        QByteArray big;
+        while (big.size() <= 2 * 1024 * 1024)
+            big += "; une note\r\n";
+        test::writeBytes(m_editor + "VEVoduro.ini", big);
+        TVEVoduroAppForm w(m_editor);
+        const QString tooLarge = QStringLiteral("Le fichier de réglages de l'éditeur %1VEVoduro.ini dépasse 2 Mo : il "
+                                                "n'est pas lu.")
+                                     .arg(m_editor);
+        QCOMPARE(m_seams.errors, QStringList{tooLarge});
+        w.openCampaign(campaign(1));
+        QCOMPARE(m_seams.errors, QStringList{tooLarge});
+        QCOMPARE(w.windowTitle(), QStringLiteral("campgn01.dat"));
+        QCOMPARE(m_seams.warnings.size(), 1);
+        QVERIFY2(m_seams.warnings.first().startsWith(tooLarge), qPrintable(m_seams.warnings.first()));
+        QVERIFY2(m_seams.warnings.first().contains("les réglages ne sont pas enregistrés"),
+                 qPrintable(m_seams.warnings.first()));
+        QCOMPARE(test::readFile(m_editor + "VEVoduro.ini"), big);
+        // The game's folder comes from the campaign all the same.
+        QVERIFY(find<QMenu>(&w, "GameCampaignsMenu")->menuAction()->isEnabled());
+    }
+
     // A drop of one campaign opens it; a folder, two files or nothing local is refused before the
     // drop, so the pointer shows that nothing would happen.
     void dropOpensOneCampaign()
