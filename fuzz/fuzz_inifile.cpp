@@ -1,4 +1,5 @@
-// The INI access: reads, then one write on a copy of the file.
+// The INI access: reads, then one write on a copy of the file, as a game file and as the editor's
+// own settings file (line by line UTF-8 or Windows-1252, a byte order mark, UTF-16, quoted values).
 // Input: SECTION NUL KEY NUL VALUE NUL, then the file's bytes. With fewer than three NULs the
 // whole input is the file and a fixed key is used.
 
@@ -91,6 +92,63 @@ qsizetype lineEnds(const QByteArray &bytes)
     return bytes.count('\r') + bytes.count('\n');
 }
 
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\0');
+}
+
+// What may be taken for UTF-16, which is written back whole: a mark, or NUL bytes at its start.
+bool mayBeUtf16(const QByteArray &content)
+{
+    return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF") || content.left(8).contains('\0');
+}
+
+// The editor's own file: any value is written (a value one line cannot hold goes between quotes)
+// and reads back exactly; only the names decide whether a write can be made; a file that is not
+// UTF-16 keeps every byte outside one line.
+void checkEditorFile(const QByteArray &content, const QString &section, const QString &key, const QString &value)
+{
+    const QString path = vz::fuzz::scratchPath(QStringLiteral("VEVoduro.ini"));
+    vz::fuzz::writeScratch(path, content);
+    vz::IniFile ini(path, vz::IniFile::Encoding::Utf8);
+    if (content.size() > vz::caps::IniFile) {
+        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
+        FUZZ_CHECK(vz::fuzz::errorOf([&] { ini.writeString(section, key, value); }) == vz::msg::cannotWrite(path));
+        FUZZ_CHECK(vz::fuzz::readScratch(path) == content);
+        return;
+    }
+    const QString readError = vz::fuzz::errorOf([&] { ini.readString(section, key); });
+    bool written = true;
+    try {
+        ini.writeString(section, key, value);
+    } catch (const vz::Error &) {
+        written = false;
+    }
+    const QByteArray after = vz::fuzz::readScratch(path);
+    // A file that cannot be read (UTF-16 that does not come back as it was) is never written.
+    FUZZ_CHECK(written == (readError.isEmpty() && !hasLineBreak(section) && !hasLineBreak(key)));
+    if (!written) {
+        FUZZ_CHECK(after == content);
+        return;
+    }
+    if (!mayBeUtf16(content)) {
+        qsizetype prefix = 0;
+        const qsizetype shorter = qMin(content.size(), after.size());
+        while (prefix < shorter && content.at(prefix) == after.at(prefix))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix
+               && content.at(content.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+            ++suffix;
+        FUZZ_CHECK(lineEnds(content.mid(prefix, content.size() - prefix - suffix)) == 0);
+        FUZZ_CHECK(lineEnds(after.mid(prefix, after.size() - prefix - suffix)) <= 6);
+    }
+    if (after.size() > vz::caps::IniFile)
+        return;
+    if (roundTrips(section, key))
+        FUZZ_CHECK(ini.readString(section, key, QStringLiteral("<absent>")) == value);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -110,6 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         content = raw.mid(third + 1);
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
+    checkEditorFile(content, section, key, value);
 
     const QString path = vz::fuzz::scratchPath(QStringLiteral("Da2Sim.ini"));
     vz::fuzz::writeScratch(path, content);

@@ -132,6 +132,18 @@ Restaurer quand même ? Seul ce nom-ci recevra la sauvegarde ; les autres noms g
 
 Restore all the same? Only this name will get the backup; the other names will keep the current file.</translation>
     </message>
+    <message>
+        <source>Nommée par une version antérieure d&apos;après le dossier et le fichier de la campagne seulement : elle peut venir d&apos;une autre campagne du même nom.</source>
+        <translation>Named by an earlier version after the campaign&apos;s folder and file only: it may come from another campaign of the same name.</translation>
+    </message>
+    <message>
+        <source>
+
+Restaurer quand même ?</source>
+        <translation>
+
+Restore all the same?</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::TCurrentDateEditionForm</name>
@@ -1097,6 +1109,14 @@ The campaign could not be backed up. Change it all the same?</translation>
     <message>
         <source>Campagnes du &amp;jeu</source>
         <translation>The &amp;game&apos;s campaigns</translation>
+    </message>
+    <message>
+        <source>
+
+La campagne est ouverte, mais les réglages ne sont pas enregistrés : ni ce dossier de campagne, ni le dossier du jeu, ni les campagnes récentes.</source>
+        <translation>
+
+The campaign is open, but the settings are not recorded: neither this campaign&apos;s folder, nor the game folder, nor the recent campaigns.</translation>
     </message>
 </context>
 </TS>

@@ -158,15 +158,34 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         // Read first (only a regular file is read: a pipe or a device is refused at once): a file that cannot be shown
         // changes neither the settings file nor the window.
         ReadCampaign read = readCampaign(file, m_tables.shortRanks, RegionalFormat());
-        makeSettingsFolder(m_folders.settings);
-        m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
-        m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
-        m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
-        m_gameFolder = gameFolderFromSettings(m_folders.settings);
+        // A settings file the editor cannot read (too large, not a file) would lose its content at
+        // the first write: it is left alone, and the campaign opens all the same.
+        QString unreadSettings;
+        try {
+            m_settings.read();
+        } catch (const Error &e) {
+            unreadSettings = e.message();
+        }
+        if (unreadSettings.isEmpty()) {
+            makeSettingsFolder(m_folders.settings);
+            m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
+            m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
+            m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
+            m_gameFolder = gameFolderFromSettings(m_folders.settings);
+        } else {
+            m_gameFolder = usableGameFolder(gameFolderFromCampaign(file));
+        }
         updateGameCampaignsMenu();
-        recent::recordRecent(m_settings, file);
+        if (unreadSettings.isEmpty())
+            recent::recordRecent(m_settings, file);
         showCampaign(file, read);
         FillFormPilot(layout::PlayerPilot);
+        if (!unreadSettings.isEmpty())
+            seams().showWarning(this,
+                                unreadSettings
+                                    + tr("\n\nLa campagne est ouverte, mais les réglages ne sont pas "
+                                         "enregistrés : ni ce dossier de campagne, ni le dossier du jeu, ni "
+                                         "les campagnes récentes."));
     });
 }
 
@@ -480,25 +499,35 @@ edit::ShownPilot TVEVoduroAppForm::shownPilot() const
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
 }
 
-void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &write)
+void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &write, const WriteBackup &backup)
 {
     // What to show again is taken before the write: the sheet and tab the user wrote from.
     const int tab = currentTab();
     const qint64 sheetOffset = m_sheet ? m_sheet->offset : -1;
-    // Before the first change of this campaign in this run: a copy of the file as it is.
-    try {
-        backups::backUpOncePerRun(m_campaignPath, backupStore());
-    } catch (const Error &e) {
-        if (!seams().ask(parent,
-                         e.message()
-                             + tr("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
-                                  "même ?")))
-            return;
-    }
     const ShownValues before{m_sheet, m_dateEdit->text()};
     const edit::FileStamp stampBefore = m_stamp;
     try {
-        const edit::WrittenEdit written = write();
+        // The copy of the file as it is rides on the write, under its lock: a write refused by its
+        // own checks backs up nothing. One that cannot be made stops the write before it changes
+        // anything, and the user decides whether to write without it.
+        edit::WrittenEdit written;
+        for (bool backingUp = true;;) {
+            try {
+                std::optional<backups::BackupOnWrite> backupFirst;
+                if (backingUp)
+                    backupFirst.emplace(m_campaignPath, backupStore(), backup.when, backup.spare);
+                written = write();
+                break;
+            } catch (const backups::BackupFailed &e) {
+                if (!backingUp
+                    || !seams().ask(parent,
+                                    e.message()
+                                        + tr("\n\nLa campagne n'a pas pu être sauvegardée. La modifier quand "
+                                             "même ?")))
+                    return;
+                backingUp = false;
+            }
+        }
         if (reread == Reread::Campaign)
             reloadCampaign(tab);
         else if (sheetOffset >= 0)

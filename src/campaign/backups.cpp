@@ -13,6 +13,7 @@
 #include "campaign/squadronpanel.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -32,6 +33,7 @@ namespace vz::backups {
 namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd'T'HH-mm-ss");
+const QString TimePattern = QStringLiteral("(\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d{1,4}))?\\.dat$");
 const QString Section = QStringLiteral("Sauvegardes");
 constexpr qint64 Chunk = 1024 * 1024;
 
@@ -43,10 +45,19 @@ QString realPath(const QString &path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-QString prefixOf(const QString &realCampaign)
+// What earlier versions named backups after: the campaign's folder and file name alone.
+QString sharedPrefixOf(const QString &realCampaign)
 {
     const QFileInfo info(realCampaign);
     return info.absoluteDir().dirName() + QLatin1Char('-') + info.completeBaseName() + QLatin1Char('-');
+}
+
+// The campaign's own mark: eight hexadecimal digits of a hash of its full path, the same in every
+// run and every version of Qt.
+QString prefixOf(const QString &realCampaign)
+{
+    const QByteArray hash = QCryptographicHash::hash(realCampaign.toUtf8(), QCryptographicHash::Sha1);
+    return sharedPrefixOf(realCampaign) + QString::fromLatin1(hash.toHex().left(8)) + QLatin1Char('-');
 }
 
 struct Found
@@ -55,30 +66,80 @@ struct Found
     QString name;
     QDateTime made;
     int sequence = 0;
+    bool shared = false; // an earlier version's name
 };
 
 // The backups of one campaign in folder, newest first (a second backup of the same second after
-// the first one).
+// the first one). Only regular files: a link or a device under a backup's name is no copy of ours.
 QVector<Found> backupsOf(const QString &realCampaign, const QString &folder)
 {
-    const QRegularExpression pattern(
-        QLatin1Char('^') + QRegularExpression::escape(prefixOf(realCampaign))
-        + QStringLiteral("(\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d)(?:-(\\d{1,4}))?\\.dat$"));
+    const QRegularExpression own(QLatin1Char('^') + QRegularExpression::escape(prefixOf(realCampaign)) + TimePattern);
+    const QRegularExpression shared(QLatin1Char('^') + QRegularExpression::escape(sharedPrefixOf(realCampaign))
+                                    + TimePattern);
     QVector<Found> found;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch match = pattern.match(name);
+    for (const QFileInfo &info :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        const QString name = info.fileName();
+        QRegularExpressionMatch match = own.match(name);
+        const bool isShared = !match.hasMatch();
+        if (isShared)
+            match = shared.match(name);
         if (!match.hasMatch())
             continue;
         const QDateTime made = QDateTime::fromString(match.captured(1), TimeFormat);
         if (!made.isValid())
             continue;
-        found.append({dir.filePath(name), name, made, match.captured(2).toInt()});
+        found.append({dir.filePath(name), name, made, match.captured(2).toInt(), isShared});
     }
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
         return a.made != b.made ? a.made > b.made : a.sequence > b.sequence;
     });
     return found;
+}
+
+// The backups this campaign's backups are compared with and pruned among: the ones of its own name,
+// made no later than now. One an earlier version named, or one dated in the future, would otherwise
+// stand for the campaign's newest state for ever.
+QVector<Found> countedBackups(const QString &realCampaign, const QString &folder, const QDateTime &now)
+{
+    QVector<Found> counted;
+    for (const Found &found : backupsOf(realCampaign, folder)) {
+        if (!found.shared && found.made <= now)
+            counted.append(found);
+    }
+    return counted;
+}
+
+// Why bytes do not read as a campaign: too short for the header and the player's record, a
+// player's record that cannot be read whole, or no squadron records (no record marker). Empty for
+// a campaign, damaged further on or not.
+QString campaignProblem(const Bytes &bytes)
+{
+    try {
+        const CampaignModel model = buildCampaignModel(bytes, TTextData(), RegionalFormat());
+        recordCounts(bytes, layout::PlayerPilot);
+        if (model.pilotCountOffset < 0)
+            return QStringLiteral("Les fiches des pilotes de l'escadrille sont introuvables : %1 ne se lit pas comme "
+                                  "une campagne.")
+                .arg(bytes.path());
+        return {};
+    } catch (const Error &e) {
+        return e.message();
+    } catch (const std::bad_alloc &) {
+        return outOfMemoryMessage();
+    }
+}
+
+bool readsAsCampaign(const QString &path)
+{
+    try {
+        return campaignProblem(readFileBytes(path)).isEmpty();
+    } catch (const Error &) {
+        return false;
+    }
 }
 
 bool isWithin(const QString &path, const QString &folder)
@@ -105,28 +166,20 @@ QString resolvedFolder(const QString &folder)
     return QDir::cleanPath(parts.join(QLatin1Char('/')));
 }
 
-// The folder backups must stay out of: the game's folder, the one above the campaign's folder.
-// A campaign kept in the home folder, or in a folder right under it, has no game folder of its
-// own: its folder counts then, or nothing when that is the home folder itself.
-QString gameFolderOf(const QString &realCampaign)
+// Backups stay out of the campaign's own folder, which the game lists for its saves (and out of
+// the folders below it). Anywhere else in the game's folder is the player's choice: many keep
+// their small tools there. A campaign kept in the home folder itself has no folder of its own.
+void checkOutsideCampaignFolder(const QString &folder, const QString &realCampaign)
 {
     const QString home = QDir(QDir::homePath()).canonicalPath();
     const QString campaignFolder = QFileInfo(realCampaign).absolutePath();
-    for (const QString &candidate : {QDir::cleanPath(gameFolderFromCampaign(realCampaign)), campaignFolder}) {
-        if (home.isEmpty() || !isWithin(home, candidate))
-            return candidate;
-    }
-    return {};
-}
-
-void checkOutsideGame(const QString &folder, const QString &realCampaign)
-{
-    const QString game = gameFolderOf(realCampaign);
+    if (!home.isEmpty() && isWithin(home, campaignFolder))
+        return;
     const QString resolved = resolvedFolder(folder);
-    if (!game.isEmpty() && isWithin(resolved, game))
-        throw Error(QStringLiteral("Le dossier des sauvegardes %1 est dans le dossier du jeu %2 : aucune sauvegarde "
-                                   "n'y est faite.")
-                        .arg(resolved, game));
+    if (isWithin(resolved, campaignFolder))
+        throw BackupFailed(QStringLiteral("Le dossier des sauvegardes %1 est dans le dossier de la campagne %2, que "
+                                          "le jeu parcourt : aucune sauvegarde n'y est faite.")
+                               .arg(resolved, campaignFolder));
 }
 
 bool sameBytes(const Bytes &a, const Bytes &b)
@@ -168,7 +221,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         if (errno == EEXIST)
             continue;
         if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            throw Error(msg::cannotWrite(target));
+            throw BackupFailed(msg::cannotWrite(target));
         // A file system without that rename: a new link never replaces a file either.
         if (::link(from.constData(), to.constData()) == 0)
             return target; // the temporary name goes with the QTemporaryFile
@@ -182,9 +235,9 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
             temporary.setAutoRemove(false);
             return target;
         }
-        throw Error(msg::cannotWrite(target));
+        throw BackupFailed(msg::cannotWrite(target));
     }
-    throw Error(msg::cannotCreate(folder + QLatin1Char('/') + backupName(realCampaign, when)));
+    throw BackupFailed(msg::cannotCreate(folder + QLatin1Char('/') + backupName(realCampaign, when)));
 }
 
 void syncFolder(const QString &folder)
@@ -210,42 +263,45 @@ void removeLeftovers(const QString &folder)
     }
 }
 
-// Removes the oldest backups of the campaign past kept, never one of those named in spare.
-void prune(const QString &realCampaign, const QString &folder, int kept, const QStringList &spare)
+// Removes the oldest backups of the campaign past kept, never one of those named in spare. A
+// backup that does not read as a campaign (damaged on disk, or a copy of a file that was none)
+// never pushes a good one out: the newest `kept` good backups stay, and a bad one stays only
+// among the newest `kept` of all.
+void prune(const QString &realCampaign, const QString &folder, int kept, const QStringList &spare, const QDateTime &now)
 {
     removeLeftovers(folder);
-    const QVector<Found> found = backupsOf(realCampaign, folder);
-    for (qsizetype i = std::max(kept, 1); i < found.size(); ++i) {
-        if (!spare.contains(found.at(i).path))
-            QFile::remove(found.at(i).path); // one that cannot be removed stays: nothing is lost
+    kept = std::max(kept, 1);
+    int goodKept = 0;
+    int allKept = 0;
+    for (const Found &found : countedBackups(realCampaign, folder, now)) {
+        const bool good = readsAsCampaign(found.path);
+        if (!spare.contains(found.path) && (good ? goodKept >= kept : allKept >= kept)) {
+            QFile::remove(found.path); // one that cannot be removed stays: nothing is lost
+            continue;
+        }
+        goodKept += good ? 1 : 0;
+        ++allKept;
     }
 }
 
-// A backup made, or found already made, with the state of the campaign it copied.
-struct Copied
+// Copies current, the campaign as its write's lock holds it, into the store. Every failure is a
+// BackupFailed, so that the write that asked for the copy writes nothing.
+QString backUp(const Bytes &current, const QString &realCampaign, const Store &store, const QDateTime &now,
+               const QStringList &spare = {})
 {
-    QString path; // empty when the newest backup held the same bytes
-    qint64 size = -1;
-    QDateTime modified;
-};
-
-Copied backUp(const QString &realCampaign, const Store &store, const QDateTime &now, const QStringList &spare = {})
-{
-    if (store.folder.isEmpty())
-        throw Error(QStringLiteral("Aucun dossier ne peut recevoir les sauvegardes de %1.").arg(realCampaign));
-    checkOutsideGame(store.folder, realCampaign);
-    if (!QDir().mkpath(store.folder))
-        throw Error(msg::cannotCreate(store.folder));
-    const QString folder = resolvedFolder(store.folder);
-    const QVector<Found> existing = backupsOf(realCampaign, folder);
-    Copied copied;
-    readLocked(realCampaign, [&](const Bytes &current) {
-        copied.size = current.size();
-        copied.modified = current.modified();
+    try {
+        if (store.folder.isEmpty())
+            throw BackupFailed(
+                QStringLiteral("Aucun dossier ne peut recevoir les sauvegardes de %1.").arg(realCampaign));
+        checkOutsideCampaignFolder(store.folder, realCampaign);
+        if (!QDir().mkpath(store.folder))
+            throw BackupFailed(msg::cannotCreate(store.folder));
+        const QString folder = resolvedFolder(store.folder);
+        const QVector<Found> existing = countedBackups(realCampaign, folder, now);
         if (!existing.isEmpty()) {
             try {
                 if (sameBytes(current, readFileBytes(existing.first().path)))
-                    return;
+                    return {};
             } catch (const Error &) {
                 // A newest backup that cannot be read holds nothing to compare with.
             }
@@ -253,17 +309,21 @@ Copied backUp(const QString &realCampaign, const Store &store, const QDateTime &
         const QString name = folder + QLatin1Char('/') + backupName(realCampaign, now);
         QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
         if (!temporary.open())
-            throw Error(msg::cannotCreate(name));
+            throw BackupFailed(msg::cannotCreate(name));
         FileCopy(current, temporary, name).range(0, current.size());
         if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
-            throw Error(msg::cannotWrite(name));
-        copied.path = publish(temporary, folder, realCampaign, now, existing);
-    });
-    if (!copied.path.isEmpty()) {
+            throw BackupFailed(msg::cannotWrite(name));
+        const QString made = publish(temporary, folder, realCampaign, now, existing);
         syncFolder(folder);
-        prune(realCampaign, folder, store.kept, QStringList(spare) << copied.path);
+        prune(realCampaign, folder, store.kept, QStringList(spare) << made, now);
+        return made;
+    } catch (const BackupFailed &) {
+        throw;
+    } catch (const Error &e) {
+        throw BackupFailed(e.message());
+    } catch (const std::bad_alloc &) {
+        throw BackupFailed(outOfMemoryMessage());
     }
-    return copied;
 }
 
 std::set<QString> &backedUpThisRun()
@@ -285,6 +345,7 @@ struct PilotFacts
 struct Facts
 {
     QString problem;
+    QString squadron;
     QString pilotName;
     QString date;
     QVector<PilotFacts> pilots; // the player's pilot first
@@ -293,9 +354,13 @@ struct Facts
 Facts factsOf(const Bytes &bytes)
 {
     Facts facts;
+    facts.problem = campaignProblem(bytes);
+    if (!facts.problem.isEmpty())
+        return facts;
     try {
         const RegionalFormat format;
         const CampaignModel model = buildCampaignModel(bytes, TTextData(), format);
+        facts.squadron = model.squadron.name;
         facts.date = model.squadron.currentDate.shown;
         for (const RosterEntry &entry : model.roster) {
             const PilotSheet sheet = buildPilotSheet(bytes, entry.offset, TTextData(), TTextData(), format);
@@ -369,6 +434,24 @@ QStringList differences(const Facts &then, const Facts &now)
     return out;
 }
 
+// Ends a message as a sentence, so that another one can follow it.
+QString sentence(const QString &text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+QString otherCampaignOf(const Facts &now, const QString &campaign, const Facts &backup, const QString &backupPath)
+{
+    if (!now.problem.isEmpty())
+        return QStringLiteral("La campagne %1 ne se lit pas comme une campagne : %2")
+            .arg(campaign, sentence(now.problem));
+    if (now.squadron == backup.squadron && now.pilotName == backup.pilotName)
+        return {};
+    return QStringLiteral("La sauvegarde %1 est celle d'une autre campagne (escadrille « %2 », pilote « %3 ») que %4 "
+                          "(escadrille « %5 », pilote « %6 »).")
+        .arg(backupPath, backup.squadron, backup.pilotName, campaign, now.squadron, now.pilotName);
+}
+
 } // namespace
 
 QString backupFolder(bool portable)
@@ -407,17 +490,23 @@ QString backupName(const QString &campaign, const QDateTime &when, int sequence)
 
 QString makeBackup(const QString &campaign, const Store &store, const QDateTime &now)
 {
-    return backUp(realPath(campaign), store, now).path;
+    const QString real = realPath(campaign);
+    QString made;
+    readLocked(real, [&](const Bytes &current) { made = backUp(current, real, store, now); });
+    return made;
 }
 
-QString backUpOncePerRun(const QString &campaign, const Store &store)
+BackupOnWrite::BackupOnWrite(const QString &campaign, const Store &store, When when, const QString &spare)
+    : m_hook(campaign, [this, real = realPath(campaign), store, when, spare](const Bytes &current) {
+          if (when == When::FirstChangeOfRun && backedUpThisRun().count(real))
+              return;
+          const QStringList spared = spare.isEmpty() ? QStringList() : QStringList{realPath(spare)};
+          const QString made = backUp(current, real, store, QDateTime::currentDateTime(), spared);
+          if (!made.isEmpty())
+              m_made = made;
+          backedUpThisRun().insert(real);
+      })
 {
-    const QString real = realPath(campaign);
-    if (!QFileInfo(real).isFile() || backedUpThisRun().count(real))
-        return {};
-    const QString made = backUp(real, store, QDateTime::currentDateTime()).path;
-    backedUpThisRun().insert(real);
-    return made;
 }
 
 void forgetThisRun()
@@ -440,6 +529,7 @@ QVector<BackupInfo> listBackups(const QString &campaign, const QString &folder)
         info.pilotName = then.pilotName;
         info.campaignDate = then.date;
         info.problem = then.problem;
+        info.sharedName = found.shared;
         if (then.problem.isEmpty()) {
             if (!now.problem.isEmpty())
                 info.differences << QStringLiteral("Le fichier actuel ne peut pas être lu : %1").arg(now.problem);
@@ -451,37 +541,52 @@ QVector<BackupInfo> listBackups(const QString &campaign, const QString &folder)
     return list;
 }
 
-QString restoreBackup(const QString &campaign, const QString &backup, const Store &store, bool splitLinks)
+QString otherCampaign(const QString &campaign, const QString &backup)
 {
-    // Opened first: the backup made of the campaign below may prune this very file.
-    const Bytes content = readFileBytes(backup);
-    const Facts facts = factsOf(content);
+    return otherCampaignOf(factsOf(campaign), campaign, factsOf(backup), backup);
+}
+
+void restoreBackup(const QString &campaign, const QString &backup, const RestoreOptions &options)
+{
+    // Read first and held open: the backup of the campaign made before the write may prune this very file.
+    Bytes content;
+    Facts facts;
+    try {
+        content = readFileBytes(backup);
+        facts = factsOf(content);
+    } catch (const Error &e) {
+        facts.problem = e.message();
+    }
     if (!facts.problem.isEmpty())
-        throw Error(QStringLiteral("La sauvegarde %1 ne peut pas être restaurée : %2").arg(backup, facts.problem));
+        throw Error(QStringLiteral("La sauvegarde %1 ne peut pas être restaurée : %2 Rien n'a été écrit.")
+                        .arg(backup, sentence(facts.problem)));
 
-    const QString real = realPath(campaign);
-    const bool exists = QFileInfo::exists(real);
-    Copied before;
-    if (exists)
-        before = backUp(real, store, QDateTime::currentDateTime(), {realPath(backup)});
-
-    ReplaceOptions options;
-    options.splitLinks = splitLinks;
-    if (exists) {
-        // The campaign must still be the one just backed up, else its last state would be lost.
-        options.check = [&](const Bytes &current) {
-            if (current.size() != before.size || current.modified() != before.modified)
-                throw ChangedOnDisk(QStringLiteral("La campagne %1 a changé sur le disque pendant la restauration (le "
-                                                   "jeu l'a peut-être enregistrée) : rien n'a été écrit.")
-                                        .arg(campaign));
+    // A typo never creates a file, and a file that is no campaign is never written over.
+    const QFileInfo target(campaign);
+    if (!target.exists() && !options.force)
+        throw OtherCampaign(QStringLiteral("La campagne %1 n'existe pas : rien n'a été écrit.").arg(campaign));
+    ReplaceOptions replace;
+    replace.splitLinks = options.splitLinks;
+    if (!options.force) {
+        replace.check = [&](const Bytes &current) {
+            const QString other = otherCampaignOf(factsOf(current), campaign, facts, backup);
+            if (!other.isEmpty())
+                throw OtherCampaign(other + QStringLiteral(" Rien n'a été écrit."));
         };
     }
     writeFileAtomically(
         campaign,
         [&](QFileDevice &temporary, const Bytes &) { FileCopy(content, temporary, campaign).range(0, content.size()); },
-        options);
-    backedUpThisRun().insert(real);
-    return before.path;
+        replace);
+    // The campaign now holds a backup's bytes: the next edit of this run needs no copy of it.
+    backedUpThisRun().insert(realPath(campaign));
+}
+
+QString restoreBackup(const QString &campaign, const QString &backup, const Store &store, const RestoreOptions &options)
+{
+    const BackupOnWrite backupFirst(campaign, store, When::EveryWrite, backup);
+    restoreBackup(campaign, backup, options);
+    return backupFirst.made();
 }
 
 } // namespace vz::backups

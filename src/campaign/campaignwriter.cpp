@@ -208,7 +208,11 @@ WrittenEdit setCurrentDate(const QString &path, const QString &typed, int refere
 {
     const qint64 day = typedDateToDayNumber(typed, referenceYear, format);
     return patchRecorded(path, WrittenEdit::Change::CurrentDate, -1, L::CurrentDate,
-                         int32Bytes(static_cast<qint32>(day)), [&](const Bytes &now) { checkStamp(now, stamp); });
+                         int32Bytes(static_cast<qint32>(day)), [&](const Bytes &now) {
+                             checkStamp(now, stamp);
+                             // A file every other edit refuses (no player's record) takes no date either.
+                             recordCounts(now, L::PlayerPilot);
+                         });
 }
 
 WrittenEdit setEnlistmentDate(const QString &path, const ShownPilot &pilot, const QString &typed, int referenceYear,

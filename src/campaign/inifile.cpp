@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QStringConverter>
 
 // The game and its players edit these files by hand. QSettings and the usual INI libraries
 // rewrite the whole file on save (line ends, blank lines, spacing, comments), so we patch the
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace vz {
 
@@ -54,6 +56,7 @@ struct Line
     QString name;             // section or key name, without the blanks around it
     Span value;               // Key: the value, without the blanks around it
     qsizetype valueStart = 0; // Key: first byte after '=' and the blanks that follow it
+    bool utf8 = false;        // how the line's bytes are read as text
 };
 
 // The first c inside the span, -1 when none: a search that stops at the end of the line keeps
@@ -66,26 +69,32 @@ qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
     return found == end ? -1 : found - raw.cbegin();
 }
 
-// How the bytes of one file are read as text: the game's files are Windows-1252; the editor's
-// own settings file is UTF-8, or Windows-1252 when an older editor wrote it.
-bool readsAsUtf8(const QByteArray &raw, IniFile::Encoding encoding)
+// How the bytes of one line are read as text: the game's files are Windows-1252; the editor's own
+// settings file is UTF-8, line by line, so that a line an older editor wrote in Windows-1252, or
+// one stray byte, leaves every other line as it reads.
+bool readsAsUtf8(QByteArrayView raw, bool editorFile)
 {
+    if (!editorFile)
+        return false;
     // Valid UTF-8 survives the round trip; anything else comes back with replacement characters.
-    return encoding == IniFile::Encoding::Utf8 && QString::fromUtf8(raw).toUtf8() == raw;
+    return QString::fromUtf8(raw).toUtf8() == raw;
 }
 
-QString decodeField(const QByteArray &raw, bool utf8)
+QString decodeField(QByteArrayView raw, bool utf8)
 {
     return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
 }
 
-QList<Line> parseLines(const QByteArray &raw, bool utf8)
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// start: where the text begins, after a UTF-8 byte order mark (Windows Notepad writes one), which
+// stays where it is.
+QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start = 0)
 {
     QList<Line> lines;
     // One allocation for a file of many lines, rather than a copy of them all at each growth.
     lines.reserve(raw.count('\n') + raw.count('\r') + 1);
     const qsizetype size = raw.size();
-    qsizetype start = 0;
     while (start < size) {
         Line line;
         line.begin = start;
@@ -98,6 +107,8 @@ QList<Line> parseLines(const QByteArray &raw, bool utf8)
         line.end = i;
         start = i;
 
+        line.utf8 = readsAsUtf8(QByteArrayView(raw).sliced(line.begin, line.contentEnd - line.begin), editorFile);
+        const bool utf8 = line.utf8;
         const Span text = trimmedSpan(raw, line.begin, line.contentEnd);
         if (text.begin == text.end) {
             line.kind = Line::Blank;
@@ -175,17 +186,20 @@ QByteArray encodeField(const QString &text, const QString &path, bool utf8)
     return raw;
 }
 
-QByteArray patched(const QByteArray &raw, const QByteArray &section, const QByteArray &key, const QByteArray &value,
-                   const QString &sectionName, const QString &keyName, bool utf8)
+QByteArray patched(const QByteArray &raw, qsizetype start, const QByteArray &section, const QByteArray &key,
+                   const QByteArray &value, const QString &sectionName, const QString &keyName, bool editorFile)
 {
-    const QList<Line> lines = parseLines(raw, utf8);
+    const QList<Line> lines = parseLines(raw, editorFile, start);
     const Location where = locate(lines, sectionName, keyName);
     const QByteArray eol = lineEndingOf(raw);
     const QByteArray keyLine = key + '=' + value;
 
     if (where.key >= 0) {
         const Line &line = lines.at(where.key);
-        return raw.left(line.valueStart) + value + raw.mid(line.contentEnd);
+        // A Windows-1252 line of the editor's file becomes UTF-8 as a whole, as its new value is.
+        const QByteArray head = raw.mid(line.begin, line.valueStart - line.begin);
+        return raw.left(line.begin) + (editorFile && !line.utf8 ? decodeText(head).toUtf8() : head) + value
+            + raw.mid(line.contentEnd);
     }
 
     // A file that ends without a line end keeps ending without one: the text we add is joined
@@ -204,13 +218,187 @@ QByteArray patched(const QByteArray &raw, const QByteArray &section, const QByte
 
     const QByteArray newSection = '[' + section + ']' + eol + keyLine;
     if (lines.isEmpty())
-        return raw + newSection + eol;
+        return raw.left(start) + newSection + eol;
     const Line &last = lines.last();
     if (last.end == last.contentEnd)
         return raw + eol + eol + newSection;
     if (last.kind == Line::Blank)
         return raw + newSection + eol;
     return raw + eol + newSection + eol;
+}
+
+// The editor's own file as text to parse and patch. Its bytes as they are, after a UTF-8 byte order
+// mark if it has one; a UTF-16 file (what Windows Notepad calls "Unicode") is turned into UTF-8 to be
+// read, and back into UTF-16, byte order mark included, to be written: every line the write does not
+// change comes back as it was.
+struct EditorText
+{
+    QByteArray text;
+    qsizetype start = 0;                             // where the lines begin
+    std::optional<QStringConverter::Encoding> utf16; // the file is UTF-16
+    QByteArray utf16Mark;                            // its byte order mark, when it has one
+};
+
+std::optional<QStringConverter::Encoding> utf16Of(const QByteArray &raw, QByteArray *mark)
+{
+    if (raw.startsWith("\xFF\xFE")) {
+        *mark = raw.left(2);
+        return QStringConverter::Utf16LE;
+    }
+    if (raw.startsWith("\xFE\xFF")) {
+        *mark = raw.left(2);
+        return QStringConverter::Utf16BE;
+    }
+    // Without a mark: its first characters each with a NUL byte on the same side, as ASCII text in
+    // UTF-16 has them, and no text in UTF-8 or Windows-1252.
+    const qsizetype start = std::min<qsizetype>(raw.size(), 8) & ~qsizetype(1);
+    bool little = start >= 2;
+    bool big = start >= 2;
+    for (qsizetype i = 0; i < start; i += 2) {
+        little = little && raw.at(i) != '\0' && raw.at(i + 1) == '\0';
+        big = big && raw.at(i) == '\0' && raw.at(i + 1) != '\0';
+    }
+    if (little)
+        return QStringConverter::Utf16LE;
+    if (big)
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+EditorText editorText(const QByteArray &raw, const QString &path)
+{
+    EditorText text;
+    text.utf16 = utf16Of(raw, &text.utf16Mark);
+    if (!text.utf16) {
+        text.text = raw;
+        text.start = raw.startsWith(Utf8Bom) ? Utf8Bom.size() : 0;
+        return text;
+    }
+    const QByteArray body = raw.mid(text.utf16Mark.size());
+    QStringDecoder decoder(*text.utf16, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = decoder.decode(body);
+    text.text = decoded.toUtf8();
+    QStringEncoder encoder(*text.utf16, QStringConverter::Flag::Stateless);
+    const QByteArray back = encoder.encode(QString::fromUtf8(text.text));
+    // Only a file that comes back byte for byte may be written: anything else would be changed.
+    if (decoder.hasError() || encoder.hasError() || back != body)
+        throw Error(QStringLiteral("Le fichier de réglages %1 semble écrit en UTF-16, mais ne se lit pas comme tel : "
+                                   "enregistrez-le en UTF-8.")
+                        .arg(path));
+    return text;
+}
+
+QByteArray editorBytes(const EditorText &text, const QByteArray &content)
+{
+    if (!text.utf16)
+        return content;
+    QStringEncoder encoder(*text.utf16, QStringConverter::Flag::Stateless);
+    return text.utf16Mark + QByteArray(encoder.encode(QString::fromUtf8(content)));
+}
+
+// A value of the editor's file that one line cannot hold as it is (a folder whose name holds a line
+// break, or begins or ends with a blank) is written between double quotes, with C escapes inside.
+bool needsQuotes(const QString &value)
+{
+    if (value.isEmpty())
+        return false;
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    if (blank(value.front()) || blank(value.back()) || value.front() == u'"')
+        return true;
+    return std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+QString quoted(const QString &value)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'"':
+            out += QStringLiteral("\\\"");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+// The value a quoted text stands for; a text that is not exactly such a quoted value (one typed by
+// hand, "C:\Jeu\" for instance) is taken as it is.
+QString unquoted(const QString &text)
+{
+    if (text.size() < 2 || text.front() != u'"' || text.back() != u'"')
+        return text;
+    QString out;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"')
+            return text;
+        if (c != u'\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= text.size() - 1)
+            return text;
+        switch (text.at(i).unicode()) {
+        case u'\\':
+            out += u'\\';
+            break;
+        case u'"':
+            out += u'"';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        case u't':
+            out += u'\t';
+            break;
+        case u'x': {
+            // Two hexadecimal digits, both inside the quotes.
+            if (i + 2 >= text.size() - 1)
+                return text;
+            const int high = hexDigit(text.at(i + 1));
+            const int low = hexDigit(text.at(i + 2));
+            if (high < 0 || low < 0)
+                return text;
+            out += QChar(char16_t(high * 16 + low));
+            i += 2;
+            break;
+        }
+        default:
+            return text;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -265,8 +453,8 @@ std::optional<qint32> parseIniInteger(const QString &text)
 
 struct IniSnapshot::Parsed
 {
-    QByteArray raw;
-    bool utf8 = false;
+    QByteArray text;
+    bool editorFile = false;
     QList<Line> lines;
 };
 
@@ -277,8 +465,10 @@ QString IniSnapshot::readString(const QString &section, const QString &key, cons
     const Location where = locate(m_parsed->lines, section, key);
     if (where.key < 0)
         return defaultValue;
-    const Span value = m_parsed->lines.at(where.key).value;
-    return decodeField(m_parsed->raw.mid(value.begin, value.end - value.begin), m_parsed->utf8);
+    const Line &line = m_parsed->lines.at(where.key);
+    const QString value = decodeField(
+        QByteArrayView(m_parsed->text).sliced(line.value.begin, line.value.end - line.value.begin), line.utf8);
+    return m_parsed->editorFile ? unquoted(value) : value;
 }
 
 qint32 IniSnapshot::readInteger(const QString &section, const QString &key, qint32 fallback) const
@@ -296,7 +486,16 @@ std::optional<QByteArray> IniFile::readRaw() const
     const QFileInfo info(m_path);
     if (!info.exists() || info.isDir())
         return std::nullopt;
-    return readRegularFile(m_path, caps::IniFile);
+    try {
+        return readRegularFile(m_path, caps::IniFile);
+    } catch (const TooLarge &) {
+        if (!isEditorFile())
+            throw;
+        // The editor's own file is no file of the game.
+        throw TooLarge(QStringLiteral("Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu.")
+                           .arg(m_path)
+                           .arg(caps::IniFile / (1024 * 1024)));
+    }
 }
 
 IniSnapshot IniFile::read() const
@@ -306,9 +505,16 @@ IniSnapshot IniFile::read() const
     if (!raw)
         return snapshot;
     auto parsed = std::make_shared<IniSnapshot::Parsed>();
-    parsed->utf8 = readsAsUtf8(*raw, m_encoding);
-    parsed->lines = parseLines(*raw, parsed->utf8);
-    parsed->raw = std::move(*raw);
+    parsed->editorFile = isEditorFile();
+    qsizetype start = 0;
+    if (parsed->editorFile) {
+        const EditorText text = editorText(*raw, m_path);
+        parsed->text = text.text;
+        start = text.start;
+    } else {
+        parsed->text = std::move(*raw);
+    }
+    parsed->lines = parseLines(parsed->text, parsed->editorFile, start);
     snapshot.m_parsed = std::move(parsed);
     return snapshot;
 }
@@ -331,17 +537,26 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
     }
-    const bool utf8 = m_encoding == Encoding::Utf8;
-    // An older editor's Windows-1252 settings file becomes UTF-8 as a whole: every text in it
-    // stays the same, and one file never mixes two encodings.
-    if (utf8 && !readsAsUtf8(raw, m_encoding))
-        raw = decodeText(raw).toUtf8();
+    const bool editorFile = isEditorFile();
+    EditorText text;
+    text.text = raw;
+    if (editorFile) {
+        try {
+            text = editorText(raw, m_path);
+        } catch (const Error &) {
+            throw Error(msg::cannotWrite(m_path));
+        }
+    }
 
-    const QByteArray rawSection = encodeField(section, m_path, utf8);
-    const QByteArray rawKey = encodeField(key, m_path, utf8);
-    const QByteArray rawValue = encodeField(value, m_path, utf8);
+    // Only the line of the key is written, in UTF-8 in the editor's file; every other line keeps
+    // its bytes, whatever they are.
+    const QByteArray rawSection = encodeField(section, m_path, editorFile);
+    const QByteArray rawKey = encodeField(key, m_path, editorFile);
+    const QByteArray rawValue =
+        encodeField(editorFile && needsQuotes(value) ? quoted(value) : value, m_path, editorFile);
 
-    const QByteArray content = patched(raw, rawSection, rawKey, rawValue, section, key, utf8);
+    const QByteArray content =
+        editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
     try {
         ReplaceOptions options;
         // A small file that its folder does not let us replace is written over in place.

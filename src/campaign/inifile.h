@@ -32,15 +32,19 @@ private:
 class IniFile
 {
 public:
-    // The game's files are Windows-1252; the editor's own settings file is UTF-8 (so that it
-    // can name any folder), and an older one in Windows-1252 is still read.
+    // The game's files are Windows-1252. Utf8 is the editor's own settings file: UTF-8 (so that it
+    // can name any folder), with or without a byte order mark, read line by line so that a line an
+    // older editor wrote in Windows-1252 still reads; a UTF-16 file is read and written as such. A
+    // value that one line cannot hold as it is (a line break, blanks around it) is written between
+    // double quotes with C escapes, and read back.
     enum class Encoding { Windows1252, Utf8 };
     explicit IniFile(QString path, Encoding encoding = Encoding::Windows1252);
 
     QString path() const { return m_path; }
 
     // The file as it is now. A missing file holds no key; a file that is not a regular file or
-    // passes the size cap throws "Ne peut ouvrir le fichier %s" (or the size text).
+    // passes the size cap throws "Ne peut ouvrir le fichier %s" (or TooLarge, which names the
+    // editor's own file as such).
     IniSnapshot read() const;
 
     // The value after the first '=', without the blanks around it; defaultValue when the file,
@@ -49,11 +53,13 @@ public:
     qint32 readInteger(const QString &section, const QString &key, qint32 fallback) const;
 
     // Sets the value, creating the file, the section or the key when missing, and leaves every
-    // other byte of the file as it was. Throws vz::Error "Ne peut écrire dans %s" on any failure.
+    // other byte of the file as it was (every other character of a UTF-16 file). Throws vz::Error
+    // "Ne peut écrire dans %s" on any failure.
     void writeString(const QString &section, const QString &key, const QString &value);
 
 private:
     std::optional<QByteArray> readRaw() const;
+    bool isEditorFile() const { return m_encoding == Encoding::Utf8; }
 
     QString m_path;
     Encoding m_encoding;

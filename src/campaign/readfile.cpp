@@ -37,7 +37,7 @@ QByteArray readWhole(int fd, const QString &path, qint64 cap)
     if (::fstat(fd, &st) != 0)
         throw Error(msg::cannotOpen(path));
     if (st.st_size > cap)
-        throw Error(tooLargeMessage(path));
+        throw TooLarge(tooLargeMessage(path));
     // The size is a hint only (the file may grow while it is read): the loop stops at cap + 1.
     QByteArray data;
     data.reserve(qsizetype(st.st_size) + 1);
@@ -56,7 +56,7 @@ QByteArray readWhole(int fd, const QString &path, qint64 cap)
         at += got;
     }
     if (at > cap)
-        throw Error(tooLargeMessage(path));
+        throw TooLarge(tooLargeMessage(path));
     return data;
 }
 

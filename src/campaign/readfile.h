@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campaign/error.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -20,9 +22,16 @@ inline constexpr qint64 IniFile = 2ll * 1024 * 1024;
 inline constexpr qint64 TextTable = 8ll * 1024 * 1024;
 } // namespace caps
 
+// A file longer than its cap; the message is tooLargeMessage's.
+class TooLarge : public Error
+{
+public:
+    using Error::Error;
+};
+
 // The one rule for opening an outside file for reading: only a regular file (after links) is
 // read; a FIFO, a device or a folder gets "Ne peut ouvrir le fichier %s" at once, never a wait.
-// Reads at most cap bytes; a longer file is refused with a French "too large" text.
+// Reads at most cap bytes; a longer file is refused with TooLarge.
 QByteArray readRegularFile(const QString &path, qint64 cap);
 
 // Opens path for reading or for reading and writing under the same rule, without blocking;

@@ -35,7 +35,8 @@ QStringList readRecent(const IniFile &settings)
 {
     QStringList paths;
     for (int i = 0; i < MaxRecent; ++i) {
-        const QString path = settings.readString(Section, key(i)).trimmed();
+        // The blanks around a value are the file's, already gone; blanks kept between quotes are the path's.
+        const QString path = settings.readString(Section, key(i));
         if (!path.isEmpty() && !paths.contains(path))
             paths << path;
     }

@@ -141,14 +141,28 @@ bool writeAll(int fd, const QByteArray &bytes, qint64 offset)
 }
 
 // Temporary files that a killed run left beside target: only ever made while the lock is held,
-// so under the lock none of them belongs to a live edit.
-void removeLeftovers(const QString &folder, const QString &targetName)
+// so under the lock none of them belongs to a live edit but ours, which is spared.
+void removeLeftovers(const QString &folder, const QString &targetName, const QString &ours = {})
 {
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        if (isTemporaryNameOf(name, targetName))
+        if (name != ours && isTemporaryNameOf(name, targetName))
             ::unlink(QFile::encodeName(folder + QLatin1Char('/') + name).constData());
     }
+}
+
+BeforeChange *&activeBeforeChange()
+{
+    static BeforeChange *active = nullptr;
+    return active;
+}
+
+// The file that path names, links followed: how a writer and a BeforeChange agree on one file.
+QString resolvedFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
 mode_t newFileMode()
@@ -232,7 +246,6 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
             throw Error(msg::cannotOpen(path));
         if (old.st_nlink > 1 && !options.splitLinks)
             throw HasOtherNames(otherNamesMessage(path, old.st_nlink));
-        removeLeftovers(folder, name);
     }
 
     QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + name + QStringLiteral(".vazavod-XXXXXX"));
@@ -297,6 +310,11 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
             throw Error(msg::cannotOpen(path));
         options.check(readOpenFile(locked.fd, path, modifiedTime(locked.fd, path)));
     }
+    if (exists) {
+        BeforeChange::runFor(target, locked.fd);
+        // Leftovers of a killed write go with a write that is sure to happen, never with a refused one.
+        removeLeftovers(folder, name, QFileInfo(QFile::decodeName(temporary)).fileName());
+    }
 
     if (fails(io::Step::Commit) || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
         throw Error(msg::cannotWrite(path));
@@ -334,6 +352,9 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         // Only what the check looks at is read.
         check(readOpenFile(file.fd, path, modifiedTime(file.fd, path)));
     }
+    BeforeChange::runFor(path, file.fd);
+    const QFileInfo target(resolvedFile(path));
+    removeLeftovers(target.absolutePath(), target.fileName());
     if (fails(io::Step::Seek))
         throw Error(msg::cannotWrite(path));
     if (fails(io::Step::Write) || !writeAll(file.fd, bytes, offset))
@@ -346,6 +367,31 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         throw ChangedOnDisk(replacedMessage(path));
     if (fails(io::Step::Close) || ::close(file.release()) != 0)
         throw Error(msg::cannotWrite(path));
+}
+
+BeforeChange::BeforeChange(const QString &path, Action action)
+    : m_target(resolvedFile(path)), m_action(std::move(action)), m_previous(std::exchange(activeBeforeChange(), this))
+{
+}
+
+BeforeChange::~BeforeChange()
+{
+    activeBeforeChange() = m_previous;
+}
+
+void BeforeChange::runFor(const QString &target, int fd)
+{
+    BeforeChange *active = activeBeforeChange();
+    if (!active || resolvedFile(target) != active->m_target)
+        return;
+    // Whatever the action writes itself is no change of this file.
+    activeBeforeChange() = nullptr;
+    struct Restore
+    {
+        BeforeChange *active;
+        ~Restore() { activeBeforeChange() = active; }
+    } restore{active};
+    active->m_action(readOpenFile(fd, target, modifiedTime(fd, target)));
 }
 
 void readLocked(const QString &path, const std::function<void(const Bytes &current)> &read)

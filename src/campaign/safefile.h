@@ -44,7 +44,8 @@ struct ReplaceOptions
 
 // Replaces the whole file through a temporary file in the same folder and a rename: the file on
 // disk is always wholly old or wholly new. The temporary file is hidden and named
-// ".NAME.vazavod-XXXXXX"; leftovers of a killed run are removed by the next replacement. The
+// ".NAME.vazavod-XXXXXX"; leftovers of a killed run are removed by the next write of the file, of
+// either kind, once its checks have passed. The
 // file's owner, group and permissions are kept (the owner where the system permits).
 // "Ne peut créer le fichier %s" when the temporary file cannot be made, "Ne peut écrire dans %s"
 // when the write or the rename fails.
@@ -58,8 +59,31 @@ void writeFileAtomically(const QString &path, const ContentWriter &write, const 
 
 // Writes bytes at offset of an existing file, in place, in one write: never creates the file,
 // never changes its length. check, when given, sees the file through the same open handle first.
-// After the write the path must still name the file written, else ChangedOnDisk.
+// After the write the path must still name the file written, else ChangedOnDisk. Removes the
+// leftovers of a killed replacement, as writeFileAtomically does.
 void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, const WriteCheck &check = {});
+
+// Runs under the lock of each write of the file that path names (links followed), once the
+// write's own check has passed and right before the file changes: after it, only the write itself
+// can fail. Throwing there writes nothing. Active while the object lives; the newest one counts.
+// How a campaign's backup rides on the write that changes it.
+class BeforeChange
+{
+public:
+    using Action = std::function<void(const Bytes &current)>;
+    BeforeChange(const QString &path, Action action);
+    ~BeforeChange();
+    BeforeChange(const BeforeChange &) = delete;
+    BeforeChange &operator=(const BeforeChange &) = delete;
+
+    // For the writers above: runs the action when target names its file, through the locked fd.
+    static void runFor(const QString &target, int fd);
+
+private:
+    QString m_target;
+    Action m_action;
+    BeforeChange *m_previous;
+};
 
 // Reads the file under the lock that the writers above take, so that no edit of ours changes it
 // while read looks at it: a copy is one state of the file, never two.

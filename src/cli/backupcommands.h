@@ -15,7 +15,8 @@ backups::Store backupStore(const Context &context);
 // backups CAMPAGNE: the backups of the campaign, newest first, as JSON.
 void backupsCommand(const Invocation &args, const Context &context);
 
-// restore [--split-links] CAMPAGNE SAUVEGARDE: puts a backup back in place of the campaign.
+// restore [--no-backup] [--split-links] [--force] CAMPAGNE SAUVEGARDE: puts a backup back in place of
+// the campaign, after backing it up as it is.
 void restoreCommand(const Invocation &args, const Context &context);
 
 // The commands that change a campaign (their first argument) back it up before they run,

@@ -65,8 +65,21 @@ TabPilot pilotOfTab(const QString &path, const QString &tabText)
     const int tab = indexArgument(tabText);
     Bytes bytes = readFileBytes(path);
     const CampaignModel model = buildCampaignModel(bytes, TTextData(), RegionalFormat());
-    if (tab < 0 || tab >= model.roster.size())
+    if (tab < 0 || tab >= model.roster.size()) {
+        // A tab that a damaged roster hides is no typing error: the file is told damaged, and where.
+        if (tab > 0 && !model.problems.isEmpty()) {
+            const QString where = model.pilotCountOffset >= 0
+                ? QStringLiteral("à partir de la position %1").arg(model.pilotCountOffset)
+                : QStringLiteral("après la fiche de votre pilote (position %1)").arg(layout::PlayerPilot);
+            throw Error(QStringLiteral("La campagne %1 est endommagée dans les fiches de l'escadrille, %2 : l'onglet "
+                                       "%3 n'y est pas lu (%4 onglet(s) lu(s)). %5 Rien n'a été écrit.")
+                            .arg(path, where)
+                            .arg(tab)
+                            .arg(model.roster.size())
+                            .arg(model.problems.join(QLatin1Char(' '))));
+        }
         throw Error(msg::listIndex(tab));
+    }
     const qint64 offset = model.roster.at(tab).offset;
     const auto [k, m] = recordCounts(bytes, offset);
     // The write is checked against this very read: an edit made meanwhile by another run is
@@ -108,8 +121,10 @@ void setScore(const Invocation &args, const Context &)
 void setCurrentDate(const Invocation &args, const Context &)
 {
     const QStringList &a = args.positional;
-    // The file must exist before the date is judged.
+    // The file must exist, and read as a campaign as every other edit checks it, before the date is judged.
     const Bytes bytes = readFileBytes(a[0]);
+    buildCampaignModel(bytes, TTextData(), RegionalFormat());
+    recordCounts(bytes, layout::PlayerPilot);
     edit::setCurrentDate(a[0], a[1], storedYear(bytes, layout::CurrentDate), RegionalFormat(), edit::stampOf(bytes));
 }
 
@@ -185,10 +200,13 @@ const std::vector<CliCommand> &commands()
          QStringLiteral("portrait (seul le nom du fichier est gardé)"), {}, {}, 3, 3, setPortrait},
         {QStringLiteral("backups"), QStringLiteral("CAMPAGNE"),
          QStringLiteral("les sauvegardes de la campagne, en JSON"), {}, {}, 1, 1, backupsCommand},
-        {QStringLiteral("restore"), QStringLiteral("[--split-links] CAMPAGNE SAUVEGARDE"),
+        {QStringLiteral("restore"), QStringLiteral("[--no-backup] [--split-links] [--force] CAMPAGNE SAUVEGARDE"),
          QStringLiteral("remet une sauvegarde à la place de la campagne,"),
-         {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est")},
-         {{QStringLiteral("--split-links"), QString()}}, 2, 2, restoreCommand},
+         {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est ;"),
+          QStringLiteral("--force : même dans un fichier absent, qui n'est pas une campagne,"),
+          QStringLiteral("ou d'une autre escadrille ou d'un autre pilote que la sauvegarde")},
+         {{QStringLiteral("--no-backup"), QString()}, {QStringLiteral("--split-links"), QString()},
+          {QStringLiteral("--force"), QString()}}, 2, 2, restoreCommand},
         {QStringLiteral("recent"), QStringLiteral("[--editor-folder DOSSIER]"),
          QStringLiteral("les campagnes ouvertes en dernier, comme le menu les montre, en JSON"), {},
          {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 0, 0, recentCommand},

@@ -93,6 +93,11 @@ void TBackupsForm::fill(const backups::Store &store)
         item->setText(Size, tr("%1 octets").arg(locale.toString(backup.size)));
         item->setTextAlignment(Size, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(Made, backup.path);
+        if (backup.sharedName)
+            item->setToolTip(Made,
+                             backup.path + QLatin1Char('\n')
+                                 + tr("Nommée par une version antérieure d'après le dossier et le fichier de la "
+                                      "campagne seulement : elle peut venir d'une autre campagne du même nom."));
         if (backup.restorable()) {
             item->setText(Pilot, backup.pilotName);
             item->setText(CampaignDate, backup.campaignDate);
@@ -134,24 +139,41 @@ void TBackupsForm::RestoreButtonClick()
         if (!backup.restorable())
             throw Error(backup.problem);
         const QString campaign = m_host->campaignPath();
-        if (!seams().ask(this,
-                         tr("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
-                            "qu'elle est maintenant sera d'abord sauvegardée.")
-                             .arg(campaign, madeText(backup.made))))
+        // A backup of another squadron or another pilot is told in the question itself.
+        const QString other = backups::otherCampaign(campaign, backup.path);
+        const QString question = tr("Remplacer la campagne %1 par la sauvegarde du %2 ?\n\nLa campagne telle "
+                                    "qu'elle est maintenant sera d'abord sauvegardée.")
+                                     .arg(campaign, madeText(backup.made));
+        if (!seams().ask(this, other.isEmpty() ? question : other + QStringLiteral("\n\n") + question))
             return;
-        // A restore is not undone step by step: the host empties its history instead.
-        m_host->runWrite(this, EditHost::Reread::Campaign, [&] {
-            try {
-                backups::restoreBackup(campaign, backup.path, m_store);
-            } catch (const HasOtherNames &e) {
-                if (seams().ask(this,
-                                e.message()
-                                    + tr("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
-                                         "sauvegarde ; les autres noms garderont le fichier actuel.")))
-                    backups::restoreBackup(campaign, backup.path, m_store, true);
-            }
-            return edit::WrittenEdit{};
-        });
+        backups::RestoreOptions options;
+        options.force = !other.isEmpty();
+        // A restore is not undone step by step: the host empties its history instead. It backs up
+        // the campaign before every restore, never removing the backup put back.
+        m_host->runWrite(
+            this, EditHost::Reread::Campaign,
+            [&] {
+                // Each answer is kept: the write may run again without a backup.
+                for (;;) {
+                    try {
+                        backups::restoreBackup(campaign, backup.path, options);
+                        break;
+                    } catch (const HasOtherNames &e) {
+                        if (!seams().ask(this,
+                                         e.message()
+                                             + tr("\n\nRestaurer quand même ? Seul ce nom-ci recevra la "
+                                                  "sauvegarde ; les autres noms garderont le fichier actuel.")))
+                            break;
+                        options.splitLinks = true;
+                    } catch (const backups::OtherCampaign &e) {
+                        if (!seams().ask(this, e.message() + tr("\n\nRestaurer quand même ?")))
+                            break;
+                        options.force = true;
+                    }
+                }
+                return edit::WrittenEdit{};
+            },
+            {backups::When::EveryWrite, backup.path});
         // The backup made before the restore, and the differences from the file now.
         fill(m_store);
     });

@@ -396,20 +396,24 @@ void TKillsConfirmationForm::ConfirmationRadioGroupClick(int item)
 void TKillsConfirmationForm::BitBtn2Click()
 {
     // An erased victory moves the records after it: the roster is found again.
-    okHandler(m_host, this, EditHost::Reread::Campaign, [this] {
+    // Asked once, even when the write runs again without a backup.
+    bool splitLinks = false;
+    okHandler(m_host, this, EditHost::Reread::Campaign, [this, &splitLinks] {
         const QString path = m_host->campaignPath();
         if (m_killCode == KillCode::Probable)
             return edit::makeVictoryProbable(path, m_pilot, m_victory);
         if (m_killCode == KillCode::Erase) {
             try {
-                return edit::eraseVictory(path, m_pilot, m_victory);
+                return edit::eraseVictory(path, m_pilot, m_victory, splitLinks);
             } catch (const HasOtherNames &e) {
                 // Splitting the names is the user's choice, asked before anything is written.
                 if (seams().ask(this,
                                 e.message()
                                     + tr("\n\nEffacer la victoire quand même ? Seul ce nom-ci recevra le fichier "
-                                         "modifié ; les autres noms garderont l'ancien.")))
+                                         "modifié ; les autres noms garderont l'ancien."))) {
+                    splitLinks = true;
                     return edit::eraseVictory(path, m_pilot, m_victory, true);
+                }
             }
         }
         return edit::WrittenEdit();

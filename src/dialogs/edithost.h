@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/backups.h"
 #include "campaign/campaignwriter.h"
 
 #include <QString>
@@ -9,6 +10,14 @@
 class QWidget;
 
 namespace vz::ui {
+
+// How a write backs the campaign up (backups::BackupOnWrite): as an edit, before the campaign's first
+// change in this run; or as a restore, before every write, never removing the backup put back.
+struct WriteBackup
+{
+    backups::When when = backups::When::FirstChangeOfRun;
+    QString spare;
+};
 
 // What an edit dialog needs of the window it edits for: the campaign, the pilot shown, the tab,
 // and one way to run its write so that the window then shows what the file holds.
@@ -31,11 +40,13 @@ public:
     // A write returns what it wrote (empty when it wrote nothing), so that the host can take it back.
     using Write = std::function<edit::WrittenEdit()>;
 
-    // Runs a write. Its error is shown over parent, and the window reads the file again all the
-    // same (the game may have saved it, or a failed write may have gone through). After a write
-    // that went through, the window reads what reread says: the sheet shown before the write, or
-    // the whole campaign with the tab selected before the write.
-    virtual void runWrite(QWidget *parent, Reread reread, const Write &write) = 0;
+    // Runs a write, backing the campaign up first as backup says. A backup that cannot be made is
+    // told, and the write runs again without one only if the user wants. Its error is shown over
+    // parent, and the window reads the file again all the same (the game may have saved it, or a
+    // failed write may have gone through). After a write that went through, the window reads what
+    // reread says: the sheet shown before the write, or the whole campaign with the tab selected
+    // before the write. write may run twice: its first run wrote nothing.
+    virtual void runWrite(QWidget *parent, Reread reread, const Write &write, const WriteBackup &backup = {}) = 0;
 };
 
 } // namespace vz::ui

@@ -176,7 +176,8 @@ private slots:
                        {"properties", "--game-folder", "a"},  {"squadrons", "--game-folder", "a"},
                        {"filelist", "--game-folder", "a"},    {"date", "--number", "1"},
                        {"date", "--hex", "1"},                {"rename", "--no-backup", nullptr},
-                       {"victory", "--no-backup", nullptr},   {"restore", "--split-links", nullptr}};
+                       {"victory", "--no-backup", nullptr},   {"restore", "--split-links", nullptr},
+                       {"restore", "--no-backup", nullptr},   {"restore", "--force", nullptr}};
         for (const auto &o : options) {
             const QString option = QString::fromLatin1(o.option);
             QStringList once{option};

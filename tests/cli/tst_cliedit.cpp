@@ -217,6 +217,66 @@ private slots:
             QVERIFY(!QFile::exists(path));
         }
     }
+
+    // A file that every edit refuses as no campaign is refused by the current date too, in the
+    // same words, and left as it was.
+    // clang-format off
+    void notACampaignIsRefusedByEveryEdit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("too short for a campaign") << build::buildCampaign(build::sampleCampaign()).bytes.left(3300);
+        QTest::newRow("a text file") << QByteArray("[Vornel]\r\nBunny=1\r\n").repeated(300);
+        QTest::newRow("a binary") << QByteArray(6000, '\xff');
+    }
+    // clang-format on
+
+    void notACampaignIsRefusedByEveryEdit()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = test::writeFile(m_dir, "SAVES/notes.dat", bytes);
+        const CliResult score = runCli({"set-score", path, "0", "1400"}, NoEditorFolder);
+        const CliResult date = runCli({"set-current-date", path, "11/11/18"}, NoEditorFolder);
+        QCOMPARE(score.code, 1);
+        QCOMPARE(date.code, 1);
+        QCOMPARE(date.err, score.err);
+        QCOMPARE(test::readFile(path), bytes);
+    }
+
+    // A tab that a damaged roster hides is no typing error: the file is told damaged, and where.
+    // clang-format off
+    void damagedRosterIsTold_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("negative pilot count") << "count" << "à partir de la position ";
+        QTest::newRow("no record marker") << "marker" << "après la fiche de votre pilote (position 3208)";
+    }
+    // clang-format on
+
+    void damagedRosterIsTold()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, where);
+        build::Campaign c = build::sampleCampaign();
+        if (damage == "count") {
+            c.storedPilotCount = -5;
+        } else {
+            c.player.marker = false;
+            for (build::Pilot &p : c.squadron)
+                p.marker = false;
+        }
+        const QByteArray bytes = build::buildCampaign(c).bytes;
+        const QString path = test::writeFile(m_dir, "SAVES/campgn05.dat", bytes);
+        const CliResult r = runCli({"set-score", path, "1", "1400"}, NoEditorFolder);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(
+            r.err.startsWith(
+                QStringLiteral("La campagne %1 est endommagée dans les fiches de l'escadrille, %2").arg(path, where)),
+            qPrintable(r.err));
+        QVERIFY2(r.err.contains("l'onglet 1 n'y est pas lu"), qPrintable(r.err));
+        QVERIFY2(r.err.contains("Rien n'a été écrit."), qPrintable(r.err));
+        QCOMPARE(test::readFile(path), bytes);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliEdit)

@@ -1,9 +1,12 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
+#include "campaign/layout.h"
+#include "campaign/safefile.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -29,6 +32,21 @@ QByteArray campaignBytes(const Change &change = {})
 QByteArray withScore(float score)
 {
     return campaignBytes([score](build::Campaign &c) { c.player.score = score; });
+}
+
+// A change of a few bytes in place, as an edit makes it.
+void patchDate(const QString &campaign, qint32 day)
+{
+    QByteArray bytes(4, '\0');
+    build::putInt32(bytes, 0, day);
+    patchFile(campaign, layout::CurrentDate, bytes);
+}
+
+// A name of the campaign's own: the folder, the file name, eight hexadecimal digits, the time.
+QString namePattern(const QString &folderAndStem, const QString &time)
+{
+    return QRegularExpression::anchoredPattern(QRegularExpression::escape(folderAndStem + "-") + "[0-9a-f]{8}-"
+                                               + QRegularExpression::escape(time + ".dat"));
 }
 
 } // namespace
@@ -63,11 +81,11 @@ private slots:
     {
         QTest::addColumn<QString>("campaign");
         QTest::addColumn<int>("sequence");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("folder, stem, time") << "SAVES/campgn01.dat" << 0 << "SAVES-campgn01-2026-12-16T10-42-07.dat";
-        QTest::newRow("second of the same second") << "SAVES/campgn01.dat" << 2 << "SAVES-campgn01-2026-12-16T10-42-07-2.dat";
+        QTest::addColumn<QString>("name"); // the eight digits of the campaign's own left out
+        QTest::newRow("folder, stem, mark, time") << "SAVES/campgn01.dat" << 0 << "SAVES-campgn01|2026-12-16T10-42-07";
+        QTest::newRow("second of the same second") << "SAVES/campgn01.dat" << 2 << "SAVES-campgn01|2026-12-16T10-42-07-2";
         QTest::newRow("upper-case name, last dot only")
-            << "Saves/CAMPGN02.old.DAT" << 0 << "Saves-CAMPGN02.old-2026-12-16T10-42-07.dat";
+            << "Saves/CAMPGN02.old.DAT" << 0 << "Saves-CAMPGN02.old|2026-12-16T10-42-07";
     }
     // clang-format on
 
@@ -76,16 +94,31 @@ private slots:
         QFETCH(QString, campaign);
         QFETCH(int, sequence);
         QFETCH(QString, name);
-        QCOMPARE(backups::backupName(m_root.filePath(campaign), Noon, sequence), name);
+        const QString made = backups::backupName(m_root.filePath(campaign), Noon, sequence);
+        QVERIFY2(QRegularExpression(namePattern(name.section('|', 0, 0), name.section('|', 1))).match(made).hasMatch(),
+                 qPrintable(made));
+    }
+
+    // Each campaign has a name of its own, decided by its full path: two installs of the game hold
+    // SAVES/campgn01.dat each, and folder and file names joined by dashes meet too. Another name of
+    // the same file (a link) is the same campaign.
+    void namesOfOneCampaignOnly()
+    {
+        const auto name = [&](const QString &campaign) { return backups::backupName(m_root.filePath(campaign), Noon); };
+        QVERIFY(name("game/SAVES/campgn01.dat") != name("other-game/SAVES/campgn01.dat"));
+        QVERIFY(name("A-b/c.dat") != name("A/b-c.dat"));
+        QCOMPARE(name("game/SAVES/campgn01.dat"), name("game/SAVES/campgn01.dat"));
+        QVERIFY(QFile::link(m_campaign, m_root.filePath("game/SAVES/link.dat")));
+        QCOMPARE(name("game/SAVES/link.dat"), name("game/SAVES/campgn01.dat"));
     }
 
     // The copy is the file byte for byte, named after the campaign, and leaves nothing else behind.
     void copiesTheFileAsItIs()
     {
         const QString made = backups::makeBackup(m_campaign, m_store, Noon);
-        QCOMPARE(made, QDir(m_folder).canonicalPath() + "/SAVES-campgn01-2026-12-16T10-42-07.dat");
+        QCOMPARE(made, QDir(m_folder).canonicalPath() + '/' + backups::backupName(m_campaign, Noon));
         QCOMPARE(test::readFile(made), campaignBytes());
-        QCOMPARE(backupNames(), QStringList{"SAVES-campgn01-2026-12-16T10-42-07.dat"});
+        QCOMPARE(backupNames(), QStringList{backups::backupName(m_campaign, Noon)});
         QCOMPARE(test::entriesOf(m_root.filePath("game/SAVES")), QStringList{"campgn01.dat"});
     }
 
@@ -98,9 +131,11 @@ private slots:
         QTest::addColumn<QList<float>>("scores"); // the campaign's score at each backup, all in the same second
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QString>("newest");
-        const QString first = "SAVES-campgn01-2026-12-16T10-42-07.dat";
-        const QString second = "SAVES-campgn01-2026-12-16T10-42-07-1.dat";
-        const QString third = "SAVES-campgn01-2026-12-16T10-42-07-2.dat";
+        // The campaign of every case, as init() makes it.
+        const QString campaign = m_root.filePath("game/SAVES/campgn01.dat");
+        const QString first = backups::backupName(campaign, Noon);
+        const QString second = backups::backupName(campaign, Noon, 1);
+        const QString third = backups::backupName(campaign, Noon, 2);
         QTest::newRow("same bytes twice") << 20 << QList<float>{1, 1} << QStringList{first} << first;
         QTest::newRow("two states in one second") << 20 << QList<float>{1, 2} << QStringList{second, first} << second;
         QTest::newRow("back to an older state: compared with the newest only")
@@ -184,51 +219,98 @@ private slots:
         QCOMPARE(backups::keptCount(IniFile(path, IniFile::Encoding::Utf8)), kept);
     }
 
-    // Only the first change of a campaign in a run backs it up.
-    void oncePerRun()
+    // The backup rides on the write, under its lock: a write refused by its own check, or by its
+    // content, backs up nothing (not even a folder is made); the first write of a campaign in a run
+    // backs it up as it was, the later ones do not, whatever name of the file they use.
+    void backupRidesOnTheWrite()
     {
-        QVERIFY(!backups::backUpOncePerRun(m_campaign, m_store).isEmpty());
-        test::writeBytes(m_campaign, withScore(7));
-        QVERIFY(backups::backUpOncePerRun(m_campaign, m_store).isEmpty());
-        // Another name of the same file is the same campaign.
+        {
+            const backups::BackupOnWrite backup(m_campaign, m_store);
+            const auto refuse = [](const Bytes &) { throw Error(QStringLiteral("refusé")); };
+            QCOMPARE(test::errorOf([&] { patchFile(m_campaign, layout::CurrentDate, "abcd", refuse); }), "refusé");
+            QCOMPARE(test::errorOf([&] {
+                         writeFileAtomically(m_campaign, [&](QFileDevice &, const Bytes &now) { refuse(now); });
+                     }),
+                     "refusé");
+            QVERIFY(backup.made().isEmpty());
+            QVERIFY(!QFileInfo::exists(m_folder));
+            QCOMPARE(test::readFile(m_campaign), campaignBytes());
+
+            // A write of another file is no change of the campaign.
+            writeFileAtomically(m_root.filePath("game/Campaign.ini"), QByteArray("[Campaign]\r\n"));
+            QVERIFY(!QFileInfo::exists(m_folder));
+
+            patchDate(m_campaign, 2421600);
+            QCOMPARE(test::readFile(backup.made()), campaignBytes());
+        }
+        const QByteArray firstEdit = test::readFile(m_campaign);
         const QString link = m_root.filePath("game/SAVES/link.dat");
         QVERIFY(QFile::link(m_campaign, link));
-        QVERIFY(backups::backUpOncePerRun(link, m_store).isEmpty());
+        for (const QString &name : {m_campaign, link}) {
+            const backups::BackupOnWrite backup(name, m_store);
+            patchDate(name, 2421700);
+            QVERIFY(backup.made().isEmpty());
+        }
         QCOMPARE(backupNames().size(), 1);
-        QCOMPARE(test::readFile(m_folder + '/' + backupNames().first()), campaignBytes());
+
+        // A restore backs up at every write, whatever this run did before.
+        {
+            const backups::BackupOnWrite backup(m_campaign, m_store, backups::When::EveryWrite);
+            patchDate(m_campaign, 2421800);
+            QVERIFY(!backup.made().isEmpty());
+        }
+        QCOMPARE(backupNames().size(), 2);
 
         // A missing campaign is not backed up, and does not count as done.
         const QString missing = m_root.filePath("game/SAVES/campgn09.dat");
-        QVERIFY(backups::backUpOncePerRun(missing, m_store).isEmpty());
-        test::writeBytes(missing, withScore(3));
-        QVERIFY(!backups::backUpOncePerRun(missing, m_store).isEmpty());
+        {
+            const backups::BackupOnWrite backup(missing, m_store);
+            QVERIFY(!test::errorOf([&] { patchDate(missing, 2421600); }).isEmpty());
+            test::writeBytes(missing, withScore(3));
+            patchDate(missing, 2421600);
+            QCOMPARE(test::readFile(backup.made()), withScore(3));
+        }
 
         backups::forgetThisRun();
-        QVERIFY(!backups::backUpOncePerRun(m_campaign, m_store).isEmpty());
+        const backups::BackupOnWrite backup(m_campaign, m_store);
+        patchDate(m_campaign, 2421900);
+        QVERIFY(!backup.made().isEmpty());
+        QVERIFY(firstEdit != campaignBytes());
     }
 
-    // Backups never go into the game's folder, however the folder is named.
+    // Backups never go into the campaign's own folder, which the game lists, however the folder is
+    // named; anywhere else in the game's folder is allowed (the editor's folder often lies there).
     // clang-format off
-    void neverInsideTheGame_data()
+    void backupsFolderPlace_data()
     {
         QTest::addColumn<QString>("folder"); // below the test's root
-        QTest::newRow("the game's folder") << "game";
-        QTest::newRow("below the game's folder") << "game/sauvegardes";
-        QTest::newRow("the campaign's folder") << "game/SAVES/sauvegardes";
-        QTest::newRow("through a link to the game") << "link-to-game/sauvegardes";
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("the game's folder") << "game" << true;
+        QTest::newRow("below the game's folder") << "game/vazavod/sauvegardes" << true;
+        QTest::newRow("through a link to the game") << "link-to-game/sauvegardes" << true;
+        QTest::newRow("the campaign's folder") << "game/SAVES" << false;
+        QTest::newRow("below the campaign's folder") << "game/SAVES/sauvegardes" << false;
+        QTest::newRow("through a link to the campaign's folder") << "link-to-game/SAVES/sauvegardes" << false;
     }
     // clang-format on
 
-    void neverInsideTheGame()
+    void backupsFolderPlace()
     {
         QFETCH(QString, folder);
+        QFETCH(bool, allowed);
         QVERIFY(QFile::link(m_root.filePath("game"), m_root.filePath("link-to-game")));
         m_store.folder = m_root.filePath(folder);
-        const QString error = test::errorOf([&] { backups::makeBackup(m_campaign, m_store, Noon); });
-        QVERIFY2(error.startsWith("Le dossier des sauvegardes "), qPrintable(error));
-        QVERIFY2(error.contains(" est dans le dossier du jeu "), qPrintable(error));
-        QCOMPARE(test::entriesOf(m_root.filePath("game")), QStringList{"SAVES"});
-        QCOMPARE(test::entriesOf(m_root.filePath("game/SAVES")), QStringList{"campgn01.dat"});
+        QString made;
+        const QString error = test::errorOf([&] { made = backups::makeBackup(m_campaign, m_store, Noon); });
+        if (allowed) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(test::readFile(made), campaignBytes());
+        } else {
+            QVERIFY2(error.startsWith("Le dossier des sauvegardes "), qPrintable(error));
+            QVERIFY2(error.contains(" est dans le dossier de la campagne "), qPrintable(error));
+            QCOMPARE(test::entriesOf(m_root.filePath("game")), QStringList{"SAVES"});
+            QCOMPARE(test::entriesOf(m_root.filePath("game/SAVES")), QStringList{"campgn01.dat"});
+        }
     }
 
     // The temporary files of a run killed while it copied go with the next backup; a live one stays.
@@ -243,7 +325,7 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         file.close();
         backups::makeBackup(m_campaign, m_store, Noon);
-        QCOMPARE(backupNames(), (QStringList{".vazavod-backup-Ef34Gh", "SAVES-campgn01-2026-12-16T10-42-07.dat"}));
+        QCOMPARE(backupNames(), (QStringList{".vazavod-backup-Ef34Gh", backups::backupName(m_campaign, Noon)}));
     }
 
     // A copy that cannot be written leaves no file, and keeps the older backups.
@@ -323,7 +405,9 @@ private slots:
         QCOMPARE(test::readFile(backup), original);
         QCOMPARE(test::entriesOf(m_root.filePath("game/SAVES")), QStringList{"campgn01.dat"});
         // The restore was this run's backup of the campaign.
-        QVERIFY(backups::backUpOncePerRun(m_campaign, m_store).isEmpty());
+        const backups::BackupOnWrite backupFirst(m_campaign, m_store);
+        patchDate(m_campaign, 2421600);
+        QVERIFY(backupFirst.made().isEmpty());
     }
 
     // Restoring the oldest backup when the store is full: the backup made before does not remove it.
@@ -339,40 +423,238 @@ private slots:
         QVERIFY(QFile::exists(oldest));
     }
 
+    // A restore refuses, writing nothing and saying so, a backup that is no campaign, a target that
+    // is missing or no campaign or another campaign than the backup's (unless forced), and a
+    // campaign with other names (unless they are split).
     // clang-format off
     void restoreRefusals_data()
     {
         QTest::addColumn<QByteArray>("backup");
-        QTest::addColumn<bool>("links");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("damaged backup") << campaignBytes().left(1000) << false << "La sauvegarde ";
-        QTest::newRow("campaign with two names") << campaignBytes() << true << "Le fichier ";
+        QTest::addColumn<QString>("target"); // campaign, missing, text, links
+        QTest::addColumn<QString>("message"); // part of the refusal
+        QTest::addColumn<QString>("option");  // what lets it through; empty: nothing
+        const QByteArray sample = campaignBytes();
+        QTest::newRow("damaged backup") << sample.left(1000) << "campaign" << "ne peut pas être restaurée" << "";
+        QTest::newRow("backup of zeros") << QByteArray(sample.size(), '\0') << "campaign" << "ne peut pas être restaurée" << "";
+        QTest::newRow("backup without a record marker")
+            << campaignBytes([](build::Campaign &c) {
+                   c.player.marker = false;
+                   for (build::Pilot &p : c.squadron)
+                       p.marker = false;
+               })
+            << "campaign" << "ne peut pas être restaurée" << "";
+        QTest::newRow("campaign with two names") << sample << "links" << "liens physiques" << "split";
+        QTest::newRow("backup of another squadron")
+            << campaignBytes([](build::Campaign &c) { c.squadronName = QStringLiteral("Jasta 11"); })
+            << "campaign" << "est celle d'une autre campagne (escadrille « Jasta 11 »" << "force";
+        QTest::newRow("backup of another player")
+            << campaignBytes([](build::Campaign &c) { c.player.lastName = QStringLiteral("Navarre"); })
+            << "campaign" << "pilote « Étienne Navarre »" << "force";
+        QTest::newRow("missing target: a typo") << sample << "missing" << "n'existe pas" << "force";
+        QTest::newRow("target that is no campaign") << sample << "text" << "ne se lit pas comme une campagne" << "force";
     }
     // clang-format on
 
     void restoreRefusals()
     {
         QFETCH(QByteArray, backup);
-        QFETCH(bool, links);
+        QFETCH(QString, target);
         QFETCH(QString, message);
+        QFETCH(QString, option);
         const QString path = m_folder + '/' + backups::backupName(m_campaign, Noon);
         test::writeBytes(path, backup);
-        test::writeBytes(m_campaign, withScore(5));
-        if (links)
+        const QByteArray before = target == "text" ? QByteArray(5000, 'x') : withScore(5);
+        if (target == "missing")
+            QVERIFY(QFile::remove(m_campaign));
+        else
+            test::writeBytes(m_campaign, before);
+        if (target == "links")
             QCOMPARE(::link(QFile::encodeName(m_campaign).constData(),
                             QFile::encodeName(m_root.filePath("game/SAVES/other.dat")).constData()),
                      0);
         const QString error = test::errorOf([&] { backups::restoreBackup(m_campaign, path, m_store); });
-        QVERIFY2(error.startsWith(message), qPrintable(error));
-        QCOMPARE(test::readFile(m_campaign), withScore(5));
-        if (links) {
-            backups::restoreBackup(m_campaign, path, m_store, true);
-            QCOMPARE(test::readFile(m_campaign), backup);
-            QCOMPARE(test::readFile(m_root.filePath("game/SAVES/other.dat")), withScore(5));
-        } else {
-            // Nothing was backed up for a restore that could not be made.
-            QCOMPARE(backupNames().size(), 1);
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QVERIFY2(error.contains("rien n'a été écrit", Qt::CaseInsensitive), qPrintable(error));
+        if (target == "missing")
+            QVERIFY(!QFileInfo::exists(m_campaign));
+        else
+            QCOMPARE(test::readFile(m_campaign), before);
+        // Nothing was backed up for a restore that could not be made.
+        QCOMPARE(backupNames().size(), 1);
+
+        if (option.isEmpty())
+            return;
+        backups::RestoreOptions options;
+        options.force = option == "force";
+        options.splitLinks = option == "split";
+        const QString savedBefore = backups::restoreBackup(m_campaign, path, m_store, options);
+        QCOMPARE(test::readFile(m_campaign), backup);
+        if (target == "missing")
+            QVERIFY(savedBefore.isEmpty());
+        else
+            QCOMPARE(test::readFile(savedBefore), before);
+        if (target == "links")
+            QCOMPARE(test::readFile(m_root.filePath("game/SAVES/other.dat")), before);
+    }
+
+    // The window asks before it restores a backup of another squadron or player: what it tells.
+    void otherCampaignIsTold()
+    {
+        const QString same = m_folder + "/same.dat";
+        const QString other = m_folder + "/other.dat";
+        test::writeBytes(same, withScore(3));
+        test::writeBytes(other, campaignBytes([](build::Campaign &c) { c.squadronName = QStringLiteral("Jasta 11"); }));
+        QCOMPARE(backups::otherCampaign(m_campaign, same), QString());
+        QCOMPARE(backups::otherCampaign(m_campaign, other),
+                 QStringLiteral("La sauvegarde %1 est celle d'une autre campagne (escadrille « Jasta 11 », pilote "
+                                "« Étienne Lefèvre ») que %2 (escadrille « Escadrille SPA 124 », pilote « Étienne "
+                                "Lefèvre »).")
+                     .arg(other, m_campaign));
+    }
+
+    // Pruning never leaves a campaign without its last good backup: backups that do not read as a
+    // campaign, however new, never push a good one out.
+    void pruningKeepsTheGoodBackups()
+    {
+        m_store.kept = 2;
+        test::writeBytes(m_campaign, withScore(1));
+        const QString older = backups::makeBackup(m_campaign, m_store, Noon);
+        test::writeBytes(m_campaign, withScore(2));
+        const QString good = backups::makeBackup(m_campaign, m_store, Noon.addSecs(60));
+        // Damaged on disk since, newer than both.
+        const QStringList bad{m_folder + '/' + backups::backupName(m_campaign, Noon.addSecs(120)),
+                              m_folder + '/' + backups::backupName(m_campaign, Noon.addSecs(180))};
+        for (const QString &path : bad)
+            test::writeBytes(path, QByteArray(campaignBytes().size(), '\0'));
+
+        test::writeBytes(m_campaign, withScore(3));
+        const QString made = backups::makeBackup(m_campaign, m_store, Noon.addSecs(240));
+        QVERIFY(QFile::exists(made));
+        QVERIFY(QFile::exists(good));
+        QVERIFY(!QFile::exists(older));
+        // A bad one stays only among the newest two of all.
+        QVERIFY(QFile::exists(bad.at(1)));
+        QVERIFY(!QFile::exists(bad.at(0)));
+    }
+
+    // Two campaigns of the same folder and file name in two installs, and names that dashes join
+    // alike, keep their backups apart: each lists its own, and pruning one leaves the other's.
+    // clang-format off
+    void campaignsOfTheSameNames_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("two installs") << "game/SAVES/campgn01.dat" << "other-game/SAVES/campgn01.dat";
+        QTest::newRow("dashes") << "A-b/c.dat" << "A/b-c.dat";
+    }
+    // clang-format on
+
+    void campaignsOfTheSameNames()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        m_store.kept = 1;
+        const QString a = m_root.filePath(first);
+        const QString b = m_root.filePath(second);
+        test::writeBytes(a, withScore(1));
+        test::writeBytes(b, withScore(2));
+        const QString ofA = backups::makeBackup(a, m_store, Noon);
+        const QString ofB = backups::makeBackup(b, m_store, Noon.addSecs(60));
+        test::writeBytes(b, withScore(3));
+        backups::makeBackup(b, m_store, Noon.addSecs(120));
+        QVERIFY(QFile::exists(ofA));
+        QVERIFY(!QFile::exists(ofB));
+        const QVector<backups::BackupInfo> listA = backups::listBackups(a, m_folder);
+        QCOMPARE(listA.size(), 1);
+        QCOMPARE(test::readFile(listA.first().path), withScore(1));
+        QCOMPARE(backups::listBackups(b, m_folder).size(), 1);
+    }
+
+    // The backups an earlier version named after the folder and file name alone are listed, marked
+    // as such, and never removed: they may be another campaign's, and none is lost.
+    void earlierNamesAreKept()
+    {
+        m_store.kept = 1;
+        const QString earlier = m_folder + "/SAVES-campgn01-2026-12-15T09-00-00.dat";
+        test::writeBytes(earlier, withScore(9));
+        for (float score : {1.0f, 2.0f}) {
+            test::writeBytes(m_campaign, withScore(score));
+            backups::makeBackup(m_campaign, m_store, Noon.addSecs(int(score)));
         }
+        QVERIFY(QFile::exists(earlier));
+        const QVector<backups::BackupInfo> list = backups::listBackups(m_campaign, m_folder);
+        QCOMPARE(list.size(), 2);
+        QVERIFY(!list.at(0).sharedName);
+        QCOMPARE(list.at(1).path, earlier);
+        QVERIFY(list.at(1).sharedName);
+        QVERIFY(list.at(1).restorable());
+    }
+
+    // Only our own backups count as the newest: a link, a FIFO or a file dated in the future under a
+    // backup's name, holding (or naming) the campaign's bytes, never stands for a copy.
+    // clang-format off
+    void onlyOurOwnBackupsCount_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a copy") << "link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("dated in the future") << "future";
+    }
+    // clang-format on
+
+    void onlyOurOwnBackupsCount()
+    {
+        QFETCH(QString, kind);
+        const QString copy = m_root.filePath("copy.dat");
+        test::writeBytes(copy, campaignBytes());
+        QDir().mkpath(m_folder);
+        const QString stray =
+            m_folder + '/' + backups::backupName(m_campaign, kind == "future" ? Noon.addYears(1) : Noon.addSecs(60));
+        if (kind == "link")
+            QVERIFY(QFile::link(copy, stray));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+        else
+            test::writeBytes(stray, campaignBytes());
+
+        const QString made = backups::makeBackup(m_campaign, m_store, Noon.addSecs(120));
+        QVERIFY(!made.isEmpty());
+        QVERIFY(QFileInfo(made).isFile() && !QFileInfo(made).isSymLink());
+        QCOMPARE(test::readFile(made), campaignBytes());
+        // Not ours to remove either.
+        QVERIFY(QFileInfo(stray).exists() || QFileInfo(stray).isSymLink());
+        // A link or a FIFO is not listed at all.
+        const QVector<backups::BackupInfo> list = backups::listBackups(m_campaign, m_folder);
+        QCOMPARE(list.size(), kind == "future" ? 2 : 1);
+    }
+
+    // A backup that does not read as a campaign is listed with its problem and cannot be restored.
+    // clang-format off
+    void notACampaign_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("all zeros") << QByteArray(campaignBytes().size(), '\0') << "introuvables";
+        QTest::newRow("too short") << campaignBytes().left(3000) << "trop court";
+        QTest::newRow("no record marker") << campaignBytes([](build::Campaign &c) {
+                                                 c.player.marker = false;
+                                                 for (build::Pilot &p : c.squadron)
+                                                     p.marker = false;
+                                             })
+                                          << "introuvables";
+    }
+    // clang-format on
+
+    void notACampaign()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        test::writeBytes(m_folder + '/' + backups::backupName(m_campaign, Noon), bytes);
+        const QVector<backups::BackupInfo> list = backups::listBackups(m_campaign, m_folder);
+        QCOMPARE(list.size(), 1);
+        QVERIFY(!list.first().restorable());
+        QVERIFY2(list.first().problem.contains(problem), qPrintable(list.first().problem));
+        QCOMPARE(list.first().pilotName, QString());
     }
 };
 

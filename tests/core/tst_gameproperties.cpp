@@ -226,8 +226,8 @@ private slots:
         QCOMPARE(gameFolderFromSettings(m_folder->editor), QString(expected).replace("@", root));
     }
 
-    // The settings file takes any path the system can name, and an older Windows-1252 file becomes
-    // UTF-8 as a whole when written, its other texts unchanged; the game's files stay Windows-1252.
+    // The settings file takes any path the system can name in UTF-8, and a line an older editor wrote
+    // in Windows-1252 still reads and is left as it is; the game's files stay Windows-1252.
     void settingsFileEncoding()
     {
         writeBytes(m_folder->editor + "VEVoduro.ini",
@@ -236,7 +236,7 @@ private slots:
         IniFile settings = editorSettings(m_folder->editor);
         settings.writeString("Directories", "RA3D", "/jeux/Пётр/");
         QCOMPARE(readFile(m_folder->editor + "VEVoduro.ini"),
-                 QByteArray("[Directories]\r\nCampaigns=C:\\Fran\xc3\xa7"
+                 QByteArray("[Directories]\r\nCampaigns=C:\\Fran\xe7"
                             "ais\\\r\nRA3D=/jeux/\xd0\x9f\xd1\x91\xd1\x82\xd1\x80/\r\n"));
         QCOMPARE(settings.readString("Directories", "Campaigns"), QStringLiteral("C:\\Français\\"));
         QCOMPARE(settings.readString("Directories", "RA3D"), QStringLiteral("/jeux/Пётр/"));

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <limits>
@@ -32,6 +33,17 @@ const QByteArray Awkward("; Vazavod\r\n"
                          "[Last Files]\r\n"
                          "Campaign=campgn02.dat\r\n"
                          "Pilote=Fran\xe7ois\r\n");
+
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding);
+    return encoder.encode(text);
+}
+
+vz::IniFile editorFile(const QString &path)
+{
+    return vz::IniFile(path, vz::IniFile::Encoding::Utf8);
+}
 
 } // namespace
 
@@ -62,6 +74,14 @@ private slots:
     void failedWriteKeepsFile();
     void writeInReadOnlyFolder();
     void largeFileStaysFast();
+
+    void editorFileText_data();
+    void editorFileText();
+    void editorFileValues_data();
+    void editorFileValues();
+    void editorFileHandTypedValues_data();
+    void editorFileHandTypedValues();
+    void editorFileInBrokenUtf16();
 };
 
 void TestIniFile::initTestCase()
@@ -464,6 +484,132 @@ void TestIniFile::largeFileStaysFast()
     ini.writeString("Vornel", "Bunny", "0");
     QCOMPARE(ini.readString("Vornel", "Bunny"), QStringLiteral("0"));
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The editor's own file as players' editors leave it: a byte order mark (Windows Notepad), a stray
+// byte or a line an older editor wrote in Windows-1252, UTF-16. Each line reads as itself, and a
+// write changes its own line only, every other byte (every other character of UTF-16) as it was.
+// clang-format off
+void TestIniFile::editorFileText_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");      // of [Recent]
+    QTest::addColumn<QString>("value");    // what it reads before the write
+    QTest::addColumn<QString>("written");  // written to File2
+    QTest::addColumn<QByteArray>("after");
+
+    const QString pétain = QString::fromUtf8("/jeux/Pétain/campgn01.dat");
+    const QString été = QString::fromUtf8("/jeux/Été/campgn02.dat");
+    const QByteArray recent = "[Recent]\r\nFile1=" + pétain.toUtf8() + "\r\n";
+    QTest::newRow("UTF-8 with a byte order mark")
+        << "\xEF\xBB\xBF" + recent << "File1" << pétain << été
+        << "\xEF\xBB\xBF" + recent + "File2=" + été.toUtf8() + "\r\n";
+    QTest::newRow("a stray byte in a comment")
+        << "; \xe0 la main \xff\r\n" + recent << "File1" << pétain << été
+        << "; \xe0 la main \xff\r\n" + recent + "File2=" + été.toUtf8() + "\r\n";
+    QTest::newRow("an older editor's Windows-1252 line")
+        << "[Recent]\r\nFile1=/jeux/P\xe9tain/campgn01.dat\r\nFile3=" + été.toUtf8() + "\r\n" << "File1" << pétain << été
+        << "[Recent]\r\nFile1=/jeux/P\xe9tain/campgn01.dat\r\nFile3=" + été.toUtf8() + "\r\nFile2=" + été.toUtf8() + "\r\n";
+    QTest::newRow("a Windows-1252 line replaced, the others kept")
+        << QByteArray("[Recent]\r\nFile\xe9=x\r\nFile2=/jeux/P\xe9tain/campgn01.dat\r\n") << "File2" << pétain << été
+        << "[Recent]\r\nFile\xe9=x\r\nFile2=" + été.toUtf8() + "\r\n";
+    for (const auto &[name, encoding, mark] : {std::tuple{"little-endian", QStringConverter::Utf16LE, QByteArray("\xFF\xFE")},
+                                               std::tuple{"big-endian", QStringConverter::Utf16BE, QByteArray("\xFE\xFF")}}) {
+        const QString text = "; Notepad\r\n[Recent]\r\nFile1=" + pétain + "\r\n";
+        QTest::addRow("UTF-16 %s with its mark", name)
+            << mark + utf16(text, encoding) << "File1" << pétain << été
+            << mark + utf16(text + "File2=" + été + "\r\n", encoding);
+        QTest::addRow("UTF-16 %s without a mark", name)
+            << utf16(text, encoding) << "File1" << pétain << été << utf16(text + "File2=" + été + "\r\n", encoding);
+    }
+}
+// clang-format on
+
+void TestIniFile::editorFileText()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    vz::IniFile ini = editorFile(writeFile(dir, "VEVoduro.ini", before));
+    QCOMPARE(ini.readString("Recent", key), value);
+    ini.writeString("Recent", "File2", written);
+    QCOMPARE(readFile(ini.path()), after);
+    QCOMPARE(ini.readString("Recent", "File2"), written);
+    QCOMPARE(ini.readString("Recent", key), key == "File2" ? written : value);
+}
+
+// A value that one line cannot hold as it is (a folder whose name holds a line break, or begins or
+// ends with a blank) is stored between quotes with escapes, and read back as it was.
+// clang-format off
+void TestIniFile::editorFileValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("plain path") << "/jeux/KV3D/SAVES/" << QByteArray("/jeux/KV3D/SAVES/");
+    QTest::newRow("backslashes alone stay") << "C:\\JEU\\" << QByteArray("C:\\JEU\\");
+    QTest::newRow("quotes inside stay") << "/a\"b\"" << QByteArray("/a\"b\"");
+    QTest::newRow("line break") << "/jeux/a\nb/" << QByteArray("\"/jeux/a\\nb/\"");
+    QTest::newRow("carriage return and TAB") << "/a\rb\tc" << QByteArray("\"/a\\rb\\tc\"");
+    QTest::newRow("other control character") << "/a\x01" "b" << QByteArray("\"/a\\x01b\"");
+    QTest::newRow("blank in front") << " /x" << QByteArray("\" /x\"");
+    QTest::newRow("blank at the end") << "/x " << QByteArray("\"/x \"");
+    QTest::newRow("first character a quote") << "\"x\"" << QByteArray("\"\\\"x\\\"\"");
+    QTest::newRow("backslashes of a quoted value") << "C:\\a\nb\\" << QByteArray("\"C:\\\\a\\nb\\\\\"");
+}
+// clang-format on
+
+void TestIniFile::editorFileValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, stored);
+
+    QTemporaryDir dir;
+    vz::IniFile ini = editorFile(dir.filePath("VEVoduro.ini"));
+    ini.writeString("Directories", "Campaigns", value);
+    QCOMPARE(readFile(ini.path()), "[Directories]\r\nCampaigns=" + stored + "\r\n");
+    QCOMPARE(ini.readString("Directories", "Campaigns"), value);
+}
+
+// Values typed by hand between quotes are read as they are unless they are exactly what the
+// editor writes.
+// clang-format off
+void TestIniFile::editorFileHandTypedValues_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("Windows folder in quotes") << QByteArray("\"C:\\Jeu\\\"") << "\"C:\\Jeu\\\"";
+    QTest::newRow("unknown escape") << QByteArray("\"a\\qb\"") << "\"a\\qb\"";
+    QTest::newRow("escape cut short") << QByteArray("\"a\\x4\"") << "\"a\\x4\"";
+    QTest::newRow("one quote only") << QByteArray("\"abc") << "\"abc";
+    QTest::newRow("quotes around a word") << QByteArray("\"abc\"") << "abc";
+}
+// clang-format on
+
+void TestIniFile::editorFileHandTypedValues()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const vz::IniFile ini = editorFile(writeFile(dir, "VEVoduro.ini", "[A]\r\nk=" + stored + "\r\n"));
+    QCOMPARE(ini.readString("A", "k"), value);
+}
+
+// A file that claims to be UTF-16 but does not read as such is told, never written.
+void TestIniFile::editorFileInBrokenUtf16()
+{
+    QTemporaryDir dir;
+    const QByteArray broken =
+        QByteArray("\xFF\xFE") + utf16("[Recent]\r\n", QStringConverter::Utf16LE) + QByteArray("\x00\xD8", 2);
+    vz::IniFile ini = editorFile(writeFile(dir, "VEVoduro.ini", broken));
+    QVERIFY2(errorOf([&] { ini.readString("Recent", "File1"); }).contains("UTF-16"),
+             qPrintable(errorOf([&] { ini.readString("Recent", "File1"); })));
+    QCOMPARE(errorOf([&] { ini.writeString("Recent", "File1", "x"); }), "Ne peut écrire dans " + ini.path());
+    QCOMPARE(readFile(ini.path()), broken);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -167,19 +167,24 @@ private slots:
     }
 
     // The INI files and the text tables have the small cap: a larger one is refused at once,
-    // never parsed key by key.
+    // never parsed key by key. The editor's own settings file is told as such, not as a game file.
     // clang-format off
     void textFilesHaveTheSmallCap_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("cap");
         QTest::addColumn<Reader>("read");
-        QTest::newRow("game INI") << "Da2Sim.ini" << caps::IniFile << Reader([](const QString &p) { IniFile(p).readString("Vornel", "Bunny"); });
+        QTest::addColumn<QString>("message"); // %1: the path
+        const QString gameFile = QStringLiteral("Fichier trop volumineux pour être un fichier du jeu : %1");
+        QTest::newRow("game INI") << "Da2Sim.ini" << caps::IniFile << Reader([](const QString &p) { IniFile(p).readString("Vornel", "Bunny"); })
+                                  << gameFile;
         QTest::newRow("settings file") << "VEVoduro.ini" << caps::IniFile
                                        << Reader([](const QString &p) {
                                               IniFile(p, IniFile::Encoding::Utf8).readString("Directories", "RA3D");
-                                          });
-        QTest::newRow("text table") << "Ranks.txt" << caps::TextTable << Reader([](const QString &p) { TTextData().LoadFromFile(p); });
+                                          })
+                                       << QStringLiteral("Le fichier de réglages de l'éditeur %1 dépasse 2 Mo : il n'est pas lu.");
+        QTest::newRow("text table") << "Ranks.txt" << caps::TextTable << Reader([](const QString &p) { TTextData().LoadFromFile(p); })
+                                    << gameFile;
     }
     // clang-format on
 
@@ -188,11 +193,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(qint64, cap);
         QFETCH(Reader, read);
+        QFETCH(QString, message);
         QByteArray big;
         while (big.size() <= cap)
             big += "Key=1\r\n";
         const QString path = test::writeFile(m_dir, "big/" + name, big);
-        QCOMPARE(errorOf([&] { read(path); }), "Fichier trop volumineux pour être un fichier du jeu : " + path);
+        QCOMPARE(errorOf([&] { read(path); }), message.arg(path));
     }
 };
 

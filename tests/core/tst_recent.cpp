@@ -95,6 +95,21 @@ private slots:
         QCOMPARE(recent::readRecent(settings), (QStringList{campaign(2), campaign(1)}));
     }
 
+    // Paths that one line of the settings file cannot hold as they are (a line break in a folder's
+    // name, a blank at either end) are recorded and read back as they were.
+    void awkwardPaths()
+    {
+        QDir().mkpath(m_dir.filePath("awkward"));
+        IniFile settings = editorSettings(m_dir.filePath("awkward/"));
+        const QStringList paths{m_dir.filePath("un\ndeux/campgn01.dat"), m_dir.filePath(" devant/campgn01.dat "),
+                                m_dir.filePath("Été/campgn01.dat")};
+        for (const QString &path : paths) {
+            writeCampaign(path, QStringLiteral("Jasta 2"));
+            recent::recordRecent(settings, path);
+        }
+        QCOMPARE(recent::readRecent(settings), (QStringList{paths.at(2), paths.at(1), paths.at(0)}));
+    }
+
     // The campgn*.dat files of SAVES whatever the case of either name, the one saved last first,
     // each with its squadron; a damaged one without a name.
     void gameCampaigns()

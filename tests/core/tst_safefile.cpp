@@ -51,6 +51,7 @@ private slots:
     void patchReadOnlyFile();
 
     void writeKeepsOwner();
+    void leftoversOfOurPatternAreRemoved_data();
     void leftoversOfOurPatternAreRemoved();
     void otherNamesAreKeptUnlessSplit_data();
     void otherNamesAreKeptUnlessSplit();
@@ -344,10 +345,24 @@ void TestSafeFile::writeKeepsOwner()
     QCOMPARE(st.st_mode & 07777, mode_t(0600));
 }
 
-// A killed replacement leaves its hidden temporary file; the next replacement of the same file
-// removes exactly those, and nothing that merely looks like them.
+// A killed replacement leaves its hidden temporary file; the next write of the same file, a
+// replacement or a patch in place, removes exactly those, and nothing that merely looks like them.
+// A write refused by its check removes nothing: it writes nothing anywhere.
+// clang-format off
+void TestSafeFile::leftoversOfOurPatternAreRemoved_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("replacement") << "replace" << QByteArray("new");
+    QTest::newRow("patch in place") << "patch" << QByteArray("oNE");
+    QTest::newRow("patch refused by its check") << "refused" << QByteArray("old");
+}
+// clang-format on
+
 void TestSafeFile::leftoversOfOurPatternAreRemoved()
 {
+    QFETCH(QString, write);
+    QFETCH(QByteArray, after);
     QTemporaryDir dir;
     const QString path = writeFile(dir, "campgn01.dat", "old");
     const QStringList kept{".campgn01.dat.vazavod-Ab12C",      // one letter short
@@ -355,15 +370,23 @@ void TestSafeFile::leftoversOfOurPatternAreRemoved()
                            ".campgn02.dat.vazavod-Ab12Cd",     // another campaign's, not locked by us
                            "campgn01.dat.Ab12Cd",              // not our name
                            "campgn01.dat.vazavod-Ab12Cd"};     // not hidden: not ours
-    for (const QString &name : kept + QStringList{".campgn01.dat.vazavod-Ab12Cd", ".campgn01.dat.vazavod-zzzzzz"})
+    const QStringList leftovers{".campgn01.dat.vazavod-Ab12Cd", ".campgn01.dat.vazavod-zzzzzz"};
+    for (const QString &name : kept + leftovers)
         writeFile(dir, name, "leftover");
 
-    vz::writeFileAtomically(path, "new");
+    if (write == "replace")
+        vz::writeFileAtomically(path, "new");
+    else if (write == "patch")
+        vz::patchFile(path, 1, "NE");
+    else
+        QVERIFY(!errorOf([&] {
+                     vz::patchFile(path, 1, "NE", [](const vz::Bytes &) { throw vz::Error(QStringLiteral("non")); });
+                 }).isEmpty());
 
-    QStringList expected = kept + QStringList{"campgn01.dat"};
+    QStringList expected = kept + QStringList{"campgn01.dat"} + (write == "refused" ? leftovers : QStringList());
     expected.sort();
     QCOMPARE(entriesOf(dir.path()), expected);
-    QCOMPARE(readFile(path), QByteArray("new"));
+    QCOMPARE(readFile(path), after);
 }
 
 // clang-format off

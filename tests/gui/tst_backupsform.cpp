@@ -187,7 +187,8 @@ private slots:
         QFETCH(bool, goOn);
         auto w = openWindow();
         m_seams.answer = goOn;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("JEU/data")));
+        // The campaign's own folder, which the game lists, takes no backups.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("JEU/SAVES/data")));
         setScore(w.get(), "1400");
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
         QCOMPARE(m_seams.questions.size(), 1);
@@ -195,7 +196,93 @@ private slots:
                  qPrintable(m_seams.questions.first()));
         QVERIFY(m_seams.questions.first().endsWith("La modifier quand même ?"));
         QCOMPARE(test::readFile(m_campaign) == sampleBytes(), !goOn);
-        QVERIFY(!QFile::exists(m_dir.filePath("JEU/data")));
+        QVERIFY(!QFile::exists(m_dir.filePath("JEU/SAVES/data")));
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+    }
+
+    // An edit refused by its own check (the game saved the campaign since the window read it) makes
+    // no backup: the backup comes with the write only.
+    void refusedEditBacksUpNothing()
+    {
+        auto w = openWindow();
+        build::Campaign saved = build::sampleCampaign();
+        saved.player.score = 33.0f;
+        test::writeBytes(m_campaign, build::buildCampaign(saved).bytes);
+        setScore(w.get(), "1400");
+        QCOMPARE(m_seams.errors.size(), 1);
+        QVERIFY2(m_seams.errors.first().contains("rien n'a été écrit"), qPrintable(m_seams.errors.first()));
+        QCOMPARE(backupNames(), QStringList());
+        QVERIFY(!QFileInfo::exists(m_folder));
+        // The next edit, on the campaign read again, is backed up.
+        setScore(w.get(), "1500");
+        QCOMPARE(backupNames().size(), 1);
+        QCOMPARE(test::readFile(m_folder + '/' + backupNames().first()), build::buildCampaign(saved).bytes);
+    }
+
+    // A restore whose backup cannot be made asks, as an edit does, and goes on when the user agrees.
+    void restoreWithoutBackup()
+    {
+        auto w = openWindow();
+        setScore(w.get(), "1400");
+        QCOMPARE(backupNames().size(), 1);
+        // The campaign grows past what the disk still takes, while the backup put back fits.
+        build::Campaign bigger = build::sampleCampaign();
+        bigger.trailer = QByteArray(8000, '\x5a');
+        test::writeBytes(m_campaign, build::buildCampaign(bigger).bytes);
+        w->openCampaign(m_campaign);
+        m_seams.answer = true;
+        bool ran = false;
+        m_seams.script = [&](QDialog *d) {
+            test::FileSizeCap cap(sampleBytes().size());
+            if (!cap.active())
+                return;
+            find<QPushButton>(d, "RestoreButton")->click();
+            ran = true;
+        };
+        w->SauvegardesItemClick();
+        if (!ran)
+            QSKIP("the file size limit cannot be set here");
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(m_seams.questions.size(), 2);
+        QVERIFY2(m_seams.questions.at(1).endsWith("La campagne n'a pas pu être sauvegardée. La modifier quand même ?"),
+                 qPrintable(m_seams.questions.at(1)));
+        QCOMPARE(test::readFile(m_campaign), sampleBytes());
+        QCOMPARE(backupNames().size(), 1);
+    }
+
+    // A backup of another squadron or another player's pilot is told in the question before the
+    // restore; refused, nothing changes.
+    // clang-format off
+    void restoreOfAnotherCampaign_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("the user stops") << false;
+        QTest::newRow("the user goes on") << true;
+    }
+    // clang-format on
+
+    void restoreOfAnotherCampaign()
+    {
+        QFETCH(bool, answer);
+        build::Campaign other = build::sampleCampaign();
+        other.squadronName = QStringLiteral("Jasta 11");
+        const QByteArray otherBytes = build::buildCampaign(other).bytes;
+        const QString backup =
+            m_folder + '/' + backups::backupName(m_campaign, QDateTime::currentDateTime().addSecs(-60));
+        test::writeBytes(backup, otherBytes);
+        auto w = openWindow();
+        m_seams.answer = answer;
+        m_seams.script = [&](QDialog *d) { find<QPushButton>(d, "RestoreButton")->click(); };
+        w->SauvegardesItemClick();
+        QCOMPARE(m_seams.questions.size(), 1);
+        QVERIFY2(
+            m_seams.questions.first().startsWith(
+                QStringLiteral("La sauvegarde %1 est celle d'une autre campagne (escadrille « Jasta 11 »").arg(backup)),
+            qPrintable(m_seams.questions.first()));
+        QVERIFY(m_seams.questions.first().contains("Remplacer la campagne "));
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(test::readFile(m_campaign), answer ? otherBytes : sampleBytes());
+        QCOMPARE(backupNames().size(), answer ? 2 : 1);
     }
 };
 

@@ -42,7 +42,7 @@ public:
     edit::ShownPilot shownPilot() const override { return pilot; }
     const edit::FileStamp &stamp() const override { return pilot.stamp; }
     int currentTab() const override { return 0; }
-    void runWrite(QWidget *parent, Reread reread, const Write &write) override
+    void runWrite(QWidget *parent, Reread reread, const Write &write, const WriteBackup & = {}) override
     {
         Call call{parent, reread, {}};
         try {

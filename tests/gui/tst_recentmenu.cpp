@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -107,6 +109,91 @@ private slots:
         find<QAction>(menu, "ClearRecentItem")->trigger();
         QCOMPARE(itemsOf(menu), QStringList{"&Effacer la liste|Effacer la liste|off"});
         QVERIFY(test::readFile(m_editor + "VEVoduro.ini").startsWith(before));
+    }
+
+    // The settings file as players' editors leave it (a byte order mark, a stray byte, UTF-16):
+    // the list reads, the open adds to it, no second [Recent] appears, an accented path stays, and
+    // every other line keeps its bytes.
+    // clang-format off
+    void settingsFileFromAnotherEditor_data()
+    {
+        QTest::addColumn<QByteArray>("head"); // what comes before [Recent]
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF; \xc3\xa0 la main\r\n") << false;
+        QTest::newRow("a stray byte") << QByteArray("; \xe0 la main \xff\r\n") << false;
+        QTest::newRow("UTF-16") << QByteArray() << true;
+    }
+    // clang-format on
+
+    void settingsFileFromAnotherEditor()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, utf16);
+        const QString first = m_dir.filePath(QString::fromUtf8("Été/SAVES/campgn04.dat"));
+        const QString second = m_dir.filePath(QString::fromUtf8("Été/SAVES/campgn05.dat"));
+        for (const QString &path : {first, second})
+            test::writeBytes(path, build::buildCampaign(build::sampleCampaign()).bytes);
+        const QString text = QString::fromUtf8("; à la main\r\n[Recent]\r\nFile1=") + first + "\r\n";
+        QStringEncoder encoder(QStringConverter::Utf16LE);
+        const QByteArray before = utf16 ? QByteArray("\xFF\xFE") + QByteArray(encoder.encode(text))
+                                        : head + "[Recent]\r\nFile1=" + first.toUtf8() + "\r\n";
+        test::writeBytes(m_editor + "VEVoduro.ini", before);
+
+        TVEVoduroAppForm w(m_editor);
+        auto *menu = find<QMenu>(&w, "RecentMenu");
+        QCOMPARE(itemsOf(menu).first().section('|', 1, 1), first);
+        w.openCampaign(second);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        const QStringList items = itemsOf(menu);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.at(0).section('|', 1, 1), second);
+        QCOMPARE(items.at(1).section('|', 1, 1), first);
+
+        const QByteArray after = test::readFile(m_editor + "VEVoduro.ini");
+        QVERIFY(after.startsWith(utf16 ? before.left(2 + 2 * 13) : head));
+        QStringDecoder decoder(utf16 ? QStringConverter::Utf16LE : QStringConverter::Utf8);
+        const QString afterText = decoder.decode(utf16 ? after.mid(2) : after);
+        QCOMPARE(afterText.count("[Recent]"), 1);
+    }
+
+    // A campaign in a folder whose name holds a line break opens, and is listed in the next run.
+    void lineBreakInTheFolder()
+    {
+        const QString path = m_dir.filePath("un\ndeux/SAVES/campgn01.dat");
+        test::writeBytes(path, build::buildCampaign(build::sampleCampaign()).bytes);
+        {
+            TVEVoduroAppForm w(m_editor);
+            w.openCampaign(path);
+            QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+            QCOMPARE(w.windowTitle(), QStringLiteral("campgn01.dat"));
+        }
+        TVEVoduroAppForm next(m_editor);
+        QCOMPARE(itemsOf(find<QMenu>(&next, "RecentMenu")).first().section('|', 1, 1), path);
+    }
+
+    // A settings file past its size cap is the editor's own, and is told so; campaigns open all the
+    // same, and the file is left as it is.
+    void settingsFileTooLarge()
+    {
+        QByteArray big;
+        while (big.size() <= 2 * 1024 * 1024)
+            big += "; une note\r\n";
+        test::writeBytes(m_editor + "VEVoduro.ini", big);
+        TVEVoduroAppForm w(m_editor);
+        const QString tooLarge = QStringLiteral("Le fichier de réglages de l'éditeur %1VEVoduro.ini dépasse 2 Mo : il "
+                                                "n'est pas lu.")
+                                     .arg(m_editor);
+        QCOMPARE(m_seams.errors, QStringList{tooLarge});
+        w.openCampaign(campaign(1));
+        QCOMPARE(m_seams.errors, QStringList{tooLarge});
+        QCOMPARE(w.windowTitle(), QStringLiteral("campgn01.dat"));
+        QCOMPARE(m_seams.warnings.size(), 1);
+        QVERIFY2(m_seams.warnings.first().startsWith(tooLarge), qPrintable(m_seams.warnings.first()));
+        QVERIFY2(m_seams.warnings.first().contains("les réglages ne sont pas enregistrés"),
+                 qPrintable(m_seams.warnings.first()));
+        QCOMPARE(test::readFile(m_editor + "VEVoduro.ini"), big);
+        // The game's folder comes from the campaign all the same.
+        QVERIFY(find<QMenu>(&w, "GameCampaignsMenu")->menuAction()->isEnabled());
     }
 
     // A drop of one campaign opens it; a folder, two files or nothing local is refused before the

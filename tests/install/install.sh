@@ -94,7 +94,8 @@ grep -q "set-score \[--no-backup\] CAMPAGNE ONGLET SCORE" "$work/man.txt" || fai
 complete_line() {
   COMP_WORDS=("$@"); COMP_CWORD=$(( $# - 1 )); COMPREPLY=()
   _vazavod_cli
-  [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+  # In byte order: the French collation, where the test runs with it installed, ignores case.
+  [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' '
 }
 # shellcheck disable=SC1090
 source "$prefix/share/bash-completion/completions/vazavod-cli"
