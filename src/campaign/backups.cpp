@@ -7,6 +7,7 @@
 #include "campaign/filecopy.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
+#include "campaign/platform.h"
 #include "campaign/readfile.h"
 #include "campaign/regionalformat.h"
 #include "campaign/safefile.h"
@@ -17,16 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <unistd.h>
 
 namespace vz::backups {
 
@@ -204,7 +200,7 @@ bool sameBytes(const Bytes &a, const Bytes &b)
 QString publish(QTemporaryFile &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
                 const QVector<Found> &existing)
 {
-    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QString from = temporary.fileName();
     const QString second = when.toString(TimeFormat);
     int first = 0;
     for (const Found &found : existing) {
@@ -213,40 +209,32 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
     }
     for (int sequence = first; sequence < 10000; ++sequence) {
         const QString target = folder + QLatin1Char('/') + backupName(realCampaign, when, sequence);
-        const QByteArray to = QFile::encodeName(target);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
+        const platform::Rename renamed = platform::renameNoReplace(from, target);
+        if (renamed == platform::Rename::Done) {
             temporary.setAutoRemove(false);
             return target;
         }
-        if (errno == EEXIST)
+        if (renamed == platform::Rename::Exists)
             continue;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        if (renamed != platform::Rename::Unsupported)
             throw BackupFailed(msg::cannotWrite(target));
         // A file system without that rename: a new link never replaces a file either.
-        if (::link(from.constData(), to.constData()) == 0)
+        const platform::Rename linked = platform::linkNoReplace(from, target);
+        if (linked == platform::Rename::Done)
             return target; // the temporary name goes with the QTemporaryFile
-        if (errno == EEXIST)
+        if (linked == platform::Rename::Exists)
             continue;
         // Neither (a FAT disk): the name is checked first, the one race left is two programs
         // backing up the same campaign in the same second on such a disk.
         if (QFileInfo::exists(target))
             continue;
-        if (::rename(from.constData(), to.constData()) == 0) {
+        if (platform::rename(from, target)) {
             temporary.setAutoRemove(false);
             return target;
         }
         throw BackupFailed(msg::cannotWrite(target));
     }
     throw BackupFailed(msg::cannotCreate(folder + QLatin1Char('/') + backupName(realCampaign, when)));
-}
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 const QString TemporaryPrefix = QStringLiteral(".vazavod-backup-");
@@ -311,10 +299,13 @@ QString backUp(const Bytes &current, const QString &realCampaign, const Store &s
         if (!temporary.open())
             throw BackupFailed(msg::cannotCreate(name));
         FileCopy(current, temporary, name).range(0, current.size());
-        if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
+        if (!temporary.flush() || !platform::flushToDisk(temporary.handle()))
             throw BackupFailed(msg::cannotWrite(name));
+        // Closed before it is named: a file still open cannot be renamed on every system. Its name
+        // stays the QTemporaryFile's, which removes it unless it was published.
+        temporary.close();
         const QString made = publish(temporary, folder, realCampaign, now, existing);
-        syncFolder(folder);
+        platform::flushFolder(folder);
         prune(realCampaign, folder, store.kept, QStringList(spare) << made, now);
         return made;
     } catch (const BackupFailed &) {
@@ -458,10 +449,7 @@ QString backupFolder(bool portable)
 {
     if (portable)
         return QCoreApplication::applicationDirPath() + QStringLiteral("/sauvegardes");
-    // The data folder of the program by its own name, not by the executable's: the editor and
-    // vazavod-cli share their backups.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : data + QStringLiteral("/vazavod/sauvegardes");
+    return platform::installedBackupFolder();
 }
 
 QString defaultBackupFolder()

@@ -1,6 +1,7 @@
 #include "campaign/bytes.h"
 
 #include "campaign/error.h"
+#include "campaign/platform.h"
 #include "campaign/readfile.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unistd.h>
 
 namespace vz {
 
@@ -55,7 +55,7 @@ const QByteArray &Bytes::data() const
     return s.whole;
 }
 
-int Bytes::fileHandle() const
+platform::FileHandle Bytes::fileHandle() const
 {
     return m_source && m_source->file.isOpen() ? m_source->file.handle() : -1;
 }
@@ -160,10 +160,10 @@ Bytes readFileBytes(const QString &path)
     Bytes bytes;
     bytes.m_source = std::make_shared<Bytes::Source>();
     QFile &file = bytes.m_source->file;
-    const int fd = openRegularFile(path, false);
+    const platform::FileHandle fd = openRegularFile(path, false);
     // Unbuffered: each window is one read into its own buffer, with no copy through Qt's.
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        platform::close(fd);
         throw Error(msg::cannotOpen(path));
     }
     // Reads are windows, so the cap keeps a wrong pick (a video, a disk image) from being scanned.
@@ -175,7 +175,7 @@ Bytes readFileBytes(const QString &path)
     return bytes;
 }
 
-Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified)
+Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified)
 {
     Bytes bytes;
     bytes.m_source = std::make_shared<Bytes::Source>();

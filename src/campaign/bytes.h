@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campaign/platform.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -41,13 +43,13 @@ public:
     // Scans the file in chunks.
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
 
-    // The open file's descriptor, for a writer that copies from it; -1 for bytes in memory.
-    int fileHandle() const;
+    // The open file's handle, for a writer that copies from it; platform::NoFile for bytes in memory.
+    platform::FileHandle fileHandle() const;
 
 private:
     struct Source;
     friend Bytes readFileBytes(const QString &path);
-    friend Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified);
+    friend Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified);
     void require(qint64 offset, qint64 length) const;
     const char *fetch(qint64 offset, qint64 length) const;
 
@@ -63,7 +65,7 @@ Bytes readFileBytes(const QString &path);
 
 // The same through a file its caller holds open (handle stays the caller's, who keeps it open
 // while the returned object is used).
-Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified);
+Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified);
 
 // Star-terminated text: the bytes before the first '*' or NUL, at most limit + 1 of them,
 // cut short by the end of the file. Decoded as Windows-1252.

@@ -1,5 +1,6 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
+#include "campaign/platform.h"
 #include "cli/backupcommands.h"
 #include "testsupport.h"
 
@@ -278,9 +279,8 @@ private slots:
         else
             test::writeBytes(m_campaign, before);
         if (target == "links")
-            QCOMPARE(::link(QFile::encodeName(m_campaign).constData(),
-                            QFile::encodeName(m_root.filePath("game/SAVES/other.dat")).constData()),
-                     0);
+            QCOMPARE(vz::platform::linkNoReplace(m_campaign, m_root.filePath("game/SAVES/other.dat")),
+                     vz::platform::Rename::Done);
         if (target == "unbacked")
             qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath("game/SAVES/data")));
 

@@ -1,6 +1,7 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
 #include "campaign/layout.h"
+#include "campaign/platform.h"
 #include "campaign/safefile.h"
 #include "testsupport.h"
 
@@ -8,9 +9,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vz;
 
@@ -393,7 +391,7 @@ private slots:
         const QByteArray original = campaignBytes();
         const QString backup = backups::makeBackup(m_campaign, m_store, Noon);
         test::writeBytes(m_campaign, withScore(42));
-        ::chmod(QFile::encodeName(m_campaign).constData(), 0640);
+        QFile::setPermissions(m_campaign, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         const QFileDevice::Permissions mode = QFile(m_campaign).permissions();
 
         const QString savedBefore = backups::restoreBackup(m_campaign, backup, m_store);
@@ -469,9 +467,8 @@ private slots:
         else
             test::writeBytes(m_campaign, before);
         if (target == "links")
-            QCOMPARE(::link(QFile::encodeName(m_campaign).constData(),
-                            QFile::encodeName(m_root.filePath("game/SAVES/other.dat")).constData()),
-                     0);
+            QCOMPARE(vz::platform::linkNoReplace(m_campaign, m_root.filePath("game/SAVES/other.dat")),
+                     vz::platform::Rename::Done);
         const QString error = test::errorOf([&] { backups::restoreBackup(m_campaign, path, m_store); });
         QVERIFY2(error.contains(message), qPrintable(error));
         QVERIFY2(error.contains("rien n'a été écrit", Qt::CaseInsensitive), qPrintable(error));
@@ -605,6 +602,8 @@ private slots:
     void onlyOurOwnBackupsCount()
     {
         QFETCH(QString, kind);
+        if (kind == "fifo" && !test::hasFifosAndDevices())
+            QSKIP("no FIFOs here");
         const QString copy = m_root.filePath("copy.dat");
         test::writeBytes(copy, campaignBytes());
         QDir().mkpath(m_folder);
@@ -613,7 +612,7 @@ private slots:
         if (kind == "link")
             QVERIFY(QFile::link(copy, stray));
         else if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+            QVERIFY(test::makeFifo(stray));
         else
             test::writeBytes(stray, campaignBytes());
 

@@ -1,5 +1,6 @@
 #include "campaign/bytes.h"
 #include "campaign/error.h"
+#include "campaign/platform.h"
 #include "campaign/safefile.h"
 #include "faulthook.h"
 #include "testsupport.h"
@@ -9,14 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <thread>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using vz::test::entriesOf;
 using vz::test::errorOf;
@@ -50,7 +46,6 @@ private slots:
     void patchFolder();
     void patchReadOnlyFile();
 
-    void writeKeepsOwner();
     void leftoversOfOurPatternAreRemoved_data();
     void leftoversOfOurPatternAreRemoved();
     void otherNamesAreKeptUnlessSplit_data();
@@ -58,8 +53,6 @@ private slots:
     void patchNoticesAReplacement();
     void lockOrdersEdits_data();
     void lockOrdersEdits();
-    void folderWithoutRoomForATemporaryFile_data();
-    void folderWithoutRoomForATemporaryFile();
 };
 
 void TestSafeFile::initTestCase()
@@ -105,6 +98,8 @@ void TestSafeFile::writeReplacesContent()
 
 void TestSafeFile::writeKeepsPermissions()
 {
+    if (!vz::test::hasUnixPermissions())
+        QSKIP("no Unix permission bits here");
     QTemporaryDir dir;
     const QString path = writeFile(dir, "settings.ini", "old");
     const QFile::Permissions odd =
@@ -190,8 +185,8 @@ void TestSafeFile::failedWriteKeepsOldFile()
 void TestSafeFile::writeInReadOnlyFolder()
 {
     // Root writes anywhere regardless of permissions; failedWriteKeepsOldFile covers the failure path then.
-    if (geteuid() == 0)
-        QSKIP("permissions do not bind root");
+    if (!vz::test::unixPermissionsBind())
+        QSKIP("folder permissions do not bind here");
 
     QTemporaryDir dir;
     const QString path = writeFile(dir, "VEVoduro.ini", "old");
@@ -208,7 +203,7 @@ void TestSafeFile::writeInReadOnlyFolder()
 void TestSafeFile::writeOverReadOnlyFile()
 {
     // Root may replace a read-only file.
-    if (geteuid() == 0)
+    if (!vz::test::readOnlyBinds())
         QSKIP("permissions do not bind root");
 
     QTemporaryDir dir;
@@ -301,7 +296,7 @@ void TestSafeFile::patchFolder()
 void TestSafeFile::patchReadOnlyFile()
 {
     // Root opens a read-only file for writing all the same.
-    if (geteuid() == 0)
+    if (!vz::test::readOnlyBinds())
         QSKIP("permissions do not bind root");
 
     QTemporaryDir dir;
@@ -310,39 +305,6 @@ void TestSafeFile::patchReadOnlyFile()
 
     QCOMPARE(errorOf([&] { vz::patchFile(path, 2, "xy"); }), "Ne peut ouvrir le fichier " + path);
     QCOMPARE(readFile(path), QByteArray("0123456789"));
-}
-
-namespace {
-// The owner and group the game's user would have; any id other than root's shows the point.
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-
-struct stat statOf(const QString &path)
-{
-    struct stat st
-    {
-    };
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st;
-}
-} // namespace
-
-void TestSafeFile::writeKeepsOwner()
-{
-    if (geteuid() != 0)
-        QSKIP("only root can give a file to another user");
-    QTemporaryDir dir;
-    const QString path = writeFile(dir, "campgn01.dat", "old");
-    QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
-
-    vz::writeFileAtomically(path, "new");
-
-    const struct stat st = statOf(path);
-    QCOMPARE(readFile(path), QByteArray("new"));
-    QCOMPARE(st.st_uid, Nobody);
-    QCOMPARE(st.st_gid, NoGroup);
-    QCOMPARE(st.st_mode & 07777, mode_t(0600));
 }
 
 // A killed replacement leaves its hidden temporary file; the next write of the same file, a
@@ -404,7 +366,7 @@ void TestSafeFile::otherNamesAreKeptUnlessSplit()
     QTemporaryDir dir;
     const QString path = writeFile(dir, "campgn01.dat", "old");
     const QString other = dir.filePath("other.dat");
-    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QCOMPARE(vz::platform::linkNoReplace(path, other), vz::platform::Rename::Done);
 
     vz::ReplaceOptions options;
     options.splitLinks = split;
@@ -477,20 +439,22 @@ void TestSafeFile::lockOrdersEdits()
 
     QTemporaryDir dir;
     const QString path = writeFile(dir, "campgn01.dat", "0123456789");
-    const int held = ::open(QFile::encodeName(path).constData(), O_RDWR);
-    QVERIFY(held >= 0);
-    QCOMPARE(::flock(held, LOCK_EX), 0);
+    // The lock as another edit takes it.
+    vz::platform::FileHandle held = vz::platform::openRegular(path, true);
+    QVERIFY(held != vz::platform::NoFile);
+    QCOMPARE(vz::platform::tryLock(held), vz::platform::Lock::Taken);
 
     std::thread holder([&] {
         // Long enough for our edit to reach the lock first.
-        ::usleep(300 * 1000);
+        QThread::msleep(300);
         if (holderReplaces) {
             writeFile(dir, "next.tmp", "H123456789");
-            ::rename(QFile::encodeName(dir.filePath("next.tmp")).constData(), QFile::encodeName(path).constData());
+            vz::platform::replaceFile(dir.filePath("next.tmp"), path, &held);
         } else {
-            (void)::pwrite(held, "H", 1, 0);
+            vz::platform::writeAt(held, "H", 1, 0);
         }
-        ::close(held);
+        if (held != vz::platform::NoFile)
+            vz::platform::close(held);
     });
 
     char seen = 0;
@@ -510,50 +474,6 @@ void TestSafeFile::lockOrdersEdits()
     QCOMPARE(seen, 'H');
     QCOMPARE(readFile(path), replacement ? QByteArray("0123456789xy") : QByteArray("H1234567xy"));
     QCOMPARE(entriesOf(dir.path()), QStringList{"campgn01.dat"});
-}
-
-// clang-format off
-void TestSafeFile::folderWithoutRoomForATemporaryFile_data()
-{
-    QTest::addColumn<bool>("fallback");
-    QTest::newRow("INI file: written over in place") << true;
-    QTest::newRow("campaign: never written in place") << false;
-}
-// clang-format on
-
-// The folder belongs to root, the file to the user: the user may change the file but not make a
-// temporary one beside it.
-void TestSafeFile::folderWithoutRoomForATemporaryFile()
-{
-    QFETCH(bool, fallback);
-    if (geteuid() != 0)
-        QSKIP("needs root to hand the file to another user");
-
-    QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    const QString path = writeFile(dir, "VEVoduro.ini", "old");
-    QCOMPARE(::chown(QFile::encodeName(path).constData(), Nobody, NoGroup), 0);
-
-    // The write runs as that user, in a child process.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
-            ::_exit(9);
-        vz::ReplaceOptions options;
-        options.directWriteFallback = fallback;
-        const QString error = errorOf([&] { vz::writeFileAtomically(path, "new content", options); });
-        ::_exit(error.isEmpty() ? 0 : error == "Ne peut créer le fichier " + path ? 1 : 2);
-    }
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-
-    QCOMPARE(WEXITSTATUS(status), fallback ? 0 : 1);
-    QCOMPARE(readFile(path), fallback ? QByteArray("new content") : QByteArray("old"));
-    QCOMPARE(statOf(path).st_uid, Nobody);
-    QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

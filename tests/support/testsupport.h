@@ -6,9 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <memory>
 
 namespace vz::test {
 
@@ -42,11 +41,11 @@ struct CliResult
 CliResult runCli(const QStringList &args, const QString &editorFolder);
 
 // Caps the size of any file this process writes, as a full disk would: writing past the cap
-// fails with EFBIG, even for root.
+// fails with EFBIG, even for root. Linux only: inactive elsewhere, and the test skips.
 class FileSizeCap
 {
 public:
-    explicit FileSizeCap(rlim_t bytes);
+    explicit FileSizeCap(qint64 bytes);
     ~FileSizeCap();
     FileSizeCap(const FileSizeCap &) = delete;
     FileSizeCap &operator=(const FileSizeCap &) = delete;
@@ -54,9 +53,24 @@ public:
     bool active() const { return m_active; }
 
 private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
     bool m_active = false;
 };
+
+// What a test does to the file system that differs per system (testsystem_posix.cpp,
+// testsystem_windows.cpp). A case that needs what a system lacks skips there.
+
+// Does a file have Unix permission bits (a mode such as 0640) that a replacement must keep?
+bool hasUnixPermissions();
+// Do Unix permissions bind this process (a folder without write permission, odd permission bits)?
+// Not for root, who writes anywhere; not on Windows, where QFile::setPermissions only sets the
+// read-only attribute.
+bool unixPermissionsBind();
+// Does a file made read-only (QFile::setPermissions(path, ReadOwner)) refuse writes? Not for root.
+bool readOnlyBinds();
+// FIFOs and the devices of /dev (/dev/zero, /dev/urandom): Linux only.
+bool hasFifosAndDevices();
+bool makeFifo(const QString &path);
 
 } // namespace vz::test
