@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
+#include "campaign/platform.h"
 #include "campaign/safefile.h"
 #include "widgets/seams.h"
 #include "faulthook.h"
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <unistd.h>
 
 using namespace vz;
 using namespace vz::ui;
@@ -779,7 +779,7 @@ private slots:
         QFETCH(bool, answer);
         const QString other = m_dir.filePath("JEU/SAVES/copie.dat");
         QFile::remove(other);
-        QCOMPARE(::link(QFile::encodeName(m_path).constData(), QFile::encodeName(other).constData()), 0);
+        QVERIFY(platform::linkNoReplace(m_path, other) == platform::Rename::Done);
         chooseTab(1);
         auto *kills = m_window->findChild<QListWidget *>("KillsListBox");
         kills->setCurrentRow(0);

@@ -32,7 +32,6 @@
 
 #include <new>
 
-#include <sys/stat.h>
 
 using namespace vz;
 using namespace vz::ui;
@@ -258,8 +257,11 @@ private slots:
             test::writeFile(m_dir, "OTHER/SAVES/campgn09.dat", bytes);
         else if (kind == "folder")
             QDir().mkpath(other);
-        else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        else if (kind == "pipe") {
+            if (!test::hasFifosAndDevices())
+                QSKIP("No FIFOs on this system");
+            QVERIFY(test::makeFifo(other));
+        }
         m_seams.campaignAnswers = {other};
         QTest::mouseClick(find<QToolButton>(w.get(), "OpenBtn"), Qt::LeftButton);
         QCOMPARE(m_seams.errors.size(), 1);
@@ -500,8 +502,11 @@ private slots:
         QDir().mkpath(m_dir.filePath("ARG"));
         if (kind == "folder")
             QDir().mkpath(path);
-        else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "pipe") {
+            if (!test::hasFifosAndDevices())
+                QSKIP("No FIFOs on this system");
+            QVERIFY(test::makeFifo(path));
+        }
         m_seams.errors.clear();
         std::unique_ptr<TVEVoduroAppForm> w(startEditor(path, m_editor));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -532,7 +537,9 @@ private slots:
     {
         const QString settings = m_editor + "VEVoduro.ini";
         QFile::remove(settings);
-        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0644), 0);
+        if (!test::hasFifosAndDevices())
+            QSKIP("No FIFOs on this system");
+        QVERIFY(test::makeFifo(settings));
         auto w = newWindow();
         QFile::remove(settings);
         QCOMPARE(m_seams.errors, QStringList{"Ne peut ouvrir le fichier " + settings});
@@ -546,7 +553,9 @@ private slots:
         const QString fifo = m_dir.filePath("JEU/SAVES/campgn09.dat");
         QDir().mkpath(m_dir.filePath("JEU/SAVES"));
         QFile::remove(fifo);
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        if (!test::hasFifosAndDevices())
+            QSKIP("No FIFOs on this system");
+        QVERIFY(test::makeFifo(fifo));
         auto w = newWindow();
         w->openCampaign(fifo);
         QFile::remove(fifo);
