@@ -21,7 +21,7 @@ rm -f "$out/$name.zip" "$out/$name.msi"
 # The installer: the same files, listed by wixl-heat, less what only a portable copy holds.
 installed="$work/installed"
 cp -a "$stage" "$installed"
-rm -f "$installed/portable.txt"
+rm -f "$installed/.portable"
 (cd "$installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) |
   sed "s|^|$installed/|" |
   wixl-heat -p "$installed/" --var var.SourceDir --directory-ref INSTALLDIR --component-group VazavodFiles \
