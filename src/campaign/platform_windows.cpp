@@ -149,6 +149,8 @@ QString knownFolder(const char *variable, REFKNOWNFOLDERID id)
 
 } // namespace
 
+bool mayWrite(const QString &path);
+
 FileHandle openRegular(const QString &path, bool forWriting, Failure *why)
 {
     if (isDeviceName(path)) {
@@ -165,6 +167,13 @@ FileHandle openRegular(const QString &path, bool forWriting, Failure *why)
     if (!isRegular(handle)) {
         CloseHandle(handle);
         tell(why, Failure::Other);
+        return NoFile;
+    }
+    // The system refuses to write a read-only file, except to an administrator's process on some
+    // file systems (and under Wine run as root): refused here for everyone.
+    if (forWriting && !mayWrite(path)) {
+        CloseHandle(handle);
+        tell(why, Failure::Denied);
         return NoFile;
     }
     tell(why, Failure::None);
