@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace vz {
 
@@ -155,10 +157,47 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     return -1;
 }
 
+namespace {
+
+// The readings of files this process holds open, for closeReadersOf.
+struct OpenReadings
+{
+    std::mutex mutex;
+    std::vector<std::weak_ptr<Bytes::Source>> sources;
+};
+
+OpenReadings &openReadings()
+{
+    static OpenReadings readings;
+    return readings;
+}
+
+void registerReading(const std::shared_ptr<Bytes::Source> &source)
+{
+    OpenReadings &readings = openReadings();
+    const std::lock_guard<std::mutex> guard(readings.mutex);
+    std::erase_if(readings.sources, [](const std::weak_ptr<Bytes::Source> &s) { return s.expired(); });
+    readings.sources.push_back(source);
+}
+
+} // namespace
+
+void closeReadersOf(const QString &path)
+{
+    OpenReadings &readings = openReadings();
+    const std::lock_guard<std::mutex> guard(readings.mutex);
+    for (const std::weak_ptr<Bytes::Source> &weak : readings.sources) {
+        const std::shared_ptr<Bytes::Source> source = weak.lock();
+        if (source && source->file.isOpen() && platform::namesFile(path, source->file.handle()))
+            source->file.close();
+    }
+}
+
 Bytes readFileBytes(const QString &path)
 {
     Bytes bytes;
     bytes.m_source = std::make_shared<Bytes::Source>();
+    registerReading(bytes.m_source);
     QFile &file = bytes.m_source->file;
     const platform::FileHandle fd = openRegularFile(path, false);
     // Unbuffered: each window is one read into its own buffer, with no copy through Qt's.

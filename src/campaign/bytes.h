@@ -46,9 +46,12 @@ public:
     // The open file's handle, for a writer that copies from it; platform::NoFile for bytes in memory.
     platform::FileHandle fileHandle() const;
 
-private:
+    // Where the bytes come from: defined in bytes.cpp alone.
     struct Source;
+
+private:
     friend Bytes readFileBytes(const QString &path);
+
     friend Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified);
     void require(qint64 offset, qint64 length) const;
     const char *fetch(qint64 offset, qint64 length) const;
@@ -62,6 +65,11 @@ private:
 // Opens a file for bounded reads; "Ne peut ouvrir le fichier %s" when it cannot be opened or
 // read. The file stays open while a copy of the returned object lives: one operation.
 Bytes readFileBytes(const QString &path);
+
+// Closes every reading of the file that path names that this process holds open (readFileBytes),
+// for a system that cannot replace a file that is open. A reading closed this way keeps what it
+// has read; a read of anything else throws.
+void closeReadersOf(const QString &path);
 
 // The same through a file its caller holds open (handle stays the caller's, who keeps it open
 // while the returned object is used).

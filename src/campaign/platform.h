@@ -79,10 +79,11 @@ void keepAttributes(FileHandle made, FileHandle old);
 // Gives a new file the permissions a new file of the user gets.
 void giveNewFileAttributes(FileHandle made);
 
-// Renames from to the existing file to, which it replaces in one step. held: our open handle on
-// to, if any; a system that cannot replace a file open by us closes it first (*held is then
-// NoFile), so that the rename still happens.
-bool replaceFile(const QString &from, const QString &to, FileHandle *held);
+// Renames from to the file to, which it replaces in one step. TargetOpen: this system cannot
+// replace a file that is open, here or in another program, and to is; once every handle of ours
+// on it is closed, the same call can succeed.
+enum class Replace { Done, TargetOpen, Failed };
+Replace replaceFile(const QString &from, const QString &to);
 
 // Renames from to to, never replacing a file already there.
 enum class Rename { Done, Exists, Unsupported, Failed };

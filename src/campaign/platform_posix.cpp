@@ -182,9 +182,10 @@ void giveNewFileAttributes(FileHandle made)
     ::fchmod(made, 0666 & ~mask);
 }
 
-bool replaceFile(const QString &from, const QString &to, FileHandle *)
+Replace replaceFile(const QString &from, const QString &to)
 {
-    return ::rename(native(from).constData(), native(to).constData()) == 0;
+    // rename(2) replaces a file that is open, whoever holds it.
+    return ::rename(native(from).constData(), native(to).constData()) == 0 ? Replace::Done : Replace::Failed;
 }
 
 Rename renameNoReplace(const QString &from, const QString &to)

@@ -375,21 +375,20 @@ bool renameHoldingLock(const QString &from, const QString &to)
 }
 } // namespace
 
-bool replaceFile(const QString &from, const QString &to, FileHandle *held)
+Replace replaceFile(const QString &from, const QString &to)
 {
     if (renameHoldingLock(from, to))
-        return true;
+        return Replace::Done;
+    // Without POSIX renames (before Windows 10, FAT disks, Wine) a file that is open cannot be
+    // replaced, even shared for deletion. ReplaceFileW would seem to, but moves the old file out
+    // of the way first: killed between its two renames, it leaves no campaign at all.
     constexpr DWORD Flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     if (MoveFileExW(Wide(from), Wide(to), Flags))
-        return true;
+        return Replace::Done;
     const DWORD error = GetLastError();
-    if (!held || *held == NoFile || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION))
-        return false;
-    // The system will not replace a file we hold open: the lock goes first. An edit of another
-    // program that takes it meanwhile finds its file replaced, and says so (ChangedOnDisk).
-    close(*held);
-    *held = NoFile;
-    return MoveFileExW(Wide(from), Wide(to), Flags);
+    const bool exists = GetFileAttributesW(Wide(to)) != INVALID_FILE_ATTRIBUTES;
+    return exists && (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION) ? Replace::TargetOpen
+                                                                                        : Replace::Failed;
 }
 
 Rename renameNoReplace(const QString &from, const QString &to)

@@ -278,7 +278,18 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         removeLeftovers(folder, name, QFileInfo(temporary).fileName());
     }
 
-    if (fails(io::Step::Commit) || !platform::replaceFile(temporary, target, &locked.fd))
+    if (fails(io::Step::Commit))
+        throw Error(msg::cannotWrite(path));
+    platform::Replace replaced = platform::replaceFile(temporary, target);
+    if (replaced == platform::Replace::TargetOpen) {
+        // A system that cannot replace an open file: our readings of it close, the lock last. An
+        // edit of another program that takes the lock meanwhile finds its file replaced after its
+        // write, and says so (ChangedOnDisk).
+        closeReadersOf(target);
+        platform::close(locked.release());
+        replaced = platform::replaceFile(temporary, target);
+    }
+    if (replaced != platform::Replace::Done)
         throw Error(msg::cannotWrite(path));
     remover.name = nullptr;
     // The rename itself reaches the disk with the folder.

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <thread>
+#include <utility>
 
 using vz::test::entriesOf;
 using vz::test::errorOf;
@@ -449,7 +450,11 @@ void TestSafeFile::lockOrdersEdits()
         QThread::msleep(300);
         if (holderReplaces) {
             writeFile(dir, "next.tmp", "H123456789");
-            vz::platform::replaceFile(dir.filePath("next.tmp"), path, &held);
+            // As our own writes do where an open file cannot be replaced: the lock goes first.
+            if (vz::platform::replaceFile(dir.filePath("next.tmp"), path) == vz::platform::Replace::TargetOpen) {
+                vz::platform::close(std::exchange(held, vz::platform::NoFile));
+                vz::platform::replaceFile(dir.filePath("next.tmp"), path);
+            }
         } else {
             vz::platform::writeAt(held, "H", 1, 0);
         }

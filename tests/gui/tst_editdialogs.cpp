@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-
 using namespace vz;
 using namespace vz::ui;
 using vz::test::RecordingSeams;

@@ -32,7 +32,6 @@
 
 #include <new>
 
-
 using namespace vz;
 using namespace vz::ui;
 using vz::test::caption;
