@@ -26,14 +26,18 @@ LC_ALL=C sort "$here/zip-files.txt" >"$work/expected.txt"
 diff -u "$work/expected.txt" "$work/zip.txt" || fail "the zip does not hold the expected files"
 
 program_files="$prefix/drive_c/Program Files/Vazavod"
-menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vazavod.lnk"
+# Windows puts a machine-wide entry in the Start menu of all users; Wine's installer puts it in
+# the user's own.
+menus=("$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vazavod.lnk"
+  "$prefix/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vazavod.lnk")
+menu_entry() { for m in "${menus[@]}"; do [ -f "$m" ] && return 0; done; return 1; }
 settings="$prefix/drive_c/users/$(id -un)/AppData/Roaming/Vazavod"
-rm -rf "$program_files" "$settings"
+rm -rf "$program_files" "$settings" "${menus[@]}"
 
 "${emulator[@]}" msiexec /i "$(winpath "$work/out/$name.msi")" /qn || fail "the silent install failed"
 [ -f "$program_files/vazavod.exe" ] && [ -f "$program_files/vazavod-cli.exe" ] || fail "nothing in Program Files"
 [ -f "$program_files/Medals.txt" ] && [ -f "$program_files/platforms/qwindows.dll" ] || fail "files missing"
-[ -f "$menu" ] || fail "no Start menu entry"
+menu_entry || fail "no Start menu entry"
 "${emulator[@]}" "C:\\Program Files\\Vazavod\\vazavod-cli.exe" --version | grep -q "$version" ||
   fail "the installed vazavod-cli.exe does not run"
 # The installed copy keeps its settings in the user's folder, never in Program Files.
@@ -42,6 +46,6 @@ printf '[Editor]\r\n' >"$settings/VEVoduro.ini"
 
 "${emulator[@]}" msiexec /x "$(winpath "$work/out/$name.msi")" /qn || fail "the silent uninstall failed"
 [ ! -e "$program_files" ] || fail "left under Program Files: $(find "$program_files")"
-[ ! -e "$menu" ] || fail "the Start menu entry stayed"
+! menu_entry || fail "the Start menu entry stayed"
 [ -f "$settings/VEVoduro.ini" ] || fail "the uninstall removed the user's settings"
 echo "zip: $(wc -l <"$work/zip.txt") files; installed, run and uninstalled"
