@@ -193,14 +193,26 @@ bool sameBytes(const Bytes &a, const Bytes &b)
     return true;
 }
 
+// The complete copy, closed, under its temporary name: removed unless it was published.
+struct ClosedTemporary
+{
+    QString path;
+    bool published = false;
+    ~ClosedTemporary()
+    {
+        if (!published)
+            QFile::remove(path);
+    }
+};
+
 // Gives the complete temporary file the first free backup name. Never replaces a file: two
 // programs backing up the same campaign in the same second each get a name of their own.
 // A backup of a second that already has some comes after them, even where an older one of that
 // second was removed: the names keep the order in which the backups were made.
-QString publish(QTemporaryFile &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
+QString publish(ClosedTemporary &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
                 const QVector<Found> &existing)
 {
-    const QString from = temporary.fileName();
+    const QString from = temporary.path;
     const QString second = when.toString(TimeFormat);
     int first = 0;
     for (const Found &found : existing) {
@@ -211,7 +223,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         const QString target = folder + QLatin1Char('/') + backupName(realCampaign, when, sequence);
         const platform::Rename renamed = platform::renameNoReplace(from, target);
         if (renamed == platform::Rename::Done) {
-            temporary.setAutoRemove(false);
+            temporary.published = true;
             return target;
         }
         if (renamed == platform::Rename::Exists)
@@ -221,7 +233,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         // A file system without that rename: a new link never replaces a file either.
         const platform::Rename linked = platform::linkNoReplace(from, target);
         if (linked == platform::Rename::Done)
-            return target; // the temporary name goes with the QTemporaryFile
+            return target; // the temporary name goes with the ClosedTemporary
         if (linked == platform::Rename::Exists)
             continue;
         // Neither (a FAT disk): the name is checked first, the one race left is two programs
@@ -229,7 +241,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         if (QFileInfo::exists(target))
             continue;
         if (platform::rename(from, target)) {
-            temporary.setAutoRemove(false);
+            temporary.published = true;
             return target;
         }
         throw BackupFailed(msg::cannotWrite(target));
@@ -295,16 +307,20 @@ QString backUp(const Bytes &current, const QString &realCampaign, const Store &s
             }
         }
         const QString name = folder + QLatin1Char('/') + backupName(realCampaign, now);
-        QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
-        if (!temporary.open())
-            throw BackupFailed(msg::cannotCreate(name));
-        FileCopy(current, temporary, name).range(0, current.size());
-        if (!temporary.flush() || !platform::flushToDisk(temporary.handle()))
-            throw BackupFailed(msg::cannotWrite(name));
-        // Closed before it is named: a file still open cannot be renamed on every system. Its name
-        // stays the QTemporaryFile's, which removes it unless it was published.
-        temporary.close();
-        const QString made = publish(temporary, folder, realCampaign, now, existing);
+        ClosedTemporary closed;
+        {
+            QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
+            if (!temporary.open())
+                throw BackupFailed(msg::cannotCreate(name));
+            FileCopy(current, temporary, name).range(0, current.size());
+            if (!temporary.flush() || !platform::flushToDisk(temporary.handle()))
+                throw BackupFailed(msg::cannotWrite(name));
+            // Closed before it is named: Windows refuses to rename a file still open, and
+            // QTemporaryFile::close() keeps it open; only its destructor closes it.
+            temporary.setAutoRemove(false);
+            closed.path = temporary.fileName();
+        }
+        const QString made = publish(closed, folder, realCampaign, now, existing);
         platform::flushFolder(folder);
         prune(realCampaign, folder, store.kept, QStringList(spare) << made, now);
         return made;

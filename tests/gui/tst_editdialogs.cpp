@@ -804,6 +804,8 @@ private slots:
     // window shows the new file.
     void replacedDuringTheWrite()
     {
+        if (!test::openFilesCanBeReplaced())
+            QSKIP("the file being written cannot be replaced by another program here");
         chooseTab(1);
         build::Campaign c = build::sampleCampaign();
         c.squadron[0].victories.removeLast();
