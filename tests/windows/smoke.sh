@@ -10,11 +10,16 @@ bin="$1" host="$2"
 work="$(mktemp -d)"
 cleanup() {
   [ -n "${editor:-}" ] && kill "$editor" 2>/dev/null || true
+  "${emulator[@]}" --done || true
   [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 QT_QPA_PLATFORM=offscreen "$host/vazavod-makedemo" "$work/demo" 2>/dev/null
+# A Wine prefix of its own: Wine ties a prefix's desktop to the X display of the first window
+# shown, and the other tests, without a display, would then wait for it.
+emulator[1]="$work/prefix"
+"${emulator[@]}" --init
 display=":$(( 90 + RANDOM % 800 ))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
