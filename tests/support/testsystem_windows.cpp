@@ -1,7 +1,29 @@
 // The file-system helpers of testsupport.h that differ per system, on Windows.
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace vz::test {
+
+namespace {
+
+// Wine sets APPDATA and LOCALAPPDATA to its prefix's own folders, shared by every test: each test
+// takes the folders CTest gives it instead, as XDG_CONFIG_HOME and XDG_DATA_HOME do on Linux. Set
+// before main, so the whole test and the vazavod-cli processes it starts see them.
+bool takeFolder(const char *from, const char *to)
+{
+    const QString folder = qEnvironmentVariable(from);
+    if (folder.isEmpty())
+        return false;
+    // A Unix path from CTest: made absolute on the current drive, which Wine maps to "/".
+    return qputenv(to, QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()).toLocal8Bit());
+}
+
+[[maybe_unused]] const bool configFolderTaken = takeFolder("XDG_CONFIG_HOME", "APPDATA");
+[[maybe_unused]] const bool dataFolderTaken = takeFolder("XDG_DATA_HOME", "LOCALAPPDATA");
+
+} // namespace
 
 struct FileSizeCap::Saved
 {
