@@ -69,6 +69,9 @@ bool hasUnixPermissions();
 bool unixPermissionsBind();
 // Does a file made read-only (QFile::setPermissions(path, ReadOwner)) refuse writes? Not for root.
 bool readOnlyBinds();
+// Can a file that is open (another edit waiting for its lock) stop a rename from replacing it?
+// Not on Linux; on Windows without POSIX renames (Wine, FAT disks, before Windows 10).
+bool openFilesMayBlockReplacement();
 // FIFOs and the devices of /dev (/dev/zero, /dev/urandom): Linux only.
 bool hasFifosAndDevices();
 bool makeFifo(const QString &path);

@@ -46,6 +46,11 @@ bool readOnlyBinds()
     return geteuid() != 0;
 }
 
+bool openFilesMayBlockReplacement()
+{
+    return false;
+}
+
 bool hasFifosAndDevices()
 {
     return true;

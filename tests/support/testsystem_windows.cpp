@@ -49,6 +49,11 @@ bool readOnlyBinds()
     return true;
 }
 
+bool openFilesMayBlockReplacement()
+{
+    return true;
+}
+
 bool hasFifosAndDevices()
 {
     return false;
