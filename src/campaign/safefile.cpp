@@ -286,6 +286,10 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         // write, and says so (ChangedOnDisk).
         closeReadersOf(target);
         platform::close(locked.release());
+        // Where a file removed while open goes only when its last handle closes (Wine), it went
+        // with ours just now: our new file must not take the name of a campaign removed meanwhile.
+        if (!QFileInfo::exists(target))
+            throw Error(msg::cannotOpen(path));
         replaced = platform::replaceFile(temporary, target);
     }
     if (replaced != platform::Replace::Done)
