@@ -400,8 +400,11 @@ void TestSafeFile::patchNoticesAReplacement()
     QString error;
     {
         vz::test::HookGuard guard([&](vz::io::Step step) {
+            // The old file moved aside, then the new one under its name: what every system lets
+            // another program do to a file we hold open (Windows lets no one remove or replace it
+            // until we close it, but it may be renamed).
             if (step == vz::io::Step::Flush && !std::exchange(replaced, true))
-                QFile::rename(replacement, path) || (QFile::remove(path) && QFile::rename(replacement, path));
+                replaced = QFile::rename(path, dir.filePath("old.dat")) && QFile::rename(replacement, path);
             return false;
         });
         try {
