@@ -54,6 +54,31 @@ bool openFilesMayBlockReplacement()
     return true;
 }
 
+bool makeSymlink(const QString &, const QString &)
+{
+    return false;
+}
+
+Qt::CaseSensitivity fileNameCase()
+{
+    return Qt::CaseInsensitive;
+}
+
+bool namesHoldLineBreaksAndEndBlanks()
+{
+    return false;
+}
+
+const char *configFolderVariable()
+{
+    return "APPDATA";
+}
+
+QString programConfigFolder()
+{
+    return QStringLiteral("Vazavod/");
+}
+
 bool hasFifosAndDevices()
 {
     return false;
