@@ -88,28 +88,27 @@ QString otherNamesMessage(const QString &path, qint64 links)
 // process dies (a killed edit leaves nothing behind and blocks no one), and an in-place edit
 // needs no right to create files in the campaign's folder. An erase replaces the file by a
 // rename, so a lock won on the old file is worth nothing: once locked, the path must still name
-// that file, else the new one is locked instead. Waits a bounded time, never for ever.
+// that file, else the new one is locked instead. Waits a bounded time, never for ever, and without
+// the file open: where an open file cannot be replaced (Windows), the edit that holds the lock
+// could not put its new file in place while we wait.
 platform::FileHandle lockFile(const QString &path, bool forWriting)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         Descriptor file(openRegularFile(path, forWriting));
-        for (;;) {
-            const platform::Lock lock = platform::tryLock(file.fd);
-            if (lock == platform::Lock::Taken)
-                break;
-            // A file system without locks (some network shares): the other checks still hold.
-            if (lock == platform::Lock::Unsupported)
-                return file.release();
-            if (clock.elapsed() > LockWaitMs)
-                throw Error(busyMessage(path));
-            QThread::usleep(2000);
-        }
-        if (platform::namesFile(path, file.fd))
+        const platform::Lock lock = platform::tryLock(file.fd);
+        // A file system without locks (some network shares): the other checks still hold.
+        if (lock == platform::Lock::Unsupported)
+            return file.release();
+        if (lock == platform::Lock::Taken && platform::namesFile(path, file.fd))
             return file.release();
         if (clock.elapsed() > LockWaitMs)
             throw Error(busyMessage(path));
+        if (lock == platform::Lock::Busy) {
+            platform::close(file.release());
+            QThread::usleep(2000);
+        }
     }
 }
 
@@ -287,6 +286,10 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         // write, and says so (ChangedOnDisk).
         closeReadersOf(target);
         platform::close(locked.release());
+        // Where a file removed while open goes only when its last handle closes (Wine), it went
+        // with ours just now: our new file must not take the name of a campaign removed meanwhile.
+        if (!QFileInfo::exists(target))
+            throw Error(msg::cannotOpen(path));
         replaced = platform::replaceFile(temporary, target);
     }
     if (replaced != platform::Replace::Done)

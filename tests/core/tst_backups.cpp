@@ -106,7 +106,8 @@ private slots:
         QVERIFY(name("game/SAVES/campgn01.dat") != name("other-game/SAVES/campgn01.dat"));
         QVERIFY(name("A-b/c.dat") != name("A/b-c.dat"));
         QCOMPARE(name("game/SAVES/campgn01.dat"), name("game/SAVES/campgn01.dat"));
-        QVERIFY(QFile::link(m_campaign, m_root.filePath("game/SAVES/link.dat")));
+        if (!test::makeSymlink(m_campaign, m_root.filePath("game/SAVES/link.dat")))
+            QSKIP("no symbolic links here");
         QCOMPARE(name("game/SAVES/link.dat"), name("game/SAVES/campgn01.dat"));
     }
 

@@ -400,8 +400,11 @@ void TestSafeFile::patchNoticesAReplacement()
     QString error;
     {
         vz::test::HookGuard guard([&](vz::io::Step step) {
+            // The old file moved aside, then the new one under its name: what every system lets
+            // another program do to a file we hold open (Windows lets no one remove or replace it
+            // until we close it, but it may be renamed).
             if (step == vz::io::Step::Flush && !std::exchange(replaced, true))
-                QFile::rename(replacement, path) || (QFile::remove(path) && QFile::rename(replacement, path));
+                replaced = QFile::rename(path, dir.filePath("old.dat")) && QFile::rename(replacement, path);
             return false;
         });
         try {
@@ -445,16 +448,20 @@ void TestSafeFile::lockOrdersEdits()
     QVERIFY(held != vz::platform::NoFile);
     QCOMPARE(vz::platform::tryLock(held), vz::platform::Lock::Taken);
 
+    bool holderWrote = true;
     std::thread holder([&] {
         // Long enough for our edit to reach the lock first.
         QThread::msleep(300);
         if (holderReplaces) {
             writeFile(dir, "next.tmp", "H123456789");
             // As our own writes do where an open file cannot be replaced: the lock goes first.
-            if (vz::platform::replaceFile(dir.filePath("next.tmp"), path) == vz::platform::Replace::TargetOpen) {
+            vz::platform::Replace done = vz::platform::replaceFile(dir.filePath("next.tmp"), path);
+            if (done == vz::platform::Replace::TargetOpen) {
                 vz::platform::close(std::exchange(held, vz::platform::NoFile));
-                vz::platform::replaceFile(dir.filePath("next.tmp"), path);
+                done = vz::platform::replaceFile(dir.filePath("next.tmp"), path);
             }
+            holderWrote = done == vz::platform::Replace::Done;
+            QFile::remove(dir.filePath("next.tmp"));
         } else {
             vz::platform::writeAt(held, "H", 1, 0);
         }
@@ -475,9 +482,15 @@ void TestSafeFile::lockOrdersEdits()
     });
     holder.join();
 
+    // Where an open file blocks a rename, the other edit's replacement fails when it comes at the
+    // instant ours looks at the lock, or takes it first: refused there, and ours then edits the
+    // old file. Either way, never one edit lost under the other.
+    if (!vz::test::openFilesMayBlockReplacement())
+        QVERIFY(holderWrote);
+    const char first = holderWrote ? 'H' : '0';
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(seen, 'H');
-    QCOMPARE(readFile(path), replacement ? QByteArray("0123456789xy") : QByteArray("H1234567xy"));
+    QCOMPARE(seen, first);
+    QCOMPARE(readFile(path), replacement ? QByteArray("0123456789xy") : first + QByteArray("1234567xy"));
     QCOMPARE(entriesOf(dir.path()), QStringList{"campgn01.dat"});
 }
 

@@ -69,6 +69,19 @@ bool hasUnixPermissions();
 bool unixPermissionsBind();
 // Does a file made read-only (QFile::setPermissions(path, ReadOwner)) refuse writes? Not for root.
 bool readOnlyBinds();
+// Can a file that is open (another edit waiting for its lock) stop a rename from replacing it?
+// Not on Linux; on Windows without POSIX renames (Wine, FAT disks, before Windows 10).
+bool openFilesMayBlockReplacement();
+// Makes link a symbolic link to target; false where the test cannot (on Windows they need an
+// administrator or the developer mode, Wine makes none, and QFile::link makes a shortcut).
+bool makeSymlink(const QString &target, const QString &link);
+// Do file names tell cases apart? Linux yes; Windows no.
+Qt::CaseSensitivity fileNameCase();
+// May a file name hold a line break, or end in a blank? Linux yes; Windows no.
+bool namesHoldLineBreaksAndEndBlanks();
+// The variable naming the user's configuration folder, and the program's folder under it.
+const char *configFolderVariable();
+QString programConfigFolder();
 // FIFOs and the devices of /dev (/dev/zero, /dev/urandom): Linux only.
 bool hasFifosAndDevices();
 bool makeFifo(const QString &path);

@@ -46,6 +46,36 @@ bool readOnlyBinds()
     return geteuid() != 0;
 }
 
+bool openFilesMayBlockReplacement()
+{
+    return false;
+}
+
+bool makeSymlink(const QString &target, const QString &link)
+{
+    return QFile::link(target, link);
+}
+
+Qt::CaseSensitivity fileNameCase()
+{
+    return Qt::CaseSensitive;
+}
+
+bool namesHoldLineBreaksAndEndBlanks()
+{
+    return true;
+}
+
+const char *configFolderVariable()
+{
+    return "XDG_CONFIG_HOME";
+}
+
+QString programConfigFolder()
+{
+    return QStringLiteral("vazavod/");
+}
+
 bool hasFifosAndDevices()
 {
     return true;

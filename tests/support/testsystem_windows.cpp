@@ -2,10 +2,30 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdlib>
 
 namespace vz::test {
+
+namespace {
+
+// Wine sets APPDATA and LOCALAPPDATA to its prefix's own folders, shared by every test: each test
+// takes the folders CTest gives it instead, as XDG_CONFIG_HOME and XDG_DATA_HOME do on Linux. Set
+// before main, so the whole test and the vazavod-cli processes it starts see them.
+bool takeFolder(const char *from, const char *to)
+{
+    const QString folder = qEnvironmentVariable(from);
+    if (folder.isEmpty())
+        return false;
+    // A Unix path from CTest: made absolute on the current drive, which Wine maps to "/".
+    return qputenv(to, QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath()).toLocal8Bit());
+}
+
+[[maybe_unused]] const bool configFolderTaken = takeFolder("XDG_CONFIG_HOME", "APPDATA");
+[[maybe_unused]] const bool dataFolderTaken = takeFolder("XDG_DATA_HOME", "LOCALAPPDATA");
+
+} // namespace
 
 struct FileSizeCap::Saved
 {
@@ -29,6 +49,36 @@ bool unixPermissionsBind()
 bool readOnlyBinds()
 {
     return true;
+}
+
+bool openFilesMayBlockReplacement()
+{
+    return true;
+}
+
+bool makeSymlink(const QString &, const QString &)
+{
+    return false;
+}
+
+Qt::CaseSensitivity fileNameCase()
+{
+    return Qt::CaseInsensitive;
+}
+
+bool namesHoldLineBreaksAndEndBlanks()
+{
+    return false;
+}
+
+const char *configFolderVariable()
+{
+    return "APPDATA";
+}
+
+QString programConfigFolder()
+{
+    return QStringLiteral("Vazavod/");
 }
 
 bool hasFifosAndDevices()
