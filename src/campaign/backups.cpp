@@ -193,14 +193,25 @@ bool sameBytes(const Bytes &a, const Bytes &b)
     return true;
 }
 
-// Gives the complete temporary file the first free backup name. Never replaces a file: two
-// programs backing up the same campaign in the same second each get a name of their own.
+// The name of a complete temporary copy, removed on every way out unless it was published.
+struct Unpublished
+{
+    QString name;
+    ~Unpublished()
+    {
+        if (!name.isEmpty())
+            QFile::remove(name);
+    }
+};
+
+// Gives the complete temporary file, closed, the first free backup name. Never replaces a file:
+// two programs backing up the same campaign in the same second each get a name of their own.
 // A backup of a second that already has some comes after them, even where an older one of that
 // second was removed: the names keep the order in which the backups were made.
-QString publish(QTemporaryFile &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
+QString publish(Unpublished &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
                 const QVector<Found> &existing)
 {
-    const QString from = temporary.fileName();
+    const QString from = temporary.name;
     const QString second = when.toString(TimeFormat);
     int first = 0;
     for (const Found &found : existing) {
@@ -211,7 +222,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         const QString target = folder + QLatin1Char('/') + backupName(realCampaign, when, sequence);
         const platform::Rename renamed = platform::renameNoReplace(from, target);
         if (renamed == platform::Rename::Done) {
-            temporary.setAutoRemove(false);
+            temporary.name.clear();
             return target;
         }
         if (renamed == platform::Rename::Exists)
@@ -221,7 +232,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         // A file system without that rename: a new link never replaces a file either.
         const platform::Rename linked = platform::linkNoReplace(from, target);
         if (linked == platform::Rename::Done)
-            return target; // the temporary name goes with the QTemporaryFile
+            return target; // the temporary name goes, the link stays
         if (linked == platform::Rename::Exists)
             continue;
         // Neither (a FAT disk): the name is checked first, the one race left is two programs
@@ -229,7 +240,7 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
         if (QFileInfo::exists(target))
             continue;
         if (platform::rename(from, target)) {
-            temporary.setAutoRemove(false);
+            temporary.name.clear();
             return target;
         }
         throw BackupFailed(msg::cannotWrite(target));
@@ -295,16 +306,20 @@ QString backUp(const Bytes &current, const QString &realCampaign, const Store &s
             }
         }
         const QString name = folder + QLatin1Char('/') + backupName(realCampaign, now);
-        QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
-        if (!temporary.open())
-            throw BackupFailed(msg::cannotCreate(name));
-        FileCopy(current, temporary, name).range(0, current.size());
-        if (!temporary.flush() || !platform::flushToDisk(temporary.handle()))
-            throw BackupFailed(msg::cannotWrite(name));
-        // Closed before it is named: a file still open cannot be renamed on every system. Its name
-        // stays the QTemporaryFile's, which removes it unless it was published.
-        temporary.close();
-        const QString made = publish(temporary, folder, realCampaign, now, existing);
+        Unpublished copy;
+        {
+            QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
+            if (!temporary.open())
+                throw BackupFailed(msg::cannotCreate(name));
+            FileCopy(current, temporary, name).range(0, current.size());
+            if (!temporary.flush() || !platform::flushToDisk(temporary.handle()))
+                throw BackupFailed(msg::cannotWrite(name));
+            temporary.setAutoRemove(false);
+            copy.name = temporary.fileName();
+            // Closed before it is named, since Windows renames no file that is open; and closed
+            // by its end, since QTemporaryFile::close() keeps the file open.
+        }
+        const QString made = publish(copy, folder, realCampaign, now, existing);
         platform::flushFolder(folder);
         prune(realCampaign, folder, store.kept, QStringList(spare) << made, now);
         return made;
