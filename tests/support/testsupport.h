@@ -73,4 +73,10 @@ bool readOnlyBinds();
 bool hasFifosAndDevices();
 bool makeFifo(const QString &path);
 
+// Points the user's data folder, where an installed copy keeps its backups, at folder, for this
+// process and the programs it starts: XDG_DATA_HOME on Linux, LOCALAPPDATA on Windows.
+void setUserDataFolder(const QString &folder);
+// The backups folder of an installed copy inside a user's data folder.
+QString backupFolderIn(const QString &dataFolder);
+
 } // namespace vz::test

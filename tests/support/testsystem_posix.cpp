@@ -56,4 +56,14 @@ bool makeFifo(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
+void setUserDataFolder(const QString &folder)
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+}
+
+QString backupFolderIn(const QString &dataFolder)
+{
+    return dataFolder + QStringLiteral("/vazavod/sauvegardes");
+}
+
 } // namespace vz::test

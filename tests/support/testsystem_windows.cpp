@@ -1,6 +1,8 @@
 // The file-system helpers of testsupport.h that differ per system, on Windows.
 #include "testsupport.h"
 
+#include <QDir>
+
 namespace vz::test {
 
 struct FileSizeCap::Saved
@@ -35,6 +37,16 @@ bool hasFifosAndDevices()
 bool makeFifo(const QString &)
 {
     return false;
+}
+
+void setUserDataFolder(const QString &folder)
+{
+    qputenv("LOCALAPPDATA", QDir::toNativeSeparators(folder).toLocal8Bit());
+}
+
+QString backupFolderIn(const QString &dataFolder)
+{
+    return dataFolder + QStringLiteral("/Vazavod/sauvegardes");
 }
 
 } // namespace vz::test
