@@ -66,6 +66,14 @@ QString busyMessage(const QString &path)
         .arg(path);
 }
 
+// Another program holds the file open where the system replaces no open file.
+QString stillOpenMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier %1 est ouvert par un autre programme, et le système ne remplace pas un fichier "
+                          "ouvert : rien n'a été écrit. Réessayez quand il l'aura fermé.")
+        .arg(path);
+}
+
 QString replacedMessage(const QString &path)
 {
     return QStringLiteral("Le fichier %1 a été remplacé pendant l'écriture (le jeu l'a peut-être enregistré) : la "
@@ -281,9 +289,10 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         throw Error(msg::cannotWrite(path));
     platform::Replace replaced = platform::replaceFile(temporary, target);
     if (replaced == platform::Replace::TargetOpen) {
-        // A system that cannot replace an open file: our readings of it close, the lock last. An
-        // edit of another program that takes the lock meanwhile finds its file replaced after its
-        // write, and says so (ChangedOnDisk).
+        // A system that cannot replace an open file: our readings of it close, the lock last, and
+        // the rename is tried once more, never again. An edit that takes the lock meanwhile
+        // removes our temporary file as a leftover before it writes, so this rename either
+        // replaces the very file we read or fails; and it fails while anyone holds the file open.
         closeReadersOf(target);
         platform::close(locked.release());
         // Where a file removed while open goes only when its last handle closes (Wine), it went
@@ -291,6 +300,10 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         if (!QFileInfo::exists(target))
             throw Error(msg::cannotOpen(path));
         replaced = platform::replaceFile(temporary, target);
+        if (replaced == platform::Replace::TargetOpen)
+            throw Error(stillOpenMessage(path));
+        if (replaced != platform::Replace::Done)
+            throw Error(busyMessage(path));
     }
     if (replaced != platform::Replace::Done)
         throw Error(msg::cannotWrite(path));

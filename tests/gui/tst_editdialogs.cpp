@@ -804,7 +804,7 @@ private slots:
     // window shows the new file.
     void replacedDuringTheWrite()
     {
-        if (!test::openFilesCanBeReplaced())
+        if (test::openFilesMayBlockReplacement())
             QSKIP("the file being written cannot be replaced by another program here");
         chooseTab(1);
         build::Campaign c = build::sampleCampaign();

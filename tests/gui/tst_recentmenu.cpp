@@ -160,7 +160,7 @@ private slots:
     void lineBreakInTheFolder()
     {
         const QString path = m_dir.filePath("un\ndeux/SAVES/campgn01.dat");
-        if (!test::namesMayHoldLineBreaks()) {
+        if (!test::namesHoldLineBreaksAndEndBlanks()) {
             // Such a folder cannot exist here: asking for it is an error told, nothing more.
             TVEVoduroAppForm w(m_editor);
             w.openCampaign(path);

@@ -85,11 +85,6 @@ QString programConfigFolder();
 // FIFOs and the devices of /dev (/dev/zero, /dev/urandom): Linux only.
 bool hasFifosAndDevices();
 bool makeFifo(const QString &path);
-// May another program rename a new file over one this process holds open? Not on Windows without
-// POSIX renames, nor under Wine: the rename fails while the file is open.
-bool openFilesCanBeReplaced();
-// May a file or folder name hold a line break? Not on Windows.
-bool namesMayHoldLineBreaks();
 // Points the program's own data folder, where its backups go, at folder for this process and the
 // programs it starts: XDG_DATA_HOME on Linux, LOCALAPPDATA on Windows.
 void setUserDataFolder(const QString &folder);

@@ -86,16 +86,6 @@ bool makeFifo(const QString &path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
-bool openFilesCanBeReplaced()
-{
-    return true;
-}
-
-bool namesMayHoldLineBreaks()
-{
-    return true;
-}
-
 void setUserDataFolder(const QString &folder)
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder));

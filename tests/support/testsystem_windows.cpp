@@ -91,16 +91,6 @@ bool makeFifo(const QString &)
     return false;
 }
 
-bool openFilesCanBeReplaced()
-{
-    return false;
-}
-
-bool namesMayHoldLineBreaks()
-{
-    return false;
-}
-
 void setUserDataFolder(const QString &folder)
 {
     // The wide call: the variable holds any name the user's folders may have, and reaches both the C
