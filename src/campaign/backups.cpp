@@ -313,13 +313,21 @@ QString backUp(const Bytes &current, const QString &realCampaign, const Store &s
             if (!temporary.open())
                 throw BackupFailed(msg::cannotCreate(name));
             FileCopy(current, temporary, name).range(0, current.size());
-            if (!temporary.flush() || !platform::flushToDisk(temporary.handle()))
+            if (!temporary.flush())
                 throw BackupFailed(msg::cannotWrite(name));
             // Closed before it is named: Windows refuses to rename a file still open, and
             // QTemporaryFile::close() keeps it open; only its destructor closes it.
             temporary.setAutoRemove(false);
             closed.path = temporary.fileName();
         }
+        // To the disk through a handle of ours: the one Qt gives of its own file is no handle the
+        // system flushes on Windows. Any handle on the file flushes its data, on both systems.
+        const platform::FileHandle written = platform::openRegular(closed.path, true);
+        const bool flushed = written != platform::NoFile && platform::flushToDisk(written);
+        if (written != platform::NoFile)
+            platform::close(written);
+        if (!flushed)
+            throw BackupFailed(msg::cannotWrite(name));
         const QString made = publish(closed, folder, realCampaign, now, existing);
         platform::flushFolder(folder);
         prune(realCampaign, folder, store.kept, QStringList(spare) << made, now);

@@ -243,9 +243,12 @@ private slots:
             QCOMPARE(test::readFile(backup.made()), campaignBytes());
         }
         const QByteArray firstEdit = test::readFile(m_campaign);
+        // Once per run, under any of its names (a symbolic link, where the system makes them).
+        QStringList names{m_campaign};
         const QString link = m_root.filePath("game/SAVES/link.dat");
-        QVERIFY(QFile::link(m_campaign, link));
-        for (const QString &name : {m_campaign, link}) {
+        if (test::makeSymlink(m_campaign, link))
+            names << link;
+        for (const QString &name : names) {
             const backups::BackupOnWrite backup(name, m_store);
             patchDate(name, 2421700);
             QVERIFY(backup.made().isEmpty());
@@ -297,7 +300,9 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(bool, allowed);
-        QVERIFY(QFile::link(m_root.filePath("game"), m_root.filePath("link-to-game")));
+        if (folder.startsWith("link-to-game")
+            && !test::makeSymlink(m_root.filePath("game"), m_root.filePath("link-to-game")))
+            QSKIP("no symbolic links here");
         m_store.folder = m_root.filePath(folder);
         QString made;
         const QString error = test::errorOf([&] { made = backups::makeBackup(m_campaign, m_store, Noon); });
@@ -605,13 +610,15 @@ private slots:
         QFETCH(QString, kind);
         if (kind == "fifo" && !test::hasFifosAndDevices())
             QSKIP("no FIFOs here");
+        if (kind == "link" && !test::makeSymlink(m_root.filePath("probe"), m_root.filePath("probe-link")))
+            QSKIP("no symbolic links here");
         const QString copy = m_root.filePath("copy.dat");
         test::writeBytes(copy, campaignBytes());
         QDir().mkpath(m_folder);
         const QString stray =
             m_folder + '/' + backups::backupName(m_campaign, kind == "future" ? Noon.addYears(1) : Noon.addSecs(60));
         if (kind == "link")
-            QVERIFY(QFile::link(copy, stray));
+            QVERIFY(test::makeSymlink(copy, stray));
         else if (kind == "fifo")
             QVERIFY(test::makeFifo(stray));
         else
