@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(settings.readString("Directories", "RA3D"), m_game);
         QCOMPARE(w->gameFolder(), m_game);
         QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
-        QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(m_campaign));
 
         // The next open starts in the folder of the last one.
         m_seams.campaignAnswers.clear();
@@ -267,7 +267,7 @@ private slots:
         QVERIFY2(m_seams.errors.first().startsWith(message), qPrintable(m_seams.errors.first()));
         QCOMPARE(test::readFile(m_editor + "VEVoduro.ini"), settingsBefore);
         QCOMPARE(w->campaignPath(), m_campaign);
-        QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(m_campaign));
         QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
         QCOMPARE(w->gameFolder(), m_game);
         QCOMPARE(w->roster().size(), 3);
@@ -356,13 +356,14 @@ private slots:
         w->openCampaign(deep + "campgn01.dat");
 
         auto *path = find<ElidedLabel>(w.get(), "CampaignFileLabel");
-        QCOMPARE(path->text(), deep + "campgn01.dat");
+        const QString shown = QDir::toNativeSeparators(deep + "campgn01.dat");
+        QCOMPARE(path->text(), shown);
         QVERIFY(!path->wordWrap());
         QVERIFY(path->shownText().contains(QChar(0x2026)));
         QVERIFY(path->shownText().endsWith(QStringLiteral("campgn01.dat")));
-        QVERIFY(path->shownText().startsWith(m_dir.path().left(4)));
+        QVERIFY(path->shownText().startsWith(shown.left(4)));
         QVERIFY(path->fontMetrics().horizontalAdvance(path->shownText()) <= path->contentsRect().width());
-        QCOMPARE(path->wholeToolTip(), deep + "campgn01.dat");
+        QCOMPARE(path->wholeToolTip(), shown);
 
         auto *squadron = find<ElidedGroupBox>(w.get(), "SquadronGroupBox");
         QVERIFY(squadron->title().startsWith(c.squadronName.left(40)));
