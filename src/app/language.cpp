@@ -53,6 +53,14 @@ Language currentLanguage()
     return current;
 }
 
+bool loadQtCatalogue(QTranslator &translator, const QString &name)
+{
+    // Linux has Qt's catalogues where Qt was installed; the Windows build carries its own
+    // (qt_add_resources in this folder), since a Windows Qt beside the program has none.
+    return translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || translator.load(name, QStringLiteral(":/qt-i18n"));
+}
+
 void setLanguage(Language language)
 {
     if (ours)
@@ -64,7 +72,7 @@ void setLanguage(Language language)
     current = language;
     // Qt's own dialogs, buttons and messages in the same language as ours.
     const QString qtName = language == Language::English ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_fr");
-    if (qtOwn->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadQtCatalogue(*qtOwn, qtName))
         QCoreApplication::installTranslator(qtOwn.get());
     // French is the language the texts are written in: it needs no translator of ours.
     if (language == Language::English && ours->load(QStringLiteral(":/i18n/vazavod_en.qm")))

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QTranslator;
+
 namespace vz {
 class IniFile;
 }
@@ -28,6 +30,9 @@ Language currentLanguage();
 // Installs the translators of that language (ours and Qt's own dialogs'), removing the others:
 // every open window receives a LanguageChange event and shows its texts again.
 void setLanguage(Language language);
+
+// Loads Qt's own catalogue NAME (qtbase_fr, qtbase_en) from wherever this build keeps it.
+bool loadQtCatalogue(QTranslator &translator, const QString &name);
 
 // The folder of the text tables for a language: the editor folder for French, its en/ for English.
 QString tablesFolder(const QString &editorFolder, Language language);

@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -266,7 +267,8 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     const QString previousPath = m_campaignPath;
     m_campaignPath = path;
     m_stamp = read.stamp;
-    m_campaignFileLabel->setText(path);
+    // As the system writes paths: with backslashes on Windows.
+    m_campaignFileLabel->setText(QDir::toNativeSeparators(path));
     setWindowTitle(QFileInfo(path).fileName());
     m_backupsItem->setEnabled(true);
     const bool samePath = path == previousPath;

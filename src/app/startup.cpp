@@ -1,15 +1,16 @@
 #include "app/startup.h"
 
 #include "campaign/appfolders.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
 #include "campaign/gameproperties.h"
 #include "campaign/regionalformat.h"
+#include "widgets/desktopfont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace vz::ui {
@@ -19,12 +20,14 @@ void installFrenchTranslations(QCoreApplication &app)
     // File dialogs, message boxes, standard buttons and the command line's help speak French
     // whatever the system language.
     auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (loadQtCatalogue(*translator, QStringLiteral("qtbase_fr")))
         QCoreApplication::installTranslator(translator);
 }
 
 void prepareApplication(QApplication &)
 {
+    if (const auto font = desktopMessageFont())
+        QApplication::setFont(*font);
     QApplication::setApplicationName(QStringLiteral("Vazavod RA3D"));
     QApplication::setApplicationVersion(QStringLiteral(VAZAVOD_VERSION));
     // The desktop finds the window's entry, its name and icon, by this name.

@@ -2,21 +2,18 @@
 
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
+#include "campaign/platform.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace vz {
 
 namespace {
 
-// The table that marks a folder as holding the editor's files (the first one the window loads).
-const QString MarkerTable = QStringLiteral("Medals.txt");
-
-bool holdsTables(const QString &folder)
+bool holdsPortableMarker(const QString &folder)
 {
-    return QFileInfo(QDir(folder).filePath(MarkerTable)).isFile();
+    return QFileInfo(QDir(folder).filePath(platform::portableMarker())).isFile();
 }
 
 } // namespace
@@ -24,7 +21,7 @@ bool holdsTables(const QString &folder)
 AppFolders decideAppFolders(const QString &executableFolder, const QString &installedData, const QString &userConfig)
 {
     const QString beside = withSeparator(QDir::cleanPath(executableFolder));
-    if (holdsTables(beside))
+    if (holdsPortableMarker(beside))
         return {beside, beside, true};
     const QString data = withSeparator(QDir::cleanPath(QDir(beside).filePath(installedData)));
     return {data, withSeparator(userConfig), false};
@@ -32,7 +29,7 @@ AppFolders decideAppFolders(const QString &executableFolder, const QString &inst
 
 AppFolders appFolders()
 {
-    return decideAppFolders(defaultEditorFolder(), QStringLiteral(VAZAVOD_INSTALLED_DATA), userConfigFolder());
+    return decideAppFolders(defaultEditorFolder(), platform::installedDataFromExecutable(), userConfigFolder());
 }
 
 AppFolders oneFolder(const QString &folder)
@@ -43,12 +40,7 @@ AppFolders oneFolder(const QString &folder)
 
 QString userConfigFolder()
 {
-    // The generic folder plus our own name, rather than AppConfigLocation: that one is named after
-    // the running application ("Vazavod RA3D" for the window, "vazavod-cli"), and both programs
-    // must share one settings file, since vazavod-cli reads the game folder the editor recorded.
-    // This is the folder AppConfigLocation gives a program named vazavod.
-    return withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        + QStringLiteral("vazavod/");
+    return platform::installedSettingsFolder();
 }
 
 void makeSettingsFolder(const QString &settingsFolder)

@@ -7,6 +7,7 @@
 #include "campaign/filecopy.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
+#include "campaign/platform.h"
 #include "campaign/readfile.h"
 #include "campaign/regionalformat.h"
 #include "campaign/safefile.h"
@@ -17,16 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <unistd.h>
 
 namespace vz::backups {
 
@@ -197,14 +193,26 @@ bool sameBytes(const Bytes &a, const Bytes &b)
     return true;
 }
 
+// The complete copy, closed, under its temporary name: removed unless it was published.
+struct ClosedTemporary
+{
+    QString path;
+    bool published = false;
+    ~ClosedTemporary()
+    {
+        if (!published)
+            QFile::remove(path);
+    }
+};
+
 // Gives the complete temporary file the first free backup name. Never replaces a file: two
 // programs backing up the same campaign in the same second each get a name of their own.
 // A backup of a second that already has some comes after them, even where an older one of that
 // second was removed: the names keep the order in which the backups were made.
-QString publish(QTemporaryFile &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
+QString publish(ClosedTemporary &temporary, const QString &folder, const QString &realCampaign, const QDateTime &when,
                 const QVector<Found> &existing)
 {
-    const QByteArray from = QFile::encodeName(temporary.fileName());
+    const QString from = temporary.path;
     const QString second = when.toString(TimeFormat);
     int first = 0;
     for (const Found &found : existing) {
@@ -213,40 +221,32 @@ QString publish(QTemporaryFile &temporary, const QString &folder, const QString 
     }
     for (int sequence = first; sequence < 10000; ++sequence) {
         const QString target = folder + QLatin1Char('/') + backupName(realCampaign, when, sequence);
-        const QByteArray to = QFile::encodeName(target);
-        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) {
-            temporary.setAutoRemove(false);
+        const platform::Rename renamed = platform::renameNoReplace(from, target);
+        if (renamed == platform::Rename::Done) {
+            temporary.published = true;
             return target;
         }
-        if (errno == EEXIST)
+        if (renamed == platform::Rename::Exists)
             continue;
-        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        if (renamed != platform::Rename::Unsupported)
             throw BackupFailed(msg::cannotWrite(target));
         // A file system without that rename: a new link never replaces a file either.
-        if (::link(from.constData(), to.constData()) == 0)
-            return target; // the temporary name goes with the QTemporaryFile
-        if (errno == EEXIST)
+        const platform::Rename linked = platform::linkNoReplace(from, target);
+        if (linked == platform::Rename::Done)
+            return target; // the temporary name goes with the ClosedTemporary
+        if (linked == platform::Rename::Exists)
             continue;
         // Neither (a FAT disk): the name is checked first, the one race left is two programs
         // backing up the same campaign in the same second on such a disk.
         if (QFileInfo::exists(target))
             continue;
-        if (::rename(from.constData(), to.constData()) == 0) {
-            temporary.setAutoRemove(false);
+        if (platform::rename(from, target)) {
+            temporary.published = true;
             return target;
         }
         throw BackupFailed(msg::cannotWrite(target));
     }
     throw BackupFailed(msg::cannotCreate(folder + QLatin1Char('/') + backupName(realCampaign, when)));
-}
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 const QString TemporaryPrefix = QStringLiteral(".vazavod-backup-");
@@ -307,14 +307,29 @@ QString backUp(const Bytes &current, const QString &realCampaign, const Store &s
             }
         }
         const QString name = folder + QLatin1Char('/') + backupName(realCampaign, now);
-        QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
-        if (!temporary.open())
-            throw BackupFailed(msg::cannotCreate(name));
-        FileCopy(current, temporary, name).range(0, current.size());
-        if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
+        ClosedTemporary closed;
+        {
+            QTemporaryFile temporary(folder + QLatin1Char('/') + TemporaryPrefix + QStringLiteral("XXXXXX"));
+            if (!temporary.open())
+                throw BackupFailed(msg::cannotCreate(name));
+            FileCopy(current, temporary, name).range(0, current.size());
+            if (!temporary.flush())
+                throw BackupFailed(msg::cannotWrite(name));
+            // Closed before it is named: Windows refuses to rename a file still open, and
+            // QTemporaryFile::close() keeps it open; only its destructor closes it.
+            temporary.setAutoRemove(false);
+            closed.path = temporary.fileName();
+        }
+        // To the disk through a handle of ours: the one Qt gives of its own file is no handle the
+        // system flushes on Windows. Any handle on the file flushes its data, on both systems.
+        const platform::FileHandle written = platform::openRegular(closed.path, true);
+        const bool flushed = written != platform::NoFile && platform::flushToDisk(written);
+        if (written != platform::NoFile)
+            platform::close(written);
+        if (!flushed)
             throw BackupFailed(msg::cannotWrite(name));
-        const QString made = publish(temporary, folder, realCampaign, now, existing);
-        syncFolder(folder);
+        const QString made = publish(closed, folder, realCampaign, now, existing);
+        platform::flushFolder(folder);
         prune(realCampaign, folder, store.kept, QStringList(spare) << made, now);
         return made;
     } catch (const BackupFailed &) {
@@ -458,10 +473,7 @@ QString backupFolder(bool portable)
 {
     if (portable)
         return QCoreApplication::applicationDirPath() + QStringLiteral("/sauvegardes");
-    // The data folder of the program by its own name, not by the executable's: the editor and
-    // vazavod-cli share their backups.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QString() : data + QStringLiteral("/vazavod/sauvegardes");
+    return platform::installedBackupFolder();
 }
 
 QString defaultBackupFolder()

@@ -1,6 +1,7 @@
 #include "campaign/bytes.h"
 
 #include "campaign/error.h"
+#include "campaign/platform.h"
 #include "campaign/readfile.h"
 
 #include <QFile>
@@ -9,7 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <unistd.h>
+#include <mutex>
+#include <vector>
 
 namespace vz {
 
@@ -55,7 +57,7 @@ const QByteArray &Bytes::data() const
     return s.whole;
 }
 
-int Bytes::fileHandle() const
+platform::FileHandle Bytes::fileHandle() const
 {
     return m_source && m_source->file.isOpen() ? m_source->file.handle() : -1;
 }
@@ -155,15 +157,52 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     return -1;
 }
 
+namespace {
+
+// The readings of files this process holds open, for closeReadersOf.
+struct OpenReadings
+{
+    std::mutex mutex;
+    std::vector<std::weak_ptr<Bytes::Source>> sources;
+};
+
+OpenReadings &openReadings()
+{
+    static OpenReadings readings;
+    return readings;
+}
+
+void registerReading(const std::shared_ptr<Bytes::Source> &source)
+{
+    OpenReadings &readings = openReadings();
+    const std::lock_guard<std::mutex> guard(readings.mutex);
+    std::erase_if(readings.sources, [](const std::weak_ptr<Bytes::Source> &s) { return s.expired(); });
+    readings.sources.push_back(source);
+}
+
+} // namespace
+
+void closeReadersOf(const QString &path)
+{
+    OpenReadings &readings = openReadings();
+    const std::lock_guard<std::mutex> guard(readings.mutex);
+    for (const std::weak_ptr<Bytes::Source> &weak : readings.sources) {
+        const std::shared_ptr<Bytes::Source> source = weak.lock();
+        if (source && source->file.isOpen() && platform::namesFile(path, source->file.handle()))
+            source->file.close();
+    }
+}
+
 Bytes readFileBytes(const QString &path)
 {
     Bytes bytes;
     bytes.m_source = std::make_shared<Bytes::Source>();
+    registerReading(bytes.m_source);
     QFile &file = bytes.m_source->file;
-    const int fd = openRegularFile(path, false);
+    const platform::FileHandle fd = openRegularFile(path, false);
     // Unbuffered: each window is one read into its own buffer, with no copy through Qt's.
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        platform::close(fd);
         throw Error(msg::cannotOpen(path));
     }
     // Reads are windows, so the cap keeps a wrong pick (a video, a disk image) from being scanned.
@@ -175,7 +214,7 @@ Bytes readFileBytes(const QString &path)
     return bytes;
 }
 
-Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified)
+Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified)
 {
     Bytes bytes;
     bytes.m_source = std::make_shared<Bytes::Source>();

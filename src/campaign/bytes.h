@@ -1,5 +1,7 @@
 #pragma once
 
+#include "campaign/platform.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
@@ -41,13 +43,16 @@ public:
     // Scans the file in chunks.
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
 
-    // The open file's descriptor, for a writer that copies from it; -1 for bytes in memory.
-    int fileHandle() const;
+    // The open file's handle, for a writer that copies from it; platform::NoFile for bytes in memory.
+    platform::FileHandle fileHandle() const;
+
+    // Where the bytes come from: defined in bytes.cpp alone.
+    struct Source;
 
 private:
-    struct Source;
     friend Bytes readFileBytes(const QString &path);
-    friend Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified);
+
+    friend Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified);
     void require(qint64 offset, qint64 length) const;
     const char *fetch(qint64 offset, qint64 length) const;
 
@@ -61,9 +66,14 @@ private:
 // read. The file stays open while a copy of the returned object lives: one operation.
 Bytes readFileBytes(const QString &path);
 
+// Closes every reading of the file that path names that this process holds open (readFileBytes),
+// for a system that cannot replace a file that is open. A reading closed this way keeps what it
+// has read; a read of anything else throws.
+void closeReadersOf(const QString &path);
+
 // The same through a file its caller holds open (handle stays the caller's, who keeps it open
 // while the returned object is used).
-Bytes readOpenFile(int handle, const QString &path, const QDateTime &modified);
+Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified);
 
 // Star-terminated text: the bytes before the first '*' or NUL, at most limit + 1 of them,
 // cut short by the end of the file. Decoded as Windows-1252.

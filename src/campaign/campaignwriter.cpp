@@ -18,8 +18,6 @@
 #include <cstring>
 #include <optional>
 
-#include <unistd.h>
-
 namespace vz::edit {
 
 namespace L = vz::layout;

@@ -1,11 +1,9 @@
 #include "campaign/filecopy.h"
 
 #include "campaign/error.h"
+#include "campaign/platform.h"
 
 #include <algorithm>
-#include <cerrno>
-
-#include <unistd.h>
 
 namespace vz {
 
@@ -21,11 +19,10 @@ FileCopy::FileCopy(const Bytes &from, QFileDevice &to, const QString &target)
 void FileCopy::range(qint64 begin, qint64 end)
 {
     qint64 in = begin;
-    while (m_in >= 0 && m_out >= 0 && in < end) {
-        loff_t inOffset = in;
-        loff_t outOffset = m_written;
-        const ssize_t n = copy_file_range(m_in, &inOffset, m_out, &outOffset, size_t(end - in), 0);
-        if (n < 0 && in == begin && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+    while (m_in != platform::NoFile && m_out != platform::NoFile && in < end) {
+        bool unsupported = false;
+        const qint64 n = platform::copyRange(m_in, in, m_out, m_written, end - in, &unsupported);
+        if (n < 0 && in == begin && unsupported)
             break;  // this pair of files cannot: copy through the buffer
         if (n <= 0) // 0: the file was cut short under us
             throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_target));
@@ -44,19 +41,15 @@ void FileCopy::range(qint64 begin, qint64 end)
 
 void FileCopy::bytes(QByteArrayView data)
 {
-    if (m_out < 0) {
+    if (m_out == platform::NoFile) {
         if (m_to.write(data.data(), data.size()) != data.size())
             throw Error(msg::cannotWrite(m_target));
         return;
     }
-    // Written at an explicit offset: copy_file_range moves no file position.
-    for (qint64 done = 0; done < data.size();) {
-        const ssize_t n = pwrite(m_out, data.data() + done, size_t(data.size() - done), m_written);
-        if (n <= 0)
-            throw Error(msg::cannotWrite(m_target));
-        done += n;
-        m_written += n;
-    }
+    // Written at an explicit offset: a copy inside the system moves no file position.
+    if (!platform::writeAt(m_out, data.data(), data.size(), m_written))
+        throw Error(msg::cannotWrite(m_target));
+    m_written += data.size();
 }
 
 } // namespace vz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/bytes.h"
+#include "campaign/platform.h"
 
 #include <QByteArrayView>
 #include <QFileDevice>
@@ -8,8 +9,8 @@
 
 namespace vz {
 
-// Writes a new file from pieces of an open one, at the speed of the disk: the kernel copies the
-// ranges itself where it can (copy_file_range), else they go through one small buffer.
+// Writes a new file from pieces of an open one, at the speed of the disk: the system copies the
+// ranges itself where it can (platform::copyRange), else they go through one small buffer.
 class FileCopy
 {
 public:
@@ -24,8 +25,8 @@ private:
     const Bytes &m_from;
     QFileDevice &m_to;
     QString m_target;
-    int m_in;
-    int m_out;
+    platform::FileHandle m_in;
+    platform::FileHandle m_out;
     qint64 m_written = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/error.h"
+#include "campaign/platform.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -35,11 +36,16 @@ public:
 QByteArray readRegularFile(const QString &path, qint64 cap);
 
 // Opens path for reading or for reading and writing under the same rule, without blocking;
-// returns the descriptor (the caller closes it). Throws "Ne peut ouvrir le fichier %s".
-int openRegularFile(const QString &path, bool forWriting);
+// returns the handle (the caller closes it with platform::close). Throws "Ne peut ouvrir le
+// fichier %s", or inUseMessage's text when another program holds the file and shares it with no
+// one (only Windows lets a program do that).
+platform::FileHandle openRegularFile(const QString &path, bool forWriting);
 
 // When the open file was last changed.
-QDateTime modifiedTime(int fd, const QString &path);
+QDateTime modifiedTime(platform::FileHandle fd, const QString &path);
+
+// French text for a file that another program holds open and shares with no one.
+QString inUseMessage(const QString &path);
 
 // French text for a file longer than its cap.
 QString tooLargeMessage(const QString &path);

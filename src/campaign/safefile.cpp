@@ -2,24 +2,20 @@
 
 #include "campaign/bytes.h"
 #include "campaign/error.h"
+#include "campaign/platform.h"
 #include "campaign/readfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QThread>
 
 #include <utility>
 
-// POSIX calls rather than QSaveFile: QSaveFile cannot name its temporary file (a killed run
-// would leave "campgn01.dat.XXXXXX" where the game and the open dialog see it), takes no lock,
-// and gives the new file the owner of whoever runs the editor.
+// The system's own calls (platform.h) rather than QSaveFile: QSaveFile cannot name its temporary
+// file (a killed run would leave "campgn01.dat.XXXXXX" where the game and the open dialog see it),
+// takes no lock, and gives the new file the owner of whoever runs the editor.
 
 namespace vz {
 
@@ -45,19 +41,19 @@ bool fails(io::Step step)
     return io::hook() && io::hook()(step);
 }
 
-// Closes a descriptor on every way out.
+// Closes a handle on every way out.
 struct Descriptor
 {
-    int fd = -1;
-    explicit Descriptor(int f) : fd(f) { }
+    platform::FileHandle fd = platform::NoFile;
+    explicit Descriptor(platform::FileHandle f) : fd(f) { }
     ~Descriptor()
     {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd != platform::NoFile)
+            platform::close(fd);
     }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
-    int release() { return std::exchange(fd, -1); }
+    platform::FileHandle release() { return std::exchange(fd, platform::NoFile); }
 };
 
 // How long an edit waits for another edit of the same file before it gives up.
@@ -70,6 +66,14 @@ QString busyMessage(const QString &path)
         .arg(path);
 }
 
+// Another program holds the file open where the system replaces no open file.
+QString stillOpenMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier %1 est ouvert par un autre programme, et le système ne remplace pas un fichier "
+                          "ouvert : rien n'a été écrit. Réessayez quand il l'aura fermé.")
+        .arg(path);
+}
+
 QString replacedMessage(const QString &path)
 {
     return QStringLiteral("Le fichier %1 a été remplacé pendant l'écriture (le jeu l'a peut-être enregistré) : la "
@@ -77,7 +81,7 @@ QString replacedMessage(const QString &path)
         .arg(path);
 }
 
-QString otherNamesMessage(const QString &path, nlink_t links)
+QString otherNamesMessage(const QString &path, qint64 links)
 {
     return QStringLiteral(
                "Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient "
@@ -86,58 +90,39 @@ QString otherNamesMessage(const QString &path, nlink_t links)
         .arg(qulonglong(links));
 }
 
-bool namesFile(const QString &path, int fd)
-{
-    struct stat byPath;
-    struct stat byHandle;
-    return ::stat(QFile::encodeName(path).constData(), &byPath) == 0 && ::fstat(fd, &byHandle) == 0
-        && byPath.st_dev == byHandle.st_dev && byPath.st_ino == byHandle.st_ino;
-}
-
 // Opens the file that path names and takes an exclusive advisory lock on it, held until the
 // descriptor is closed, so that two edits never interleave their check and their write.
-// flock on the file itself rather than a lock file beside it: the kernel drops the lock when the
+// A lock on the file itself rather than a lock file beside it: the system drops the lock when the
 // process dies (a killed edit leaves nothing behind and blocks no one), and an in-place edit
 // needs no right to create files in the campaign's folder. An erase replaces the file by a
 // rename, so a lock won on the old file is worth nothing: once locked, the path must still name
-// that file, else the new one is locked instead. Waits a bounded time, never for ever.
-int lockFile(const QString &path, bool forWriting)
+// that file, else the new one is locked instead. Waits a bounded time, never for ever, and without
+// the file open: where an open file cannot be replaced (Windows), the edit that holds the lock
+// could not put its new file in place while we wait.
+platform::FileHandle lockFile(const QString &path, bool forWriting)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         Descriptor file(openRegularFile(path, forWriting));
-        for (;;) {
-            if (::flock(file.fd, LOCK_EX | LOCK_NB) == 0)
-                break;
-            if (errno == EINTR)
-                continue;
-            // A file system without locks (some network shares): the other checks still hold.
-            if (errno != EWOULDBLOCK)
-                return file.release();
-            if (clock.elapsed() > LockWaitMs)
-                throw Error(busyMessage(path));
-            ::usleep(2000);
-        }
-        if (namesFile(path, file.fd))
+        const platform::Lock lock = platform::tryLock(file.fd);
+        // A file system without locks (some network shares): the other checks still hold.
+        if (lock == platform::Lock::Unsupported)
+            return file.release();
+        if (lock == platform::Lock::Taken && platform::namesFile(path, file.fd))
             return file.release();
         if (clock.elapsed() > LockWaitMs)
             throw Error(busyMessage(path));
+        if (lock == platform::Lock::Busy) {
+            platform::close(file.release());
+            QThread::usleep(2000);
+        }
     }
 }
 
-bool writeAll(int fd, const QByteArray &bytes, qint64 offset)
+bool writeAll(platform::FileHandle fd, const QByteArray &bytes, qint64 offset)
 {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return platform::writeAt(fd, bytes.constData(), bytes.size(), offset);
 }
 
 // Temporary files that a killed run left beside target: only ever made while the lock is held,
@@ -147,7 +132,7 @@ void removeLeftovers(const QString &folder, const QString &targetName, const QSt
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         if (name != ours && isTemporaryNameOf(name, targetName))
-            ::unlink(QFile::encodeName(folder + QLatin1Char('/') + name).constData());
+            QFile::remove(folder + QLatin1Char('/') + name);
     }
 }
 
@@ -165,22 +150,14 @@ QString resolvedFile(const QString &path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
-mode_t newFileMode()
-{
-    // umask can only be read by setting it; one thread does file work.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // The small INI files in a folder that allows no new file: written over, in place.
 void writeInPlace(const QString &path, const QByteArray &content)
 {
-    Descriptor file(::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK));
-    if (file.fd < 0 || fails(io::Step::Write) || !writeAll(file.fd, content, 0) || fails(io::Step::Flush)
-        || ::fsync(file.fd) != 0)
+    Descriptor file(platform::openTruncated(path));
+    if (file.fd == platform::NoFile || fails(io::Step::Write) || !writeAll(file.fd, content, 0)
+        || fails(io::Step::Flush) || !platform::flushToDisk(file.fd))
         throw Error(msg::cannotWrite(path));
-    if (fails(io::Step::Close) || ::close(file.release()) != 0)
+    if (fails(io::Step::Close) || !platform::close(file.release()))
         throw Error(msg::cannotWrite(path));
 }
 
@@ -232,31 +209,27 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
     const QString folder = targetInfo.absolutePath();
     const QString name = targetInfo.fileName();
 
-    Descriptor locked(-1);
-    struct stat old
-    {
-    };
+    Descriptor locked(platform::NoFile);
     const bool exists = targetInfo.exists();
     // Not ours to replace: a folder or a device under that name, or a file made read-only.
-    if (exists && (!targetInfo.isFile() || ::access(QFile::encodeName(target).constData(), W_OK) != 0))
+    if (exists && (!targetInfo.isFile() || !platform::mayWrite(target)))
         throw Error(msg::cannotWrite(path));
     if (exists) {
         locked.fd = lockFile(target, false);
-        if (::fstat(locked.fd, &old) != 0)
+        platform::FileFacts old;
+        if (!platform::facts(locked.fd, &old))
             throw Error(msg::cannotOpen(path));
-        if (old.st_nlink > 1 && !options.splitLinks)
-            throw HasOtherNames(otherNamesMessage(path, old.st_nlink));
+        if (old.names > 1 && !options.splitLinks)
+            throw HasOtherNames(otherNamesMessage(path, old.names));
     }
 
-    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + name + QStringLiteral(".vazavod-XXXXXX"));
-    int made = -1;
-    if (fails(io::Step::Open))
-        errno = ENOSPC;
-    else
-        made = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (made < 0) {
-        const int error = errno;
-        if (options.directWriteFallback && inPlaceContent && exists && (error == EACCES || error == EPERM)) {
+    QString temporary = folder + QStringLiteral("/.") + name + QStringLiteral(".vazavod-XXXXXX");
+    platform::FileHandle made = platform::NoFile;
+    platform::Failure why = platform::Failure::Other;
+    if (!fails(io::Step::Open))
+        made = platform::createTemporary(&temporary, &why);
+    if (made == platform::NoFile) {
+        if (options.directWriteFallback && inPlaceContent && exists && why == platform::Failure::Denied) {
             writeInPlace(target, *inPlaceContent);
             return;
         }
@@ -266,11 +239,11 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
     // Removed on every way out but the rename.
     struct Remover
     {
-        const QByteArray *name;
+        const QString *name;
         ~Remover()
         {
             if (name)
-                ::unlink(name->constData());
+                QFile::remove(*name);
         }
     } remover{&temporary};
 
@@ -283,18 +256,14 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         const Bytes current = exists ? readOpenFile(locked.fd, path, modifiedTime(locked.fd, path)) : Bytes({}, path);
         write(temporaryFile, current);
     }
-    if (exists) {
-        // The game's user must still be able to read its save: owner and group where the system
-        // permits (the group alone otherwise), permissions always.
-        if (::fchown(file.fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(file.fd, uid_t(-1), old.st_gid);
-        ::fchmod(file.fd, old.st_mode & 07777);
-    } else {
-        ::fchmod(file.fd, newFileMode());
-    }
-    if (fails(io::Step::Flush) || ::fsync(file.fd) != 0)
+    // The game's user must still be able to read its save.
+    if (exists)
+        platform::keepAttributes(file.fd, locked.fd);
+    else
+        platform::giveNewFileAttributes(file.fd);
+    if (fails(io::Step::Flush) || !platform::flushToDisk(file.fd))
         throw Error(msg::cannotWrite(path));
-    if (fails(io::Step::Close) || ::close(file.release()) != 0)
+    if (fails(io::Step::Close) || !platform::close(file.release()))
         throw Error(msg::cannotWrite(path));
 
     if (exists) {
@@ -302,7 +271,7 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
         // program may still have removed or replaced it.
         if (!QFileInfo::exists(target))
             throw Error(msg::cannotOpen(path));
-        if (!namesFile(target, locked.fd))
+        if (!platform::namesFile(target, locked.fd))
             throw ChangedOnDisk(replacedMessage(path));
     }
     if (options.check) {
@@ -313,16 +282,34 @@ void replaceFile(const QString &path, const ContentWriter &write, const ReplaceO
     if (exists) {
         BeforeChange::runFor(target, locked.fd);
         // Leftovers of a killed write go with a write that is sure to happen, never with a refused one.
-        removeLeftovers(folder, name, QFileInfo(QFile::decodeName(temporary)).fileName());
+        removeLeftovers(folder, name, QFileInfo(temporary).fileName());
     }
 
-    if (fails(io::Step::Commit) || ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
+    if (fails(io::Step::Commit))
+        throw Error(msg::cannotWrite(path));
+    platform::Replace replaced = platform::replaceFile(temporary, target);
+    if (replaced == platform::Replace::TargetOpen) {
+        // A system that cannot replace an open file: our readings of it close, the lock last, and
+        // the rename is tried once more, never again. An edit that takes the lock meanwhile
+        // removes our temporary file as a leftover before it writes, so this rename either
+        // replaces the very file we read or fails; and it fails while anyone holds the file open.
+        closeReadersOf(target);
+        platform::close(locked.release());
+        // Where a file removed while open goes only when its last handle closes (Wine), it went
+        // with ours just now: our new file must not take the name of a campaign removed meanwhile.
+        if (!QFileInfo::exists(target))
+            throw Error(msg::cannotOpen(path));
+        replaced = platform::replaceFile(temporary, target);
+        if (replaced == platform::Replace::TargetOpen)
+            throw Error(stillOpenMessage(path));
+        if (replaced != platform::Replace::Done)
+            throw Error(busyMessage(path));
+    }
+    if (replaced != platform::Replace::Done)
         throw Error(msg::cannotWrite(path));
     remover.name = nullptr;
     // The rename itself reaches the disk with the folder.
-    Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0)
-        ::fsync(dir.fd);
+    platform::flushFolder(folder);
 }
 
 } // namespace
@@ -334,10 +321,10 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         throw Error(msg::cannotOpen(path));
     Descriptor file(lockFile(path, true));
 
-    struct stat st;
-    if (::fstat(file.fd, &st) != 0)
+    platform::FileFacts st;
+    if (!platform::facts(file.fd, &st))
         throw Error(msg::cannotOpen(path));
-    const qint64 size = st.st_size;
+    const qint64 size = st.size;
     if (offset < 0 || offset > size)
         throw Error(truncatedMessage(path, offset, size));
     // Names the patch's last byte, the one that lies past the end.
@@ -363,9 +350,9 @@ void patchFile(const QString &path, qint64 offset, const QByteArray &bytes, cons
         throw Error(msg::cannotWrite(path));
     // Another program (the game) may have put a new file under the name meanwhile: the bytes
     // then went into the old one, which no one will read again.
-    if (!namesFile(path, file.fd))
+    if (!platform::namesFile(path, file.fd))
         throw ChangedOnDisk(replacedMessage(path));
-    if (fails(io::Step::Close) || ::close(file.release()) != 0)
+    if (fails(io::Step::Close) || !platform::close(file.release()))
         throw Error(msg::cannotWrite(path));
 }
 
@@ -379,7 +366,7 @@ BeforeChange::~BeforeChange()
     activeBeforeChange() = m_previous;
 }
 
-void BeforeChange::runFor(const QString &target, int fd)
+void BeforeChange::runFor(const QString &target, platform::FileHandle fd)
 {
     BeforeChange *active = activeBeforeChange();
     if (!active || resolvedFile(target) != active->m_target)

@@ -2,6 +2,7 @@
 
 #include "campaign/bytes.h"
 #include "campaign/error.h"
+#include "campaign/platform.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -76,8 +77,8 @@ public:
     BeforeChange(const BeforeChange &) = delete;
     BeforeChange &operator=(const BeforeChange &) = delete;
 
-    // For the writers above: runs the action when target names its file, through the locked fd.
-    static void runFor(const QString &target, int fd);
+    // For the writers above: runs the action when target names its file, through the locked handle.
+    static void runFor(const QString &target, platform::FileHandle fd);
 
 private:
     QString m_target;

@@ -1,5 +1,9 @@
 #include "pictures/painting.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QtMath>
@@ -23,6 +27,14 @@ void prepare(QPainter &p)
 
 QFont pixelFont(int pixelSize, bool bold, bool serif)
 {
+    // The pictures are drawn in DejaVu. Linux has it; the Windows build carries the faces it
+    // draws with (qt_add_resources beside this file), since Windows has no DejaVu of its own.
+    static const bool carriedFontsAdded = [] {
+        for (const QFileInfo &file : QDir(QStringLiteral(":/pictures-fonts")).entryInfoList(QDir::Files))
+            QFontDatabase::addApplicationFont(file.filePath());
+        return true;
+    }();
+    Q_UNUSED(carriedFontsAdded);
     QFont font(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -1,5 +1,6 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
+#include "campaign/platform.h"
 #include "cli/backupcommands.h"
 #include "testsupport.h"
 
@@ -41,8 +42,8 @@ private slots:
     void initTestCase()
     {
         test::pinFrenchLocale();
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-        m_folder = m_data.filePath("vazavod/sauvegardes");
+        test::setUserDataFolder(m_data.path());
+        m_folder = test::backupFolderIn(m_data.path());
         QCOMPARE(backups::defaultBackupFolder(), m_folder);
     }
 
@@ -97,10 +98,10 @@ private slots:
     void backupImpossible()
     {
         // The campaign's own folder, which the game lists, takes no backups.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath("game/SAVES/data")));
+        test::setUserDataFolder(m_root.filePath("game/SAVES/data"));
         const CliResult refused = runCli({"set-score", m_campaign, "0", "1400"}, m_editor);
         const CliResult forced = runCli({"set-score", "--no-backup", m_campaign, "0", "1600"}, m_editor);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        test::setUserDataFolder(m_data.path());
 
         QCOMPARE(refused.code, 1);
         QVERIFY2(refused.err.startsWith("Le dossier des sauvegardes "), qPrintable(refused.err));
@@ -114,13 +115,13 @@ private slots:
     // Windows zip is used): its backups folder there takes the backups, and the edit goes on.
     void backupsInsideTheGameFolder()
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath("game/vazavod")));
+        test::setUserDataFolder(m_root.filePath("game/vazavod"));
         const CliResult r = runCli({"set-score", m_campaign, "0", "1400"}, m_editor);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        test::setUserDataFolder(m_data.path());
         QCOMPARE(r.code, 0);
         QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
         QCOMPARE(test::readFile(m_campaign), withScore(14));
-        const QStringList made = QDir(m_root.filePath("game/vazavod/vazavod/sauvegardes")).entryList(QDir::Files);
+        const QStringList made = QDir(test::backupFolderIn(m_root.filePath("game/vazavod"))).entryList(QDir::Files);
         QCOMPARE(made.size(), 1);
     }
 
@@ -278,11 +279,10 @@ private slots:
         else
             test::writeBytes(m_campaign, before);
         if (target == "links")
-            QCOMPARE(::link(QFile::encodeName(m_campaign).constData(),
-                            QFile::encodeName(m_root.filePath("game/SAVES/other.dat")).constData()),
-                     0);
+            QCOMPARE(vz::platform::linkNoReplace(m_campaign, m_root.filePath("game/SAVES/other.dat")),
+                     vz::platform::Rename::Done);
         if (target == "unbacked")
-            qputenv("XDG_DATA_HOME", QFile::encodeName(m_root.filePath("game/SAVES/data")));
+            test::setUserDataFolder(m_root.filePath("game/SAVES/data"));
 
         const CliResult r = runCli({"restore", campaign, path}, m_editor);
         QCOMPARE(r.code, 1);
@@ -305,7 +305,7 @@ private slots:
             if (backedUp)
                 QCOMPARE(test::readFile(forced.json()["saved_before"].toString()), before);
         }
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        test::setUserDataFolder(m_data.path());
     }
 
     // A bare backup name always names a file of the backups folder, even when the current folder

@@ -1,12 +1,9 @@
 #include "builder/campaignbuilder.h"
+#include "campaign/platform.h"
 #include "testsupport.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace vz;
@@ -161,7 +158,7 @@ private slots:
         QFile::remove(m_dir.filePath("LINKS/other.dat"));
         const QString path = test::writeFile(m_dir, "LINKS/campgn01.dat", built.bytes);
         const QString other = m_dir.filePath("LINKS/other.dat");
-        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        QCOMPARE(vz::platform::linkNoReplace(path, other), vz::platform::Rename::Done);
 
         QStringList args{"victory", path, "1", "0", "erase"};
         if (split)
@@ -191,10 +188,12 @@ private slots:
     void notARegularFile()
     {
         QFETCH(QString, kind);
+        if (!test::hasFifosAndDevices())
+            QSKIP("no FIFOs or /dev here");
         const QString path = m_dir.filePath("campgn-" + kind + ".dat");
         QFile::remove(path);
         if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+            QVERIFY(test::makeFifo(path));
         else
             QVERIFY(QFile::link(kind == "zero" ? "/dev/zero" : "/dev/urandom", path));
         for (const QStringList &args : {QStringList{"show", path}, QStringList{"set-score", path, "0", "1"},

@@ -396,8 +396,9 @@ private slots:
         test::writeFile(dir, squadronFile, "x");
         test::writeFile(dir, filelistFile, "y");
         const QString folder = dir.path() + (finalSeparator ? QStringLiteral("/") : QString());
-        QCOMPARE(squadronFilePath(folder), dir.filePath(squadronFile));
-        QCOMPARE(filelistPath(folder), dir.filePath(filelistFile));
+        // The file that is there; where names ignore case (Windows), in whichever case.
+        QCOMPARE(squadronFilePath(folder).compare(dir.filePath(squadronFile), test::fileNameCase()), 0);
+        QCOMPARE(filelistPath(folder).compare(dir.filePath(filelistFile), test::fileNameCase()), 0);
 
         // No such file: the plain path, so that the error names it.
         QTemporaryDir empty;

@@ -1,6 +1,7 @@
 // Where the editor and vazavod-cli find their tables and their settings file.
 #include "campaign/appfolders.h"
 #include "campaign/error.h"
+#include "campaign/platform.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -52,11 +53,13 @@ private slots:
         QTest::addColumn<bool>("portable");
 
         const QString share = QStringLiteral("../share/vazavod");
+        // What makes a copy portable: Medals.txt on Linux, a ".portable" file on Windows.
+        const QString marker = platform::portableMarker();
         QTest::newRow("build tree: the tables beside the executable")
-            << QStringList{"build/bin/Medals.txt", "build/bin/Defaults/Insigna.BMP"} << "build/bin" << share
+            << QStringList{"build/bin/" + marker, "build/bin/Defaults/Insigna.BMP"} << "build/bin" << share
             << "build/bin/" << "build/bin/" << true;
         QTest::newRow("portable copy with its settings file")
-            << QStringList{"usb/vazavod/Medals.txt", "usb/vazavod/VEVoduro.ini"} << "usb/vazavod" << share
+            << QStringList{"usb/vazavod/" + marker, "usb/vazavod/VEVoduro.ini"} << "usb/vazavod" << share
             << "usb/vazavod/" << "usb/vazavod/" << true;
         QTest::newRow("installed under a prefix")
             << QStringList{"usr/bin/", "usr/share/vazavod/Medals.txt"} << "usr/bin" << share
@@ -70,15 +73,19 @@ private slots:
             << QStringList{"usr/bin/VEVoduro.ini", "usr/share/vazavod/Medals.txt"} << "usr/bin" << share
             << "usr/share/vazavod/" << "" << false;
         QTest::newRow("tables both beside and installed: beside wins")
-            << QStringList{"usr/bin/Medals.txt", "usr/share/vazavod/Medals.txt"} << "usr/bin" << share
+            << QStringList{"usr/bin/" + marker, "usr/share/vazavod/Medals.txt"} << "usr/bin" << share
             << "usr/bin/" << "usr/bin/" << true;
         QTest::newRow("a folder named like the table does not count")
-            << QStringList{"usr/bin/Medals.txt/", "usr/share/vazavod/Medals.txt"} << "usr/bin" << share
+            << QStringList{"usr/bin/" + marker + "/", "usr/share/vazavod/Medals.txt"} << "usr/bin" << share
             << "usr/share/vazavod/" << "" << false;
+        QTest::newRow("installed as this system installs: the tables in its data folder")
+            << QStringList{"inst/bin/", QDir::cleanPath("inst/bin/" + platform::installedDataFromExecutable()) + "/Medals.txt"}
+            << "inst/bin" << platform::installedDataFromExecutable()
+            << QDir::cleanPath("inst/bin/" + platform::installedDataFromExecutable()) + "/" << "" << false;
         QTest::newRow("missing tables: looked for where an installation has them")
             << QStringList{"usr/bin/"} << "usr/bin" << share << "usr/share/vazavod/" << "" << false;
         QTest::newRow("executable folder given with a separator")
-            << QStringList{"build/bin/Medals.txt"} << "build/bin/" << share << "build/bin/" << "build/bin/" << true;
+            << QStringList{"build/bin/" + marker} << "build/bin/" << share << "build/bin/" << "build/bin/" << true;
     }
     // clang-format on
 
@@ -105,17 +112,19 @@ private slots:
         QCOMPARE(oneFolder(QStringLiteral("/x/editor")), (AppFolders{"/x/editor/", "/x/editor/", true}));
     }
 
-    // The user's folder follows XDG_CONFIG_HOME, and is the one folder both programs share.
+    // The user's folder follows XDG_CONFIG_HOME (APPDATA on Windows), and is the one folder both
+    // programs share.
     void userConfigFolderFollowsXdg()
     {
-        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", path(QStringLiteral("xdg")).toUtf8());
+        const char *variable = test::configFolderVariable();
+        const QByteArray saved = qgetenv(variable);
+        qputenv(variable, QDir::toNativeSeparators(path(QStringLiteral("xdg"))).toUtf8());
         const QString folder = userConfigFolder();
         if (saved.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
+            qunsetenv(variable);
         else
-            qputenv("XDG_CONFIG_HOME", saved);
-        QCOMPARE(folder, path(QStringLiteral("xdg/vazavod/")));
+            qputenv(variable, saved);
+        QCOMPARE(folder, path(QStringLiteral("xdg/")) + test::programConfigFolder());
     }
 
     // clang-format off

@@ -1,6 +1,7 @@
 #include "builder/campaignbuilder.h"
 #include "campaign/backups.h"
 #include "campaign/layout.h"
+#include "campaign/platform.h"
 #include "campaign/safefile.h"
 #include "testsupport.h"
 
@@ -8,9 +9,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vz;
 
@@ -108,7 +106,8 @@ private slots:
         QVERIFY(name("game/SAVES/campgn01.dat") != name("other-game/SAVES/campgn01.dat"));
         QVERIFY(name("A-b/c.dat") != name("A/b-c.dat"));
         QCOMPARE(name("game/SAVES/campgn01.dat"), name("game/SAVES/campgn01.dat"));
-        QVERIFY(QFile::link(m_campaign, m_root.filePath("game/SAVES/link.dat")));
+        if (!test::makeSymlink(m_campaign, m_root.filePath("game/SAVES/link.dat")))
+            QSKIP("no symbolic links here");
         QCOMPARE(name("game/SAVES/link.dat"), name("game/SAVES/campgn01.dat"));
     }
 
@@ -244,9 +243,12 @@ private slots:
             QCOMPARE(test::readFile(backup.made()), campaignBytes());
         }
         const QByteArray firstEdit = test::readFile(m_campaign);
+        // Once per run, under any of its names (a symbolic link, where the system makes them).
+        QStringList names{m_campaign};
         const QString link = m_root.filePath("game/SAVES/link.dat");
-        QVERIFY(QFile::link(m_campaign, link));
-        for (const QString &name : {m_campaign, link}) {
+        if (test::makeSymlink(m_campaign, link))
+            names << link;
+        for (const QString &name : names) {
             const backups::BackupOnWrite backup(name, m_store);
             patchDate(name, 2421700);
             QVERIFY(backup.made().isEmpty());
@@ -298,7 +300,9 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(bool, allowed);
-        QVERIFY(QFile::link(m_root.filePath("game"), m_root.filePath("link-to-game")));
+        if (folder.startsWith("link-to-game")
+            && !test::makeSymlink(m_root.filePath("game"), m_root.filePath("link-to-game")))
+            QSKIP("no symbolic links here");
         m_store.folder = m_root.filePath(folder);
         QString made;
         const QString error = test::errorOf([&] { made = backups::makeBackup(m_campaign, m_store, Noon); });
@@ -393,7 +397,7 @@ private slots:
         const QByteArray original = campaignBytes();
         const QString backup = backups::makeBackup(m_campaign, m_store, Noon);
         test::writeBytes(m_campaign, withScore(42));
-        ::chmod(QFile::encodeName(m_campaign).constData(), 0640);
+        QFile::setPermissions(m_campaign, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         const QFileDevice::Permissions mode = QFile(m_campaign).permissions();
 
         const QString savedBefore = backups::restoreBackup(m_campaign, backup, m_store);
@@ -469,9 +473,8 @@ private slots:
         else
             test::writeBytes(m_campaign, before);
         if (target == "links")
-            QCOMPARE(::link(QFile::encodeName(m_campaign).constData(),
-                            QFile::encodeName(m_root.filePath("game/SAVES/other.dat")).constData()),
-                     0);
+            QCOMPARE(vz::platform::linkNoReplace(m_campaign, m_root.filePath("game/SAVES/other.dat")),
+                     vz::platform::Rename::Done);
         const QString error = test::errorOf([&] { backups::restoreBackup(m_campaign, path, m_store); });
         QVERIFY2(error.contains(message), qPrintable(error));
         QVERIFY2(error.contains("rien n'a été écrit", Qt::CaseInsensitive), qPrintable(error));
@@ -605,15 +608,19 @@ private slots:
     void onlyOurOwnBackupsCount()
     {
         QFETCH(QString, kind);
+        if (kind == "fifo" && !test::hasFifosAndDevices())
+            QSKIP("no FIFOs here");
+        if (kind == "link" && !test::makeSymlink(m_root.filePath("probe"), m_root.filePath("probe-link")))
+            QSKIP("no symbolic links here");
         const QString copy = m_root.filePath("copy.dat");
         test::writeBytes(copy, campaignBytes());
         QDir().mkpath(m_folder);
         const QString stray =
             m_folder + '/' + backups::backupName(m_campaign, kind == "future" ? Noon.addYears(1) : Noon.addSecs(60));
         if (kind == "link")
-            QVERIFY(QFile::link(copy, stray));
+            QVERIFY(test::makeSymlink(copy, stray));
         else if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(stray).constData(), 0600), 0);
+            QVERIFY(test::makeFifo(stray));
         else
             test::writeBytes(stray, campaignBytes());
 

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <limits>
-#include <unistd.h>
 
 using vz::test::entriesOf;
 using vz::test::errorOf;
@@ -451,8 +450,8 @@ void TestIniFile::failedWriteKeepsFile()
 void TestIniFile::writeInReadOnlyFolder()
 {
     // Root writes in a read-only folder all the same; failedWriteKeepsFile covers the failure then.
-    if (geteuid() == 0)
-        QSKIP("permissions do not bind root");
+    if (!vz::test::unixPermissionsBind())
+        QSKIP("folder permissions do not bind here");
 
     QTemporaryDir dir;
     const QByteArray before = Awkward;

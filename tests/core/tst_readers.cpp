@@ -110,6 +110,8 @@ private slots:
     // The table stands in for Qt's codec: same text for every byte, same refusals for every character.
     void windows1252AsQt()
     {
+        if (!QStringDecoder("windows-1252").isValid())
+            QSKIP("this Qt has no Windows-1252 codec to compare with (built without ICU, as ours for Windows)");
         for (int b = 0; b < 256; ++b) {
             const QByteArray raw(1, char(b));
             QStringDecoder decoder("windows-1252");

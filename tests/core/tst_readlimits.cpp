@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <functional>
-#include <sys/stat.h>
 
 using namespace vz;
 using vz::test::errorOf;
@@ -33,7 +32,7 @@ class TestReadLimits : public QObject
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (kind == "fifo")
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+            QVERIFY(test::makeFifo(path));
         else if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
         else if (kind == "link to /dev/zero")
@@ -79,6 +78,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Reader, read);
 
+        if (kind != "folder" && !test::hasFifosAndDevices())
+            QSKIP("no FIFOs or /dev here");
         const QString path = m_dir.filePath(QString(QTest::currentDataTag()).replace('/', '_') + "/" + name);
         make(kind, path);
         QCOMPARE(errorOf([&] { read(path); }), "Ne peut ouvrir le fichier " + path);
@@ -87,6 +88,8 @@ private slots:
     // The game properties read both game INI files: one linked to a device is told, not read.
     void gamePropertiesWithDeviceIni()
     {
+        if (!test::hasFifosAndDevices())
+            QSKIP("no /dev here");
         const QString folder = m_dir.filePath("game/");
         make("link to /dev/zero", folder + "Da2Sim.ini");
         QCOMPARE(errorOf([&] { readGameProperties(folder); }), "Ne peut ouvrir le fichier " + folder + "Da2Sim.ini");

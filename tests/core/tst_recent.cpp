@@ -101,13 +101,16 @@ private slots:
     {
         QDir().mkpath(m_dir.filePath("awkward"));
         IniFile settings = editorSettings(m_dir.filePath("awkward/"));
-        const QStringList paths{m_dir.filePath("un\ndeux/campgn01.dat"), m_dir.filePath(" devant/campgn01.dat "),
-                                m_dir.filePath("Été/campgn01.dat")};
+        QStringList paths{m_dir.filePath("un\ndeux/campgn01.dat"), m_dir.filePath(" devant/campgn01.dat "),
+                          m_dir.filePath("Été/campgn01.dat")};
+        // Windows refuses a line break in a name and drops the blanks that end one.
+        if (!test::namesHoldLineBreaksAndEndBlanks())
+            paths = QStringList{m_dir.filePath(" devant/campgn01.dat"), m_dir.filePath("Été/campgn01.dat")};
         for (const QString &path : paths) {
             writeCampaign(path, QStringLiteral("Jasta 2"));
             recent::recordRecent(settings, path);
         }
-        QCOMPARE(recent::readRecent(settings), (QStringList{paths.at(2), paths.at(1), paths.at(0)}));
+        QCOMPARE(recent::readRecent(settings), QStringList(paths.crbegin(), paths.crend()));
     }
 
     // The campgn*.dat files of SAVES whatever the case of either name, the one saved last first,
@@ -125,7 +128,8 @@ private slots:
         setSaved(game + "saves/campgn03.dat", now.addDays(-2));
         const QVector<recent::CampaignEntry> found = recent::gameCampaigns(game);
         QCOMPARE(found.size(), 3);
-        QCOMPARE(found.at(0).path, game + "saves/CAMPGN02.DAT");
+        // The file that is there; where names ignore case (Windows), in whichever case.
+        QCOMPARE(found.at(0).path.compare(game + "saves/CAMPGN02.DAT", test::fileNameCase()), 0);
         QCOMPARE(found.at(0).squadron, QStringLiteral("Jasta 11"));
         QCOMPARE(found.at(1).squadron, QStringLiteral("No. 56 Squadron RFC"));
         QCOMPARE(found.at(2).squadron, QString());

@@ -62,8 +62,8 @@ private slots:
     {
         test::pinFrenchLocale();
         setSeams(&m_seams);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-        m_folder = m_data.filePath("vazavod/sauvegardes");
+        test::setUserDataFolder(m_data.path());
+        m_folder = test::backupFolderIn(m_data.path());
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor);
         QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), m_editor));
@@ -188,9 +188,9 @@ private slots:
         auto w = openWindow();
         m_seams.answer = goOn;
         // The campaign's own folder, which the game lists, takes no backups.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("JEU/SAVES/data")));
+        test::setUserDataFolder(m_dir.filePath("JEU/SAVES/data"));
         setScore(w.get(), "1400");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        test::setUserDataFolder(m_data.path());
         QCOMPARE(m_seams.questions.size(), 1);
         QVERIFY2(m_seams.questions.first().startsWith("Le dossier des sauvegardes "),
                  qPrintable(m_seams.questions.first()));

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
+#include "campaign/platform.h"
 #include "campaign/safefile.h"
 #include "widgets/seams.h"
 #include "faulthook.h"
@@ -22,8 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <unistd.h>
 
 using namespace vz;
 using namespace vz::ui;
@@ -779,7 +778,7 @@ private slots:
         QFETCH(bool, answer);
         const QString other = m_dir.filePath("JEU/SAVES/copie.dat");
         QFile::remove(other);
-        QCOMPARE(::link(QFile::encodeName(m_path).constData(), QFile::encodeName(other).constData()), 0);
+        QVERIFY(platform::linkNoReplace(m_path, other) == platform::Rename::Done);
         chooseTab(1);
         auto *kills = m_window->findChild<QListWidget *>("KillsListBox");
         kills->setCurrentRow(0);
@@ -805,6 +804,8 @@ private slots:
     // window shows the new file.
     void replacedDuringTheWrite()
     {
+        if (test::openFilesMayBlockReplacement())
+            QSKIP("the file being written cannot be replaced by another program here");
         chooseTab(1);
         build::Campaign c = build::sampleCampaign();
         c.squadron[0].victories.removeLast();

@@ -32,8 +32,6 @@
 
 #include <new>
 
-#include <sys/stat.h>
-
 using namespace vz;
 using namespace vz::ui;
 using vz::test::caption;
@@ -144,7 +142,7 @@ private slots:
         QCOMPARE(settings.readString("Directories", "RA3D"), m_game);
         QCOMPARE(w->gameFolder(), m_game);
         QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
-        QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(m_campaign));
 
         // The next open starts in the folder of the last one.
         m_seams.campaignAnswers.clear();
@@ -258,15 +256,18 @@ private slots:
             test::writeFile(m_dir, "OTHER/SAVES/campgn09.dat", bytes);
         else if (kind == "folder")
             QDir().mkpath(other);
-        else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        else if (kind == "pipe") {
+            if (!test::hasFifosAndDevices())
+                QSKIP("No FIFOs on this system");
+            QVERIFY(test::makeFifo(other));
+        }
         m_seams.campaignAnswers = {other};
         QTest::mouseClick(find<QToolButton>(w.get(), "OpenBtn"), Qt::LeftButton);
         QCOMPARE(m_seams.errors.size(), 1);
         QVERIFY2(m_seams.errors.first().startsWith(message), qPrintable(m_seams.errors.first()));
         QCOMPARE(test::readFile(m_editor + "VEVoduro.ini"), settingsBefore);
         QCOMPARE(w->campaignPath(), m_campaign);
-        QCOMPARE(caption(w.get(), "CampaignFileLabel"), m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(m_campaign));
         QCOMPARE(w->windowTitle(), QStringLiteral("campgn01.dat"));
         QCOMPARE(w->gameFolder(), m_game);
         QCOMPARE(w->roster().size(), 3);
@@ -355,13 +356,14 @@ private slots:
         w->openCampaign(deep + "campgn01.dat");
 
         auto *path = find<ElidedLabel>(w.get(), "CampaignFileLabel");
-        QCOMPARE(path->text(), deep + "campgn01.dat");
+        const QString shown = QDir::toNativeSeparators(deep + "campgn01.dat");
+        QCOMPARE(path->text(), shown);
         QVERIFY(!path->wordWrap());
         QVERIFY(path->shownText().contains(QChar(0x2026)));
         QVERIFY(path->shownText().endsWith(QStringLiteral("campgn01.dat")));
-        QVERIFY(path->shownText().startsWith(m_dir.path().left(4)));
+        QVERIFY(path->shownText().startsWith(shown.left(4)));
         QVERIFY(path->fontMetrics().horizontalAdvance(path->shownText()) <= path->contentsRect().width());
-        QCOMPARE(path->wholeToolTip(), deep + "campgn01.dat");
+        QCOMPARE(path->wholeToolTip(), shown);
 
         auto *squadron = find<ElidedGroupBox>(w.get(), "SquadronGroupBox");
         QVERIFY(squadron->title().startsWith(c.squadronName.left(40)));
@@ -500,8 +502,11 @@ private slots:
         QDir().mkpath(m_dir.filePath("ARG"));
         if (kind == "folder")
             QDir().mkpath(path);
-        else if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "pipe") {
+            if (!test::hasFifosAndDevices())
+                QSKIP("No FIFOs on this system");
+            QVERIFY(test::makeFifo(path));
+        }
         m_seams.errors.clear();
         std::unique_ptr<TVEVoduroAppForm> w(startEditor(path, m_editor));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -532,7 +537,9 @@ private slots:
     {
         const QString settings = m_editor + "VEVoduro.ini";
         QFile::remove(settings);
-        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0644), 0);
+        if (!test::hasFifosAndDevices())
+            QSKIP("No FIFOs on this system");
+        QVERIFY(test::makeFifo(settings));
         auto w = newWindow();
         QFile::remove(settings);
         QCOMPARE(m_seams.errors, QStringList{"Ne peut ouvrir le fichier " + settings});
@@ -546,7 +553,9 @@ private slots:
         const QString fifo = m_dir.filePath("JEU/SAVES/campgn09.dat");
         QDir().mkpath(m_dir.filePath("JEU/SAVES"));
         QFile::remove(fifo);
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        if (!test::hasFifosAndDevices())
+            QSKIP("No FIFOs on this system");
+        QVERIFY(test::makeFifo(fifo));
         auto w = newWindow();
         w->openCampaign(fifo);
         QFile::remove(fifo);

@@ -160,6 +160,13 @@ private slots:
     void lineBreakInTheFolder()
     {
         const QString path = m_dir.filePath("un\ndeux/SAVES/campgn01.dat");
+        if (!test::namesHoldLineBreaksAndEndBlanks()) {
+            // Such a folder cannot exist here: asking for it is an error told, nothing more.
+            TVEVoduroAppForm w(m_editor);
+            w.openCampaign(path);
+            QCOMPARE(m_seams.errors.size(), 1);
+            QSKIP("no file name holds a line break on this system");
+        }
         test::writeBytes(path, build::buildCampaign(build::sampleCampaign()).bytes);
         {
             TVEVoduroAppForm w(m_editor);

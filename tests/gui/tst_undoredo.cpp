@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "app/pilottabcontrol.h"
 #include "builder/campaignbuilder.h"
+#include "campaign/platform.h"
 #include "dialogs/dateentry.h"
 #include "widgets/seams.h"
 #include "testsupport.h"
@@ -23,8 +24,6 @@
 #include <QUndoView>
 
 #include <functional>
-
-#include <cstdio>
 
 using namespace vz;
 using namespace vz::ui;
@@ -103,7 +102,7 @@ class TestUndoRedo : public QObject
     {
         const QString next = m_dir.filePath("JEU/SAVES/campgn01.tmp");
         test::writeBytes(next, content);
-        QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(m_path).constData()) == 0);
+        QVERIFY(vz::platform::rename(next, m_path)); // replaces the campaign on every system
     }
 
     // Makes an edit through the window as a user does; whileOpen acts first on the dialog shown.

@@ -78,19 +78,4 @@ CliResult runCli(const QStringList &args, const QString &editorFolder)
     return r;
 }
 
-FileSizeCap::FileSizeCap(rlim_t bytes)
-{
-    getrlimit(RLIMIT_FSIZE, &m_saved);
-    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit capped = m_saved;
-    capped.rlim_cur = bytes;
-    m_active = setrlimit(RLIMIT_FSIZE, &capped) == 0;
-}
-
-FileSizeCap::~FileSizeCap()
-{
-    setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_oldHandler);
-}
-
 } // namespace vz::test

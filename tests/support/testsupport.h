@@ -6,9 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <memory>
 
 namespace vz::test {
 
@@ -42,11 +41,11 @@ struct CliResult
 CliResult runCli(const QStringList &args, const QString &editorFolder);
 
 // Caps the size of any file this process writes, as a full disk would: writing past the cap
-// fails with EFBIG, even for root.
+// fails with EFBIG, even for root. Linux only: inactive elsewhere, and the test skips.
 class FileSizeCap
 {
 public:
-    explicit FileSizeCap(rlim_t bytes);
+    explicit FileSizeCap(qint64 bytes);
     ~FileSizeCap();
     FileSizeCap(const FileSizeCap &) = delete;
     FileSizeCap &operator=(const FileSizeCap &) = delete;
@@ -54,9 +53,42 @@ public:
     bool active() const { return m_active; }
 
 private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
     bool m_active = false;
 };
+
+// What a test does to the file system that differs per system (testsystem_posix.cpp,
+// testsystem_windows.cpp). A case that needs what a system lacks skips there.
+
+// Does a file have Unix permission bits (a mode such as 0640) that a replacement must keep?
+bool hasUnixPermissions();
+// Do Unix permissions bind this process (a folder without write permission, odd permission bits)?
+// Not for root, who writes anywhere; not on Windows, where QFile::setPermissions only sets the
+// read-only attribute.
+bool unixPermissionsBind();
+// Does a file made read-only (QFile::setPermissions(path, ReadOwner)) refuse writes? Not for root.
+bool readOnlyBinds();
+// Can a file that is open (another edit waiting for its lock) stop a rename from replacing it?
+// Not on Linux; on Windows without POSIX renames (Wine, FAT disks, before Windows 10).
+bool openFilesMayBlockReplacement();
+// Makes link a symbolic link to target; false where the test cannot (on Windows they need an
+// administrator or the developer mode, Wine makes none, and QFile::link makes a shortcut).
+bool makeSymlink(const QString &target, const QString &link);
+// Do file names tell cases apart? Linux yes; Windows no.
+Qt::CaseSensitivity fileNameCase();
+// May a file name hold a line break, or end in a blank? Linux yes; Windows no.
+bool namesHoldLineBreaksAndEndBlanks();
+// The variable naming the user's configuration folder, and the program's folder under it.
+const char *configFolderVariable();
+QString programConfigFolder();
+// FIFOs and the devices of /dev (/dev/zero, /dev/urandom): Linux only.
+bool hasFifosAndDevices();
+bool makeFifo(const QString &path);
+// Points the program's own data folder, where its backups go, at folder for this process and the
+// programs it starts: XDG_DATA_HOME on Linux, LOCALAPPDATA on Windows.
+void setUserDataFolder(const QString &folder);
+// The backups folder the program keeps inside that data folder.
+QString backupFolderIn(const QString &dataFolder);
 
 } // namespace vz::test
