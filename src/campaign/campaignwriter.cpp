@@ -90,6 +90,15 @@ Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
 WrittenEdit patchRecorded(const QString &path, WrittenEdit::Change change, qint64 pilotOffset, qint64 offset,
                           const QByteArray &bytes, const WriteCheck &check)
 {
+    // An OK that changes no byte (the same score typed again) writes nothing and records nothing;
+    // it is still refused on a file that is not the one shown.
+    {
+        const Bytes now = readFileBytes(path);
+        if (check)
+            check(now);
+        if (now.has(offset, bytes.size()) && now.rawAt(offset, bytes.size()) == bytes)
+            return {};
+    }
     WrittenEdit written;
     written.change = change;
     written.pilotOffset = pilotOffset;
