@@ -533,17 +533,23 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
         else if (sheetOffset >= 0)
             FillFormPilot(sheetOffset);
         if (!written.isEmpty()) {
-            TTextData statuses;
-            try {
-                // Names the statuses in the text; without the table, their codes do.
-                if (written.change == edit::WrittenEdit::Change::Status)
-                    statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage())
-                                          + QStringLiteral("Status.txt"));
-            } catch (const Error &) {
-            }
-            const QString text = editText(written, before, {m_sheet, m_dateEdit->text()}, statuses);
-            m_undoStack->push(new EditCommand(written, text,
-                                              [this](const edit::WrittenEdit &w, bool undo) { historyStep(w, undo); }));
+            const ShownValues after{m_sheet, m_dateEdit->text()};
+            // Given again in the language shown when the texts are asked for.
+            auto text = [this, written, before, after] {
+                TTextData statuses;
+                try {
+                    // Names the statuses in the text; without the table, their codes do.
+                    if (written.change == edit::WrittenEdit::Change::Status)
+                        statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage())
+                                              + QStringLiteral("Status.txt"));
+                } catch (const Error &) {
+                }
+                return editText(written, before, after, statuses);
+            };
+            m_undoStack->push(
+                new EditCommand(written, text, [this](const edit::WrittenEdit &w, bool undo, const QString &what) {
+                    historyStep(w, undo, what);
+                }));
         } else if (m_stamp.size != stampBefore.size || m_stamp.modified != stampBefore.modified) {
             // A write that cannot be undone (a backup put back) changed the file: the edits in the
             // history no longer describe it.

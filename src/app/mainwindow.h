@@ -165,7 +165,7 @@ private:
     AppFolders m_folders;
     // Undo and redo (mainwindowhistory.cpp): a step writes at once; the window reads the file again,
     // and tells of a refused step, once the undo stack has finished moving.
-    void historyStep(const edit::WrittenEdit &written, bool undo);
+    void historyStep(const edit::WrittenEdit &written, bool undo, const QString &text);
     void finishHistoryStep();
     // Empties the undo stack; when it held edits, the status bar says why.
     void clearHistory(const QString &why);
@@ -202,6 +202,8 @@ private:
     CampaignWatcher *m_watcher = nullptr;
     bool m_historyPending = false; // a step wrote; the window has not read the file again yet
     QString m_historyError;        // why a step of the current move was refused
+    qint64 m_historyPilot = -1;    // the record the last step of the move wrote; -1 for the header
+    QString m_historyDone;         // what the status bar says of the move
 
     // Frame
     QWidget *m_speedPanel = nullptr;

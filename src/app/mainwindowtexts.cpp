@@ -1,6 +1,7 @@
 // The main window's texts, given in French and shown in the language chosen.
 #include "app/mainwindow.h"
 
+#include "app/edithistory.h"
 #include "app/pilottabcontrol.h"
 #include "campaign/gameproperties.h"
 #include "widgets/retranslation.h"
@@ -31,6 +32,11 @@ void TVEVoduroAppForm::retranslateUi()
     action("ExitItem")->setText(tr("&Quitter"));
     menu("EditMenu")->setText(tr("É&dition"));
     action("HistoryItem")->setText(tr("&Historique des modifications"));
+    // The edits made before the switch are named in the new language too.
+    for (int i = 0; i < m_undoStack->count(); ++i)
+        static_cast<EditCommand *>(const_cast<QUndoCommand *>(m_undoStack->command(i)))->retranslate();
+    if (THistoryForm *history = m_historyForm.made())
+        history->refresh();
     showHistoryTexts();
     menu("OptionsRA3D1")->setText(tr("&Préférences"));
     action("Prfrences1")->setText(tr("&RA3D"));
