@@ -246,17 +246,50 @@ void TVEVoduroAppForm::PilotsTabControlChange(int index)
 bool TVEVoduroAppForm::LoadCampaign(const QString &path)
 {
     ReadCampaign read;
+    QString problem;
     try {
         read = readCampaign(path, m_tables.shortRanks, RegionalFormat());
     } catch (const Error &e) {
-        seams().showError(this, e.message());
-        return false;
+        problem = e.message();
     } catch (const std::bad_alloc &) {
-        seams().showError(this, outOfMemoryMessage());
-        return false;
+        problem = outOfMemoryMessage();
     }
-    showCampaign(path, read);
-    return true;
+    if (problem.isEmpty()) {
+        showCampaign(path, read);
+        return true;
+    }
+    // The campaign shown can no longer be read: the window no longer shows what it held.
+    if (path == m_campaignPath)
+        showUnreadable(problem);
+    else
+        seams().showError(this, problem);
+    return false;
+}
+
+void TVEVoduroAppForm::showUnreadable(const QString &why)
+{
+    m_unreadable = tr("La campagne %1 ne peut pas être lue : %2").arg(m_campaignPath, why);
+    // The name stays watched: the campaign shows again once a readable file is back under it.
+    m_watcher->watch(m_campaignPath);
+    m_undoStack->clear();
+    m_roster.clear();
+    m_stamp = {};
+    m_shownProblems.clear();
+    clearSheet();
+    showInitialTexts();
+    m_campaignFileLabel->setText(m_campaignPath);
+    m_insignaImage->clear();
+    m_serviceInsignaImage->clear();
+    m_promotionsListBox->clear();
+    m_dateEdit->setEnabled(false);
+    m_pilotsTabControl->setEnabled(false);
+    statusBar()->showMessage(m_unreadable);
+}
+
+void TVEVoduroAppForm::refuseIfUnreadable() const
+{
+    if (!m_unreadable.isEmpty())
+        throw Error(tr("%1. Rien ne peut y être modifié.").arg(m_unreadable));
 }
 
 void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &read)
@@ -265,6 +298,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     QStringList pictureProblems;
     const QString previousPath = m_campaignPath;
     m_campaignPath = path;
+    m_unreadable.clear();
     m_stamp = read.stamp;
     m_campaignFileLabel->setText(path);
     setWindowTitle(QFileInfo(path).fileName());
@@ -494,6 +528,7 @@ void TVEVoduroAppForm::reloadCampaign(int tab)
 
 edit::ShownPilot TVEVoduroAppForm::shownPilot() const
 {
+    refuseIfUnreadable();
     if (!m_sheet)
         throw Error(tr("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
@@ -561,9 +596,8 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
     } catch (const Error &e) {
         seams().showError(parent, e.message());
         // A write that failed late (flush, close) may have changed the file all the same: the
-        // window shows what the file holds.
-        if (QFileInfo::exists(m_campaignPath))
-            reloadCampaign(currentTab());
+        // window shows what the file holds, or that it is gone.
+        reloadCampaign(currentTab());
     } catch (const std::bad_alloc &) {
         seams().showError(parent, outOfMemoryMessage());
     }
@@ -661,8 +695,11 @@ void TVEVoduroAppForm::DateEditDblClick()
 {
     if (m_campaignPath.isEmpty())
         return;
-    m_currentDateForm->fill(m_dateEdit->text());
-    seams().runDialog(m_currentDateForm);
+    guarded(this, [this] {
+        refuseIfUnreadable();
+        m_currentDateForm->fill(m_dateEdit->text());
+        seams().runDialog(m_currentDateForm);
+    });
 }
 
 void TVEVoduroAppForm::EnlistmentDateEditClick()

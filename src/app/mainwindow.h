@@ -65,8 +65,9 @@ public:
     explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr);
     ~TVEVoduroAppForm() override;
 
-    // Reads the campaign and shows it; on failure the window keeps what it showed.
-    // Returns whether the campaign is now shown.
+    // Reads the campaign and shows it. On failure the window keeps what it showed, unless path is
+    // the campaign shown: the window then says in its status bar that it cannot be read, and shows
+    // nothing of it. Returns whether the campaign is now shown.
     bool LoadCampaign(const QString &path);
     // Shows the sheet of the pilot at that offset of the campaign shown.
     void FillFormPilot(qint64 offset);
@@ -150,6 +151,10 @@ private:
     void createSheetControls();
     // Shows a campaign read from path: the label, the caption, the panel and the tabs.
     void showCampaign(const QString &path, const ReadCampaign &read);
+    // The campaign shown is gone or unreadable: the empty window, why in the status bar.
+    void showUnreadable(const QString &why);
+    // Throws, for an edit, while the campaign shown cannot be read.
+    void refuseIfUnreadable() const;
     void renderCampaign(const CampaignModel &model, QStringList *pictureProblems);
     // Sizes the window and the tab control so that the sheet below the tabs shows whole.
     void fitSheet();
@@ -196,6 +201,7 @@ private:
     OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
     OnFirstUse<TBackupsForm> m_backupsForm;
     QStringList m_shownProblems; // what was last said about the campaign shown
+    QString m_unreadable;        // why the campaign shown cannot be read now; empty while it can
 
     QUndoStack *m_undoStack = nullptr;
     OnFirstUse<THistoryForm> m_historyForm;

@@ -103,11 +103,15 @@ void TVEVoduroAppForm::campaignChangedOnDisk()
         return;
     }
     const QFileInfo now(m_campaignPath);
-    // Gone while it is being replaced: the new file brings its own change.
-    if (!now.exists())
+    // Still gone once the changes have settled (a save renames its new file over the old one, so
+    // the name is never missing while the game saves): nothing of it may stay on the screen.
+    if (!now.exists()) {
+        if (m_unreadable.isEmpty())
+            showUnreadable(msg::cannotOpen(m_campaignPath));
         return;
+    }
     // As the window last read it, after its own write as after any other read: nothing new.
-    if (now.size() == m_stamp.size && now.lastModified() == m_stamp.modified)
+    if (m_unreadable.isEmpty() && now.size() == m_stamp.size && now.lastModified() == m_stamp.modified)
         return;
     rereadAfterOutsideChange();
 }

@@ -623,6 +623,59 @@ private slots:
         QFile::remove(other);
     }
 
+    // A campaign removed or cut short from outside: the window says so and shows nothing of it,
+    // an edit is refused with one message, and the campaign shows again once it is back.
+    // clang-format off
+    void aCampaignGoneOrUnreadableIsNotShown_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("editAtOnce"); // before the window has seen the change
+        QTest::newRow("removed") << true << false;
+        QTest::newRow("too short") << false << false;
+        QTest::newRow("removed, edited at once") << true << true;
+        QTest::newRow("too short, edited at once") << false << true;
+    }
+    // clang-format on
+
+    void aCampaignGoneOrUnreadableIsNotShown()
+    {
+        QFETCH(bool, removed);
+        QFETCH(bool, editAtOnce);
+        chooseTab(1);
+        makeEdit(QStringLiteral("enlistment date"));
+        QTest::qWait(2 * CampaignWatcher::SettleMs);
+        if (removed)
+            QVERIFY(QFile::remove(m_path));
+        else
+            test::writeBytes(m_path, m_built.bytes.left(10));
+        if (editAtOnce)
+            makeEdit(QStringLiteral("score"));
+        const QString unreadable = QStringLiteral("La campagne %1 ne peut pas être lue : ").arg(m_path);
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(unreadable), 10000);
+        QCOMPARE(m_seams.errors.size(), editAtOnce ? 1 : 0);
+        QVERIFY(!m_window->sheet());
+        QVERIFY(!tabs()->isEnabled());
+        QCOMPARE(text("LastNameEdit"), QStringLiteral("Nom"));
+        QCOMPARE(text("DateEdit"), QStringLiteral("Date"));
+        QVERIFY(test::lines(m_window.get(), "KillsListBox").isEmpty());
+        QCOMPARE(stack()->count(), 0);
+
+        m_seams.errors.clear();
+        m_seams.shownDialogs.clear();
+        m_window->ScoreEditDblClick();
+        m_window->DateEditDblClick();
+        QCOMPARE(m_seams.shownDialogs, QStringList());
+        QCOMPARE(m_seams.errors.size(), 2);
+        QVERIFY2(m_seams.errors.at(1).startsWith(unreadable), qPrintable(m_seams.errors.at(1)));
+        QCOMPARE(bytes(), removed ? QByteArray() : m_built.bytes.left(10));
+
+        test::writeBytes(m_path, m_built.bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(text("LastNameEdit"), QStringLiteral("Lefèvre"), 10000);
+        QVERIFY(tabs()->isEnabled());
+        QCOMPARE(status(), Replaced);
+        QCOMPARE(m_seams.errors.size(), 2);
+    }
+
     void anotherCampaignEmptiesTheHistory()
     {
         makeEdit(QStringLiteral("score"));
