@@ -603,6 +603,11 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
     }
 }
 
+void TVEVoduroAppForm::tellDone(const QString &what)
+{
+    statusBar()->showMessage(what);
+}
+
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

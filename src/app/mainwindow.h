@@ -86,6 +86,7 @@ public:
     edit::ShownPilot shownPilot() const override;
     const edit::FileStamp &stamp() const override { return m_stamp; }
     void runWrite(QWidget *parent, Reread reread, const Write &write, const WriteBackup &backup = {}) override;
+    void tellDone(const QString &what) override;
 
     // The edits of the campaign shown, for the Édition menu and the history.
     QUndoStack *undoStack() const { return m_undoStack; }
