@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -454,9 +455,33 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
     m_statusImage->clear();
     if (sheet.isPlayer) {
         m_promotionsListBox->addItems(sheet.promotions);
+        fitPromotions();
         if (sheet.status)
             m_statusImage->setPixmap(QPixmap::fromImage(pictures::statusWord(sheet.status->code)));
     }
+}
+
+void TVEVoduroAppForm::fitPromotions()
+{
+    // A long rank ("Offizierstellvertreter") would scroll the list sideways, and the scroll bar
+    // would hide a line: the text gets smaller until the widest line fits.
+    QListWidget *list = m_promotionsListBox;
+    QFont font = list->parentWidget()->font();
+    const QStyle *style = list->style();
+    const int frame = 2 * list->frameWidth();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+    for (;;) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(list->item(row)->text()));
+        const int rows = list->count() * (metrics.height() + 2);
+        const int scrollBar = rows > list->height() - frame ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        if (widest + margins <= list->width() - frame - scrollBar || font.pointSizeF() <= 6)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    list->setFont(font);
 }
 
 QString TVEVoduroAppForm::shownNationality(const QString &name)

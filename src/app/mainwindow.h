@@ -160,6 +160,8 @@ private:
     // Sizes the window and the tab control so that the sheet below the tabs shows whole.
     void fitSheet();
     void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
+    // The promotions list's text at the size that shows every line whole.
+    void fitPromotions();
     void clearSheet();
     void drawMedalStrip(const PilotSheet &sheet);
     static QString shownNationality(const QString &name);

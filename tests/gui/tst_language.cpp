@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -250,6 +251,42 @@ private slots:
         test::writeFile(m_dir, "JEU/Data/Filelist.dat", build::filelistFile({0x1000500}));
         m_campaign =
             test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+    }
+
+    // German ranks are long: the list of promotions shows each of its lines whole, in French as
+    // in English, with no sideways scrolling.
+    void promotionsFitTheirList_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("French") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void promotionsFitTheirList()
+    {
+        QFETCH(bool, english);
+        build::Campaign c = build::sampleCampaign();
+        c.player.nationality = 0;
+        c.promotions = {1, 2, 3, 0};
+        c.currentRank = 3;
+        const QString path = test::writeFile(m_dir, "JEU/SAVES/campgn07.dat", build::buildCampaign(c).bytes);
+        setLanguage(english ? Language::English : Language::French);
+        TVEVoduroAppForm w(m_editor);
+        w.show();
+        w.openCampaign(path);
+        setLanguage(Language::French);
+        auto *list = find<QListWidget>(&w, "PromotionsListBox");
+        QCOMPARE(list->count(), 4);
+        QVERIFY2(list->item(3)->text().endsWith("Offizierstellvertreter"), qPrintable(list->item(3)->text()));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect line = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(line), qPrintable(list->item(row)->text()));
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(row)->text()) < line.width(),
+                     qPrintable(list->item(row)->text()));
+        }
+        QFile::remove(path);
     }
 
     void cleanupTestCase()
