@@ -600,8 +600,7 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
                 try {
                     // Names the statuses in the text; without the table, their codes do.
                     if (written.change == edit::WrittenEdit::Change::Status)
-                        statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage())
-                                              + QStringLiteral("Status.txt"));
+                        statuses.LoadFromFile(m_tablesFolder + QStringLiteral("Status.txt"));
                 } catch (const Error &) {
                 }
                 return editText(written, before, after, statuses);
@@ -749,7 +748,7 @@ void TVEVoduroAppForm::StatusChangeButtonClick()
             return;
         // Loaded at each opening, so that a change to the file shows at once.
         TTextData statuses;
-        statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage()) + QStringLiteral("Status.txt"));
+        statuses.LoadFromFile(m_tablesFolder + QStringLiteral("Status.txt"));
         const int code = m_sheet->status->code;
         const int tab = currentTab();
         m_statusForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),

@@ -185,6 +185,7 @@ private:
     QString m_gameFolder;
     IniFile m_settings;
     EditorTables m_tables;
+    QString m_tablesFolder; // where m_tables and the status table are read from
     QString m_campaignPath;
     QVector<RosterEntry> m_roster;
     std::optional<PilotSheet> m_sheet;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -287,6 +288,33 @@ private slots:
                      qPrintable(list->item(row)->text()));
         }
         QFile::remove(path);
+    }
+
+    // An editor folder from a version without the English tables: in English, the sheet names
+    // the ranks and medals from the French tables, after one notice.
+    void missingEnglishTablesFallBackToFrench()
+    {
+        const QString editor = m_dir.filePath("old-editor/");
+        QDir().mkpath(editor);
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), editor));
+        m_seams.errors.clear();
+        m_seams.warnings.clear();
+        setLanguage(Language::English);
+        TVEVoduroAppForm w(editor);
+        w.openCampaign(m_campaign);
+        m_seams.script = [](QDialog *d) { d->findChild<QPushButton *>("BitBtn1")->click(); };
+        w.StatusChangeButtonClick();
+        m_seams.script = nullptr;
+        setLanguage(Language::French);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(m_seams.warnings.size(), 1);
+        QVERIFY2(m_seams.warnings.first().contains(QDir::toNativeSeparators(editor + "en/")),
+                 qPrintable(m_seams.warnings.first()));
+        QCOMPARE(find<QLineEdit>(&w, "LastNameEdit")->text(), QStringLiteral("Lefèvre"));
+        QCOMPARE(find<QLineEdit>(&w, "CurrentRankEdit")->text(), QStringLiteral("Sous-lieutenant"));
+        QVERIFY(w.roster().size() > 1);
+        QVERIFY(!lines(&w, "MedalsListBox").isEmpty());
+        QDir(editor).removeRecursively();
     }
 
     void cleanupTestCase()
