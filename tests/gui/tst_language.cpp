@@ -315,6 +315,7 @@ private slots:
         QVERIFY(w.roster().size() > 1);
         QVERIFY(!lines(&w, "MedalsListBox").isEmpty());
         QDir(editor).removeRecursively();
+        m_seams = RecordingSeams();
     }
 
     void cleanupTestCase()
