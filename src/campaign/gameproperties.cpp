@@ -62,6 +62,12 @@ qint32 clampGameSetting(GameSetting setting, qint64 value)
     return static_cast<qint32>(std::clamp<qint64>(value, 1, info.maximum));
 }
 
+bool looksLikeGameFolder(const QString &folder)
+{
+    return !findGameFolder(folder, QStringLiteral("Data")).isEmpty()
+        || !findGameFile(folder, QStringLiteral("Da2Sim.ini")).isEmpty();
+}
+
 GameProperties missingGameProperties()
 {
     GameProperties p;
