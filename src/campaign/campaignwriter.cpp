@@ -42,9 +42,11 @@ QByteArray floatBytes(float value)
 
 ChangedOnDisk changedOnDisk(const QString &path)
 {
-    return ChangedOnDisk(QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a peut-être "
-                                        "enregistrée) : rien n'a été écrit. Elle est relue.")
-                             .arg(path));
+    return ChangedOnDisk(
+        coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                   "La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a peut-être "
+                                   "enregistrée) : rien n'a été écrit. Elle est relue."))
+            .arg(path));
 }
 
 void checkStamp(const Bytes &bytes, const FileStamp &stamp)
@@ -66,16 +68,17 @@ void checkRecord(const Bytes &bytes, const ShownPilot &pilot)
     checkStamp(bytes, pilot.stamp);
     const auto [k, m] = recordCounts(bytes, pilot.offset);
     if (k != pilot.victories || m != pilot.medals)
-        throw Error(
-            QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
-                           "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
-                           "rouvrez la campagne.")
-                .arg(bytes.path())
-                .arg(pilot.offset)
-                .arg(k)
-                .arg(m)
-                .arg(pilot.victories)
-                .arg(pilot.medals));
+        throw Error(coreText(QT_TRANSLATE_NOOP(
+                                 "vz::Core",
+                                 "La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
+                                 "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
+                                 "rouvrez la campagne."))
+                        .arg(bytes.path())
+                        .arg(pilot.offset)
+                        .arg(k)
+                        .arg(m)
+                        .arg(pilot.victories)
+                        .arg(pilot.medals));
 }
 
 Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
@@ -133,9 +136,11 @@ QByteArray storableText(const QString &text, const QString &what)
                 break;
             }
         }
-        throw Error(QStringLiteral("%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (« %3 ») : "
-                                   "rien n'a été écrit.")
-                        .arg(what, text, bad));
+        throw Error(
+            coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                       "%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (« %3 ») : "
+                                       "rien n'a été écrit."))
+                .arg(what, text, bad));
     }
     return raw;
 }
@@ -143,7 +148,9 @@ QByteArray storableText(const QString &text, const QString &what)
 QByteArray starPadded(const QString &text, int width, const QString &what)
 {
     if (text.size() > width)
-        throw Error(QStringLiteral("%1 « %2 » dépasse %3 caractères : rien n'a été écrit.").arg(what, text).arg(width));
+        throw Error(coreText(QT_TRANSLATE_NOOP("vz::Core", "%1 « %2 » dépasse %3 caractères : rien n'a été écrit."))
+                        .arg(what, text)
+                        .arg(width));
     QByteArray raw = storableText(text, what);
     raw.append(QByteArray(width - raw.size(), '*'));
     return raw;
@@ -178,8 +185,9 @@ ShownPilot pilotInFile(const QString &path, qint64 offset)
 
 WrittenEdit renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName)
 {
-    const QByteArray last = starPadded(lastName, L::LastNameWidth, QStringLiteral("Le nom"));
-    const QByteArray first = starPadded(firstName, L::FirstNameWidth, QStringLiteral("Le prénom"));
+    const QByteArray last = starPadded(lastName, L::LastNameWidth, coreText(QT_TRANSLATE_NOOP("vz::Core", "Le nom")));
+    const QByteArray first =
+        starPadded(firstName, L::FirstNameWidth, coreText(QT_TRANSLATE_NOOP("vz::Core", "Le prénom")));
     // One write from the last name to the end of the first name: the byte between them is
     // written back as it stands, so that a failure can never leave one name changed alone.
     const char between = char(checkedRecord(path, pilot).byteAt(pilot.offset + L::AfterLastName));
@@ -334,10 +342,12 @@ WrittenEdit setPortrait(const QString &path, const ShownPilot &pilot, const QStr
     const bool control =
         std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || control)
-        throw Error(QStringLiteral("« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit.")
-                        .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),
-                                                   QStringLiteral("?"))));
-    QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
+        throw Error(
+            coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                       "« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit."))
+                .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),
+                                           QStringLiteral("?"))));
+    QByteArray field = storableText(name, coreText(QT_TRANSLATE_NOOP("vz::Core", "Le nom du portrait")));
     field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
     return patchRecord(path, WrittenEdit::Change::Portrait, pilot, pilot.offset + L::Portrait, field);
 }

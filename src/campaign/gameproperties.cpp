@@ -140,7 +140,8 @@ void writeGameProperties(const QString &gameFolder, const GameProperties &proper
 
 QString noGameFolder()
 {
-    return QStringLiteral("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne.");
+    return coreText(
+        QT_TRANSLATE_NOOP("vz::Core", "Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
 }
 
 } // namespace vz

@@ -3,7 +3,9 @@
 #include "app/startup.h"
 #include "builder/campaignbuilder.h"
 #include "builder/gamefilebuilder.h"
+#include "campaign/campaignwriter.h"
 #include "campaign/texttable.h"
+#include "pictures/pictures.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 
@@ -18,11 +20,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
+
+#include <unistd.h>
 
 using namespace vz;
 using namespace vz::ui;
@@ -315,6 +321,100 @@ private slots:
         QVERIFY(w.roster().size() > 1);
         QVERIFY(!lines(&w, "MedalsListBox").isEmpty());
         QDir(editor).removeRecursively();
+        m_seams = RecordingSeams();
+    }
+
+    // The core's texts reach the windows in English: the error boxes, the hard-link question, the
+    // backups window, the status stamp, the undo texts made before the switch, the "Abandon"
+    // buttons. vazavod-cli, which installs no translator, stays French.
+    void coreTextsInEnglish()
+    {
+        const QString path =
+            test::writeFile(m_dir, "JEU/SAVES/campgn08.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        m_seams = RecordingSeams();
+        TVEVoduroAppForm w(m_editor);
+        w.openCampaign(path);
+        const QImage frenchStamp = pictures::statusWord(9);
+        w.runWrite(&w, EditHost::Reread::Sheet, [&] { return edit::setScore(path, w.shownPilot(), "1234"); });
+        auto *undo = w.findChild<QAction *>("UndoItem");
+        QCOMPARE(undo->text(), QStringLiteral("&Annuler Score de Lefèvre : 1250 → 1234"));
+        w.LanguageItemClick(Language::English);
+        const QString englishUndo = *m_translations.english("Score de Lefèvre : 1250 → 1234", "THistoryForm");
+        QVERIFY(englishUndo != QStringLiteral("Score de Lefèvre : 1250 → 1234"));
+        QTRY_COMPARE(undo->text(),
+                     m_translations.english("&Annuler %1", "TVEVoduroAppForm")->replace("%1", englishUndo));
+        QVERIFY(pictures::statusWord(9) != frenchStamp);
+
+        // An invalid date, the date dialog's "Abandon" button.
+        m_seams.script = [](QDialog *d) {
+            QCOMPARE(d->findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Discard"));
+            auto *entry = d->findChild<QLineEdit *>("NewCurrentDateMaskEdit");
+            entry->selectAll();
+            QTest::keyClicks(entry, "310218");
+            d->findChild<QPushButton *>("BitBtn1")->click();
+        };
+        w.DateEditDblClick();
+        // The campaign changed on disk before the edit.
+        QByteArray changed = test::readFile(path);
+        changed[3208 + 155 + 16 * 5] = 1;
+        test::writeBytes(path, changed);
+        QTest::qWait(20);
+        m_seams.script = [](QDialog *d) {
+            QCOMPARE(d->findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Discard"));
+            d->findChild<QLineEdit *>("NewScoreEdit")->setText("1300");
+            d->findChild<QPushButton *>("BitBtn1")->click();
+        };
+        w.ScoreEditDblClick();
+        // A file that cannot be opened.
+        w.openCampaign(m_dir.filePath("JEU/SAVES/campgn99.dat"));
+        QCOMPARE(m_seams.errors,
+                 (QStringList{QStringLiteral("'31/02/18' is not a valid date and time"),
+                              QStringLiteral("The campaign %1 has changed on disk since it was read (perhaps the game "
+                                             "saved it): nothing was written. It is read again.")
+                                  .arg(path),
+                              QStringLiteral("Cannot open file %1").arg(m_dir.filePath("JEU/SAVES/campgn99.dat"))}));
+
+        // The question before a struck-out victory splits a campaign's names, wholly in English.
+        const QString other = m_dir.filePath("JEU/SAVES/copie08.dat");
+        QFile::remove(other);
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+        m_seams.answer = false;
+        m_seams.script = [](QDialog *d) {
+            d->findChild<QAbstractButton *>("ConfirmationRadioGroupItem2")->click();
+            d->findChild<QPushButton *>("BitBtn2")->click();
+        };
+        find<QListWidget>(&w, "KillsListBox")->setCurrentRow(0);
+        w.KillsListBoxDblClick();
+        QCOMPARE(m_seams.questions.size(), 1);
+        QVERIFY2(m_seams.questions.first().startsWith(QStringLiteral("The file %1 has 2 names").arg(path)),
+                 qPrintable(m_seams.questions.first()));
+        QVERIFY2(!m_seams.questions.first().contains(QStringLiteral(" les ")), qPrintable(m_seams.questions.first()));
+        QFile::remove(other);
+
+        // The backups window: the differences from the campaign now.
+        m_seams.script = [](QDialog *d) {
+            auto *tree = d->findChild<QTreeWidget *>("BackupsListView");
+            QVERIFY(tree->topLevelItemCount() > 0);
+            const QString differences = tree->topLevelItem(0)->text(4);
+            QVERIFY2(differences.startsWith(QStringLiteral("Score of Lefèvre: ")), qPrintable(differences));
+        };
+        w.SauvegardesItemClick();
+        m_seams.script = nullptr;
+        w.LanguageItemClick(Language::French);
+        QCOMPARE(pictures::statusWord(9), frenchStamp);
+
+        // vazavod-cli, whatever the system's language.
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", "en_US.UTF-8");
+        env.insert("LANGUAGE", "en");
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(VAZAVOD_CLI), {"show", m_dir.filePath("JEU/SAVES/campgn99.dat")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()).trimmed(),
+                 QStringLiteral("Ne peut ouvrir le fichier %1").arg(m_dir.filePath("JEU/SAVES/campgn99.dat")));
+        QFile::remove(path);
         m_seams = RecordingSeams();
     }
 
