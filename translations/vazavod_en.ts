@@ -299,6 +299,10 @@
         <source>Le pilote à la position %1 compte %2 %3, bien plus qu&apos;une vraie campagne n&apos;en tient : seules les %4 premières sont affichées.</source>
         <translation>The pilot at position %1 has %2 %3, far more than a real campaign holds: only the first %4 are shown.</translation>
     </message>
+    <message>
+        <source>Douteuse (effacée)</source>
+        <translation>Doubtful (erased)</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::CommandLine</name>

@@ -325,7 +325,9 @@ QString killPreview(const QString &line, KillChoice choice)
     QString preview = line;
     preview.remove(11, 24);
     return preview
-        + (choice == KillChoice::Probable ? QStringLiteral("Probable") : QStringLiteral("Douteuse (effacée)"));
+        // "Probable" is the plane type the game shows; the other is our own word.
+        + (choice == KillChoice::Probable ? QStringLiteral("Probable")
+                                          : coreText(QT_TRANSLATE_NOOP("vz::Core", "Douteuse (effacée)")));
 }
 
 QString portraitFieldName(const QString &chosenPath)

@@ -381,6 +381,7 @@ private slots:
         m_seams.answer = false;
         m_seams.script = [](QDialog *d) {
             d->findChild<QAbstractButton *>("ConfirmationRadioGroupItem2")->click();
+            QCOMPARE(d->findChild<QLineEdit *>("KillEdit")->text(), QStringLiteral("05/03/1917 Doubtful (erased)"));
             d->findChild<QPushButton *>("BitBtn2")->click();
         };
         find<QListWidget>(&w, "KillsListBox")->setCurrentRow(0);
