@@ -2,6 +2,358 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>vz::Core</name>
+    <message>
+        <source>Ne peut ouvrir le fichier %1</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>Ne peut créer le fichier %1</source>
+        <translation>Cannot create file %1</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>Index de liste hors limites (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une valeur flottante correcte</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une date et heure correcte</source>
+        <translation>&apos;%1&apos; is not a valid date and time</translation>
+    </message>
+    <message>
+        <source>Image bitmap incorrecte</source>
+        <translation>Invalid bitmap image</translation>
+    </message>
+    <message>
+        <source>Valeur d&apos;entrée incorrecte. Utiliser Echap pour abandonner les modifications</source>
+        <translation>Invalid input value. Use Esc to abandon changes</translation>
+    </message>
+    <message>
+        <source>Mémoire insuffisante : l&apos;opération a été abandonnée.</source>
+        <translation>Out of memory: the operation was abandoned.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est plus court que prévu : la position %2 est au-delà de sa fin (%3 octets)</source>
+        <translation>The file %1 is shorter than expected: position %2 lies beyond its end (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages %1 semble écrit en UTF-16, mais ne se lit pas comme tel : enregistrez-le en UTF-8.</source>
+        <translation>The settings file %1 looks like UTF-16 but does not read as such: save it as UTF-8.</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages de l&apos;éditeur %1 dépasse %2 Mo : il n&apos;est pas lu.</source>
+        <translation>The editor&apos;s settings file %1 is larger than %2 MB: it is not read.</translation>
+    </message>
+    <message>
+        <source>Fichier trop volumineux pour être un fichier du jeu : %1</source>
+        <translation>File too large to be one of the game&apos;s files: %1</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est en cours de modification par un autre programme : rien n&apos;a été écrit. Réessayez dans un instant.</source>
+        <translation>The file %1 is being changed by another program: nothing was written. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 a été remplacé pendant l&apos;écriture (le jeu l&apos;a peut-être enregistré) : la modification n&apos;y a pas été enregistrée. Il est relu.</source>
+        <translation>The file %1 was replaced while it was being written (perhaps the game saved it): the change was not recorded in it. It is read again.</translation>
+    </message>
+    <message>
+        <source>Les fiches des pilotes de l&apos;escadrille sont introuvables (marqueur absent) : seul votre pilote est affiché.</source>
+        <translation>The squadron&apos;s pilot records cannot be found (marker missing): only your pilot is shown.</translation>
+    </message>
+    <message>
+        <source>Service inconnu (%1)</source>
+        <translation>Unknown service (%1)</translation>
+    </message>
+    <message>
+        <source>Nationalité inconnue (%1)</source>
+        <translation>Unknown nationality (%1)</translation>
+    </message>
+    <message>
+        <source>Fichier de campagne trop court : %1 (%2 octets, il en faut au moins %3)</source>
+        <translation>Campaign file too short: %1 (%2 bytes, at least %3 are needed)</translation>
+    </message>
+    <message>
+        <source>Fiche du pilote endommagée à la position %1 : %2</source>
+        <translation>Damaged pilot record at position %1: %2</translation>
+    </message>
+    <message>
+        <source>le fichier se termine avant la fin de la fiche.</source>
+        <translation>the file ends before the end of the record.</translation>
+    </message>
+    <message>
+        <source>nombre de victoires négatif (%1).</source>
+        <translation>negative number of victories (%1).</translation>
+    </message>
+    <message>
+        <source>nombre de médailles négatif (%1).</source>
+        <translation>negative number of medals (%1).</translation>
+    </message>
+    <message>
+        <source>médailles</source>
+        <translation>medals</translation>
+    </message>
+    <message>
+        <source>La campagne %1 a changé sur le disque depuis sa lecture (le jeu l&apos;a peut-être enregistrée) : rien n&apos;a été écrit. Elle est relue.</source>
+        <translation>The campaign %1 has changed on disk since it was read (perhaps the game saved it): nothing was written. It is read again.</translation>
+    </message>
+    <message>
+        <source>La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : %3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n&apos;a été écrit ; rouvrez la campagne.</source>
+        <translation>The campaign %1 has changed on disk since it was shown (record at position %2: %3 victory(ies) and %4 medal(s) instead of %5 and %6). Nothing was written; open the campaign again.</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (« %3 ») : rien n&apos;a été écrit.</source>
+        <translation>%1 “%2” contains a character the game cannot store (“%3”): nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » dépasse %3 caractères : rien n&apos;a été écrit.</source>
+        <translation>%1 “%2” is longer than %3 characters: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Le nom</source>
+        <translation>The last name</translation>
+    </message>
+    <message>
+        <source>Le prénom</source>
+        <translation>The first name</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas servir de nom de fichier de portrait : rien n&apos;a été écrit.</source>
+        <translation>“%1” cannot be used as a portrait file name: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Le nom du portrait</source>
+        <translation>The portrait&apos;s name</translation>
+    </message>
+    <message>
+        <source>La campagne %1 ne contient plus ce que cette modification y a écrit (elle a changé sur le disque) : rien n&apos;a été écrit. Elle est relue.</source>
+        <translation>The campaign %1 no longer holds what this change wrote into it (it has changed on disk): nothing was written. It is read again.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est plus court que prévu (%2 octets)</source>
+        <translation>The file %1 is shorter than expected (%2 bytes)</translation>
+    </message>
+    <message>
+        <source> : l&apos;escadrille n° %1 n&apos;y tient pas en entier</source>
+        <translation>: squadron no. %1 does not fit in it whole</translation>
+    </message>
+    <message>
+        <source>%1 les escadrilles n° %2 à %3 sont au-delà de sa fin et restent vides</source>
+        <translation>%1 squadrons no. %2 to %3 lie beyond its end and stay empty</translation>
+    </message>
+    <message>
+        <source> et</source>
+        <translation> and</translation>
+    </message>
+    <message>
+        <source> :</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Escadrille à la position %1 : %2 %3, bien plus qu&apos;une vraie escadrille n&apos;en compte : seuls les %4 premiers sont affichés.</source>
+        <translation>Squadron at position %1: %2 %3, far more than a real squadron has: only the first %4 are shown.</translation>
+    </message>
+    <message>
+        <source>Escadrille n° %1 (position %2) : nombre %3 négatif (%4), compté comme 0.</source>
+        <translation>Squadron no. %1 (position %2): negative %3 count (%4), counted as 0.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est plus court que prévu (%2 octets) : il ne contient pas le nombre de fichiers.</source>
+        <translation>The file %1 is shorter than expected (%2 bytes): it does not hold the number of files.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 annonce un nombre de fichiers négatif (%2) : aucun fichier n&apos;est listé.</source>
+        <translation>The file %1 gives a negative number of files (%2): no file is listed.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est plus court que prévu (%2 octets) : seuls %3 codes sur %4 y figurent.</source>
+        <translation>The file %1 is shorter than expected (%2 bytes): only %3 codes out of %4 are in it.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier du jeu n&apos;est encore connu : ouvrez d&apos;abord une campagne.</source>
+        <translation>No game folder is known yet: open a campaign first.</translation>
+    </message>
+    <message>
+        <source>Les fiches des pilotes de l&apos;escadrille sont introuvables : %1 ne se lit pas comme une campagne.</source>
+        <translation>The squadron&apos;s pilot records cannot be found: %1 does not read as a campaign.</translation>
+    </message>
+    <message>
+        <source>Le dossier des sauvegardes %1 est dans le dossier de la campagne %2, que le jeu parcourt : aucune sauvegarde n&apos;y est faite.</source>
+        <translation>The backups folder %1 is inside the campaign&apos;s folder %2, which the game reads: no backup is made there.</translation>
+    </message>
+    <message>
+        <source>Aucun dossier ne peut recevoir les sauvegardes de %1.</source>
+        <translation>No folder can take the backups of %1.</translation>
+    </message>
+    <message>
+        <source>Score de %1 : %2 → %3</source>
+        <translation>Score of %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Victoires de %1 : %2 → %3</source>
+        <translation>Victories of %1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>Votre pilote : %1 → %2</source>
+        <translation>Your pilot: %1 → %2</translation>
+    </message>
+    <message>
+        <source>Pilote absent du fichier actuel : %1</source>
+        <translation>Pilot missing from the current file: %1</translation>
+    </message>
+    <message>
+        <source>Pilote absent de la sauvegarde : %1</source>
+        <translation>Pilot missing from the backup: %1</translation>
+    </message>
+    <message>
+        <source>La campagne %1 ne se lit pas comme une campagne : %2</source>
+        <translation>The campaign %1 does not read as a campaign: %2</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 est celle d&apos;une autre campagne (escadrille « %2 », pilote « %3 ») que %4 (escadrille « %5 », pilote « %6 »).</source>
+        <translation>The backup %1 is of another campaign (squadron “%2”, pilot “%3”) than %4 (squadron “%5”, pilot “%6”).</translation>
+    </message>
+    <message>
+        <source>Le fichier actuel ne peut pas être lu : %1</source>
+        <translation>The current file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>La sauvegarde %1 ne peut pas être restaurée : %2 Rien n&apos;a été écrit.</source>
+        <translation>The backup %1 cannot be restored: %2 Nothing was written.</translation>
+    </message>
+    <message>
+        <source>La campagne %1 n&apos;existe pas : rien n&apos;a été écrit.</source>
+        <translation>The campaign %1 does not exist: nothing was written.</translation>
+    </message>
+    <message>
+        <source> Rien n&apos;a été écrit.</source>
+        <translation> Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Estropié</source>
+        <translation>Crippled</translation>
+    </message>
+    <message>
+        <source>Tué au combat</source>
+        <translation>Killed in action</translation>
+    </message>
+    <message>
+        <source>Amputé</source>
+        <translation>Amputee</translation>
+    </message>
+    <message>
+        <source>Prisonnier de guerre</source>
+        <translation>Prisoner of war</translation>
+    </message>
+    <message>
+        <source>Emprisonné</source>
+        <translation>Imprisoned</translation>
+    </message>
+    <message>
+        <source>Fusillé</source>
+        <translation>Executed</translation>
+    </message>
+    <message>
+        <source>Actif</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient l&apos;ancien contenu. Rien n&apos;a été écrit.</source>
+        <translation>The file %1 has %2 names (hard links): rewriting it, the other names would keep the old content. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Les fiches des pilotes de l&apos;escadrille sont introuvables (fin des noms absente) : seul votre pilote est affiché.</source>
+        <translation>The squadron&apos;s pilot records cannot be found (end of the names missing): only your pilot is shown.</translation>
+    </message>
+    <message>
+        <source>Nombre de pilotes de l&apos;escadrille négatif (%1) : seul votre pilote est affiché.</source>
+        <translation>Negative number of squadron pilots (%1): only your pilot is shown.</translation>
+    </message>
+    <message>
+        <source>Le fichier se termine avant la fin des fiches de l&apos;escadrille : %1 fiche(s) lue(s) sur %2.</source>
+        <translation>The file ends before the end of the squadron&apos;s records: %1 record(s) read out of %2.</translation>
+    </message>
+    <message>
+        <source>Fiche d&apos;escadrille endommagée à la position %1 (nombre de %2 négatif) : les fiches suivantes ne sont pas lues.</source>
+        <translation>Damaged squadron record at position %1 (negative number of %2): the records after it are not read.</translation>
+    </message>
+    <message>
+        <source>victoires</source>
+        <translation>victories</translation>
+    </message>
+    <message>
+        <source>L&apos;escadrille compte %1 pilotes, bien plus qu&apos;une vraie campagne n&apos;en tient : seuls les %2 premiers sont affichés.</source>
+        <translation>The squadron has %1 pilots, far more than a real campaign holds: only the first %2 are shown.</translation>
+    </message>
+    <message>
+        <source>Le pilote à la position %1 compte %2 %3, bien plus qu&apos;une vraie campagne n&apos;en tient : seules les %4 premières sont affichées.</source>
+        <translation>The pilot at position %1 has %2 %3, far more than a real campaign holds: only the first %4 are shown.</translation>
+    </message>
+    <message>
+        <source>Douteuse (effacée)</source>
+        <translation>Doubtful (erased)</translation>
+    </message>
+</context>
+<context>
+    <name>vz::ui::CommandLine</name>
+    <message>
+        <source>Éditeur des campagnes de Korvane 3D.</source>
+        <translation>Editor of Korvane 3D campaigns.</translation>
+    </message>
+    <message>
+        <source>Affiche cette aide et quitte.</source>
+        <translation>Shows this help and quits.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme et quitte.</source>
+        <translation>Shows the program&apos;s version and quits.</translation>
+    </message>
+    <message>
+        <source>campagne</source>
+        <translation>campaign</translation>
+    </message>
+    <message>
+        <source>Fichier de campagne à ouvrir (campgn*.dat). Sans fichier, l&apos;éditeur s&apos;ouvre vide.</source>
+        <translation>Campaign file to open (campgn*.dat). Without a file, the editor opens empty.</translation>
+    </message>
+    <message>
+        <source>[campagne]</source>
+        <translation>[campaign]</translation>
+    </message>
+    <message>
+        <source>Langue des fenêtres pour cette fois : fr ou en.</source>
+        <translation>Language of the windows for this run: fr or en.</translation>
+    </message>
+    <message>
+        <source>langue</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Utilisation : vazavod [options] [campagne]
+</source>
+        <translation>Usage: vazavod [options] [campaign]
+</translation>
+    </message>
+    <message>
+        <source>langue inconnue : %1 (fr ou en).</source>
+        <translation>unknown language: %1 (fr or en).</translation>
+    </message>
+    <message>
+        <source>un seul fichier de campagne à la fois.</source>
+        <translation>one campaign file at a time.</translation>
+    </message>
+</context>
+<context>
     <name>vz::ui::DateEntry</name>
     <message>
         <source>Valeur d&apos;entrée incorrecte. Utiliser Echap pour abandonner les modifications</source>
@@ -144,6 +496,16 @@ Restaurer quand même ?</source>
 
 Restore all the same?</translation>
     </message>
+    <message>
+        <source>Sauvegarde du %1 restaurée</source>
+        <translation>Backup of %1 restored</translation>
+    </message>
+    <message>
+        <source>Aucun gestionnaire de fichiers n&apos;a pu ouvrir le dossier des sauvegardes. Il se trouve ici :
+%1</source>
+        <translation>No file manager could open the backups folder. It is here:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::TCurrentDateEditionForm</name>
@@ -165,7 +527,7 @@ Restore all the same?</translation>
     </message>
     <message>
         <source>Abandon</source>
-        <translation>Abandon</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -380,14 +742,6 @@ Restore all the same?</translation>
         <translation>Status of %1: %2 → %3</translation>
     </message>
     <message>
-        <source>Victoire du %1 rendue probable</source>
-        <translation>Victory of %1 made probable</translation>
-    </message>
-    <message>
-        <source>Victoire du %1 effacée</source>
-        <translation>Victory of %1 struck out</translation>
-    </message>
-    <message>
         <source>Portrait de %1</source>
         <translation>Portrait of %1</translation>
     </message>
@@ -402,6 +756,14 @@ Restore all the same?</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Victoire de %1 du %2 rendue probable</source>
+        <translation>Victory of %1 on %2 made probable</translation>
+    </message>
+    <message>
+        <source>Victoire de %1 du %2 effacée</source>
+        <translation>Victory of %1 on %2 struck out</translation>
     </message>
 </context>
 <context>
@@ -502,6 +864,10 @@ Restore all the same?</translation>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Le dossier %1 ne ressemble pas à celui du jeu (ni Data, ni Da2Sim.ini) : OK y créera Da2Sim.ini et Campaign.ini.</source>
+        <translation>The folder %1 does not look like the game&apos;s (neither Data nor Da2Sim.ini): OK will create Da2Sim.ini and Campaign.ini there.</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::TKillsConfirmationForm</name>
@@ -585,7 +951,7 @@ Erase the victory all the same? Only this name will get the changed file; the ot
     </message>
     <message>
         <source>Abandon</source>
-        <translation>Abandon</translation>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1483,26 @@ La campagne est ouverte, mais les réglages ne sont pas enregistrés : ni ce dos
         <translation>
 
 The campaign is open, but the settings are not recorded: neither this campaign&apos;s folder, nor the game folder, nor the recent campaigns.</translation>
+    </message>
+    <message>
+        <source>La campagne %1 ne peut pas être lue : %2</source>
+        <translation>The campaign %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1. Rien ne peut y être modifié.</source>
+        <translation>%1. Nothing can be changed in it.</translation>
+    </message>
+    <message>
+        <source>Les tables en anglais manquent dans %1 (%2) : les grades, les médailles et les statuts sont nommés par les tables en français.</source>
+        <translation>The English tables are missing from %1 (%2): ranks, medals and statuses are named by the French tables.</translation>
+    </message>
+    <message>
+        <source>Annulé : %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Rétabli : %1</source>
+        <translation>Redone: %1</translation>
     </message>
 </context>
 </TS>

@@ -13,16 +13,29 @@ CampaignWatcher::CampaignWatcher(QObject *parent) : QObject(parent)
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &CampaignWatcher::changed);
     connect(&m_settle, &QTimer::timeout, this, [this] {
         // A file replaced by a rename is no longer watched: the new one is.
-        if (!m_path.isEmpty() && !m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
-            m_watcher.addPath(m_path);
+        rearm();
         emit settled();
     });
 }
 
+void CampaignWatcher::rearm()
+{
+    if (m_path.isEmpty())
+        return;
+    // A watch follows the file it was set on, not its name: after a rename over it the old file
+    // may live on under another name (a hard link) and still be the one watched.
+    if (m_watcher.files().contains(m_path))
+        m_watcher.removePath(m_path);
+    if (QFileInfo::exists(m_path))
+        m_watcher.addPath(m_path);
+}
+
 void CampaignWatcher::watch(const QString &path)
 {
-    if (path == m_path)
+    if (path == m_path) {
+        rearm();
         return;
+    }
     m_settle.stop();
     if (!m_watcher.files().isEmpty())
         m_watcher.removePaths(m_watcher.files());

@@ -17,7 +17,8 @@ public:
     static constexpr int SettleMs = 300;
 
     explicit CampaignWatcher(QObject *parent);
-    // Watches path and its folder from now on; an empty path watches nothing.
+    // Watches path and its folder from now on; an empty path watches nothing. The same path again
+    // watches the file that now bears the name.
     void watch(const QString &path);
     // Says settled() again after another pause: the window cannot read the file just now.
     void retryLater();
@@ -27,6 +28,7 @@ signals:
 
 private:
     void changed();
+    void rearm();
 
     QFileSystemWatcher m_watcher;
     QTimer m_settle;

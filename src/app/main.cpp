@@ -10,7 +10,11 @@ int main(int argc, char **argv)
     {
         // The command line is read before any window system is needed: --help answers without a screen.
         QCoreApplication parsing(argc, argv);
-        vz::ui::installFrenchTranslations(parsing);
+        // The help and Qt's own messages in the language --lang asks for, French otherwise.
+        if (const auto language = vz::ui::languageAsked(parsing.arguments()))
+            vz::ui::setLanguage(*language);
+        else
+            vz::ui::installFrenchTranslations(parsing);
         line = vz::ui::parseCommandLine(parsing.arguments());
     }
     if (line.exits) {

@@ -41,6 +41,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -247,17 +248,50 @@ void TVEVoduroAppForm::PilotsTabControlChange(int index)
 bool TVEVoduroAppForm::LoadCampaign(const QString &path)
 {
     ReadCampaign read;
+    QString problem;
     try {
         read = readCampaign(path, m_tables.shortRanks, RegionalFormat());
     } catch (const Error &e) {
-        seams().showError(this, e.message());
-        return false;
+        problem = e.message();
     } catch (const std::bad_alloc &) {
-        seams().showError(this, outOfMemoryMessage());
-        return false;
+        problem = outOfMemoryMessage();
     }
-    showCampaign(path, read);
-    return true;
+    if (problem.isEmpty()) {
+        showCampaign(path, read);
+        return true;
+    }
+    // The campaign shown can no longer be read: the window no longer shows what it held.
+    if (path == m_campaignPath)
+        showUnreadable(problem);
+    else
+        seams().showError(this, problem);
+    return false;
+}
+
+void TVEVoduroAppForm::showUnreadable(const QString &why)
+{
+    m_unreadable = tr("La campagne %1 ne peut pas être lue : %2").arg(m_campaignPath, why);
+    // The name stays watched: the campaign shows again once a readable file is back under it.
+    m_watcher->watch(m_campaignPath);
+    m_undoStack->clear();
+    m_roster.clear();
+    m_stamp = {};
+    m_shownProblems.clear();
+    clearSheet();
+    showInitialTexts();
+    m_campaignFileLabel->setText(m_campaignPath);
+    m_insignaImage->clear();
+    m_serviceInsignaImage->clear();
+    m_promotionsListBox->clear();
+    m_dateEdit->setEnabled(false);
+    m_pilotsTabControl->setEnabled(false);
+    statusBar()->showMessage(m_unreadable);
+}
+
+void TVEVoduroAppForm::refuseIfUnreadable() const
+{
+    if (!m_unreadable.isEmpty())
+        throw Error(tr("%1. Rien ne peut y être modifié.").arg(m_unreadable));
 }
 
 void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &read)
@@ -266,6 +300,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     QStringList pictureProblems;
     const QString previousPath = m_campaignPath;
     m_campaignPath = path;
+    m_unreadable.clear();
     m_stamp = read.stamp;
     // As the system writes paths: with backslashes on Windows.
     m_campaignFileLabel->setText(QDir::toNativeSeparators(path));
@@ -422,9 +457,33 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
     m_statusImage->clear();
     if (sheet.isPlayer) {
         m_promotionsListBox->addItems(sheet.promotions);
+        fitPromotions();
         if (sheet.status)
             m_statusImage->setPixmap(QPixmap::fromImage(pictures::statusWord(sheet.status->code)));
     }
+}
+
+void TVEVoduroAppForm::fitPromotions()
+{
+    // A long rank ("Offizierstellvertreter") would scroll the list sideways, and the scroll bar
+    // would hide a line: the text gets smaller until the widest line fits.
+    QListWidget *list = m_promotionsListBox;
+    QFont font = list->parentWidget()->font();
+    const QStyle *style = list->style();
+    const int frame = 2 * list->frameWidth();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+    for (;;) {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row)
+            widest = qMax(widest, metrics.horizontalAdvance(list->item(row)->text()));
+        const int rows = list->count() * (metrics.height() + 2);
+        const int scrollBar = rows > list->height() - frame ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+        if (widest + margins <= list->width() - frame - scrollBar || font.pointSizeF() <= 6)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    list->setFont(font);
 }
 
 QString TVEVoduroAppForm::shownNationality(const QString &name)
@@ -496,6 +555,7 @@ void TVEVoduroAppForm::reloadCampaign(int tab)
 
 edit::ShownPilot TVEVoduroAppForm::shownPilot() const
 {
+    refuseIfUnreadable();
     if (!m_sheet)
         throw Error(tr("La fiche de ce pilote n'a pas pu être lue : rien ne peut y être modifié."));
     return {m_sheet->offset, m_sheet->victoryCount, m_sheet->medalCount, m_stamp};
@@ -535,17 +595,22 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
         else if (sheetOffset >= 0)
             FillFormPilot(sheetOffset);
         if (!written.isEmpty()) {
-            TTextData statuses;
-            try {
-                // Names the statuses in the text; without the table, their codes do.
-                if (written.change == edit::WrittenEdit::Change::Status)
-                    statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage())
-                                          + QStringLiteral("Status.txt"));
-            } catch (const Error &) {
-            }
-            const QString text = editText(written, before, {m_sheet, m_dateEdit->text()}, statuses);
-            m_undoStack->push(new EditCommand(written, text,
-                                              [this](const edit::WrittenEdit &w, bool undo) { historyStep(w, undo); }));
+            const ShownValues after{m_sheet, m_dateEdit->text()};
+            // Given again in the language shown when the texts are asked for.
+            auto text = [this, written, before, after] {
+                TTextData statuses;
+                try {
+                    // Names the statuses in the text; without the table, their codes do.
+                    if (written.change == edit::WrittenEdit::Change::Status)
+                        statuses.LoadFromFile(m_tablesFolder + QStringLiteral("Status.txt"));
+                } catch (const Error &) {
+                }
+                return editText(written, before, after, statuses);
+            };
+            m_undoStack->push(
+                new EditCommand(written, text, [this](const edit::WrittenEdit &w, bool undo, const QString &what) {
+                    historyStep(w, undo, what);
+                }));
         } else if (m_stamp.size != stampBefore.size || m_stamp.modified != stampBefore.modified) {
             // A write that cannot be undone (a backup put back) changed the file: the edits in the
             // history no longer describe it.
@@ -557,12 +622,16 @@ void TVEVoduroAppForm::runWrite(QWidget *parent, Reread reread, const Write &wri
     } catch (const Error &e) {
         seams().showError(parent, e.message());
         // A write that failed late (flush, close) may have changed the file all the same: the
-        // window shows what the file holds.
-        if (QFileInfo::exists(m_campaignPath))
-            reloadCampaign(currentTab());
+        // window shows what the file holds, or that it is gone.
+        reloadCampaign(currentTab());
     } catch (const std::bad_alloc &) {
         seams().showError(parent, outOfMemoryMessage());
     }
+}
+
+void TVEVoduroAppForm::tellDone(const QString &what)
+{
+    statusBar()->showMessage(what);
 }
 
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
@@ -657,8 +726,11 @@ void TVEVoduroAppForm::DateEditDblClick()
 {
     if (m_campaignPath.isEmpty())
         return;
-    m_currentDateForm->fill(m_dateEdit->text());
-    seams().runDialog(m_currentDateForm);
+    guarded(this, [this] {
+        refuseIfUnreadable();
+        m_currentDateForm->fill(m_dateEdit->text());
+        seams().runDialog(m_currentDateForm);
+    });
 }
 
 void TVEVoduroAppForm::EnlistmentDateEditClick()
@@ -678,7 +750,7 @@ void TVEVoduroAppForm::StatusChangeButtonClick()
             return;
         // Loaded at each opening, so that a change to the file shows at once.
         TTextData statuses;
-        statuses.LoadFromFile(tablesFolder(m_folders.tables, currentLanguage()) + QStringLiteral("Status.txt"));
+        statuses.LoadFromFile(m_tablesFolder + QStringLiteral("Status.txt"));
         const int code = m_sheet->status->code;
         const int tab = currentTab();
         m_statusForm->fill(tab >= 0 && tab < m_roster.size() ? m_roster.at(tab).caption : QString(),

@@ -65,8 +65,9 @@ public:
     explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr);
     ~TVEVoduroAppForm() override;
 
-    // Reads the campaign and shows it; on failure the window keeps what it showed.
-    // Returns whether the campaign is now shown.
+    // Reads the campaign and shows it. On failure the window keeps what it showed, unless path is
+    // the campaign shown: the window then says in its status bar that it cannot be read, and shows
+    // nothing of it. Returns whether the campaign is now shown.
     bool LoadCampaign(const QString &path);
     // Shows the sheet of the pilot at that offset of the campaign shown.
     void FillFormPilot(qint64 offset);
@@ -85,6 +86,7 @@ public:
     edit::ShownPilot shownPilot() const override;
     const edit::FileStamp &stamp() const override { return m_stamp; }
     void runWrite(QWidget *parent, Reread reread, const Write &write, const WriteBackup &backup = {}) override;
+    void tellDone(const QString &what) override;
 
     // The edits of the campaign shown, for the Édition menu and the history.
     QUndoStack *undoStack() const { return m_undoStack; }
@@ -150,10 +152,16 @@ private:
     void createSheetControls();
     // Shows a campaign read from path: the label, the caption, the panel and the tabs.
     void showCampaign(const QString &path, const ReadCampaign &read);
+    // The campaign shown is gone or unreadable: the empty window, why in the status bar.
+    void showUnreadable(const QString &why);
+    // Throws, for an edit, while the campaign shown cannot be read.
+    void refuseIfUnreadable() const;
     void renderCampaign(const CampaignModel &model, QStringList *pictureProblems);
     // Sizes the window and the tab control so that the sheet below the tabs shows whole.
     void fitSheet();
     void renderSheet(const PilotSheet &sheet, QStringList *pictureProblems);
+    // The promotions list's text at the size that shows every line whole.
+    void fitPromotions();
     void clearSheet();
     void drawMedalStrip(const PilotSheet &sheet);
     static QString shownNationality(const QString &name);
@@ -165,7 +173,7 @@ private:
     AppFolders m_folders;
     // Undo and redo (mainwindowhistory.cpp): a step writes at once; the window reads the file again,
     // and tells of a refused step, once the undo stack has finished moving.
-    void historyStep(const edit::WrittenEdit &written, bool undo);
+    void historyStep(const edit::WrittenEdit &written, bool undo, const QString &text);
     void finishHistoryStep();
     // Empties the undo stack; when it held edits, the status bar says why.
     void clearHistory(const QString &why);
@@ -177,6 +185,7 @@ private:
     QString m_gameFolder;
     IniFile m_settings;
     EditorTables m_tables;
+    QString m_tablesFolder; // where m_tables and the status table are read from
     QString m_campaignPath;
     QVector<RosterEntry> m_roster;
     std::optional<PilotSheet> m_sheet;
@@ -196,12 +205,15 @@ private:
     OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
     OnFirstUse<TBackupsForm> m_backupsForm;
     QStringList m_shownProblems; // what was last said about the campaign shown
+    QString m_unreadable;        // why the campaign shown cannot be read now; empty while it can
 
     QUndoStack *m_undoStack = nullptr;
     OnFirstUse<THistoryForm> m_historyForm;
     CampaignWatcher *m_watcher = nullptr;
     bool m_historyPending = false; // a step wrote; the window has not read the file again yet
     QString m_historyError;        // why a step of the current move was refused
+    qint64 m_historyPilot = -1;    // the record the last step of the move wrote; -1 for the header
+    QString m_historyDone;         // what the status bar says of the move
 
     // Frame
     QWidget *m_speedPanel = nullptr;

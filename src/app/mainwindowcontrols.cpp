@@ -196,6 +196,7 @@ void TVEVoduroAppForm::createSheetControls()
     m_currentRankEdit = shownValue(rank, "CurrentRankEdit", QString(), QRect(8, 20, 194, 22));
     m_promotionsLabel = label(rank, "PromotionsLabel", QString(), QRect(8, 46, 194, 14));
     m_promotionsListBox = list(rank, "PromotionsListBox", QRect(8, 62, 194, 64), false);
+    m_promotionsListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_portraitGroupBox = make<ElidedGroupBox>(page, "PortraitGroupBox", QRect(474, 2, 108, 132));
     m_portrait = make<QLabel>(m_portraitGroupBox, "Portrait", QRect(6, 20, 95, 105));

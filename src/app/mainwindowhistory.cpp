@@ -25,7 +25,7 @@ void TVEVoduroAppForm::HistoryItemClick()
     m_historyForm->activateWindow();
 }
 
-void TVEVoduroAppForm::historyStep(const edit::WrittenEdit &written, bool undo)
+void TVEVoduroAppForm::historyStep(const edit::WrittenEdit &written, bool undo, const QString &text)
 {
     // A step refused stops the rest of this move (a click in the history undoes several edits):
     // nothing more is written.
@@ -36,6 +36,10 @@ void TVEVoduroAppForm::historyStep(const edit::WrittenEdit &written, bool undo)
             edit::undoEdit(m_campaignPath, written);
         else
             edit::redoEdit(m_campaignPath, written);
+        // The pilot's own offset is the same before and after the step: only later records move.
+        if (written.pilotOffset >= 0)
+            m_historyPilot = written.pilotOffset;
+        m_historyDone = undo ? tr("Annulé : %1").arg(text) : tr("Rétabli : %1").arg(text);
     } catch (const Error &e) {
         m_historyError = e.message();
     } catch (const std::bad_alloc &) {
@@ -51,15 +55,33 @@ void TVEVoduroAppForm::historyStep(const edit::WrittenEdit &written, bool undo)
 void TVEVoduroAppForm::finishHistoryStep()
 {
     m_historyPending = false;
-    const int tab = currentTab();
+    const qint64 pilot = std::exchange(m_historyPilot, -1);
+    const QString done = std::exchange(m_historyDone, QString());
+    int tab = currentTab();
     if (!m_historyError.isEmpty()) {
         // The stack now says a step was taken that the file does not hold: it is no guide any more.
         const QString error = std::exchange(m_historyError, QString());
         clearHistory(tr("Historique des modifications vidé : la campagne ne contient plus ce qui y "
                         "avait été écrit"));
         seams().showError(this, error);
+        reloadCampaign(tab);
+        return;
     }
-    reloadCampaign(tab);
+    if (!LoadCampaign(m_campaignPath))
+        return;
+    // The pilot the step changed is shown, not the one that happened to be.
+    for (int i = 0; pilot >= 0 && i < m_roster.size(); ++i) {
+        if (m_roster.at(i).offset == pilot)
+            tab = i;
+    }
+    if (tab < 0 || tab >= m_roster.size())
+        tab = 0;
+    if (m_roster.isEmpty())
+        return;
+    setCurrentTab(tab);
+    FillFormPilot(m_roster.at(tab).offset);
+    if (!done.isEmpty())
+        statusBar()->showMessage(done);
 }
 
 void TVEVoduroAppForm::clearHistory(const QString &why)
@@ -81,11 +103,15 @@ void TVEVoduroAppForm::campaignChangedOnDisk()
         return;
     }
     const QFileInfo now(m_campaignPath);
-    // Gone while it is being replaced: the new file brings its own change.
-    if (!now.exists())
+    // Still gone once the changes have settled (a save renames its new file over the old one, so
+    // the name is never missing while the game saves): nothing of it may stay on the screen.
+    if (!now.exists()) {
+        if (m_unreadable.isEmpty())
+            showUnreadable(msg::cannotOpen(m_campaignPath));
         return;
+    }
     // As the window last read it, after its own write as after any other read: nothing new.
-    if (now.size() == m_stamp.size && now.lastModified() == m_stamp.modified)
+    if (m_unreadable.isEmpty() && now.size() == m_stamp.size && now.lastModified() == m_stamp.modified)
         return;
     rereadAfterOutsideChange();
 }

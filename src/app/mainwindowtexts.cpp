@@ -1,13 +1,16 @@
 // The main window's texts, given in French and shown in the language chosen.
 #include "app/mainwindow.h"
 
+#include "app/edithistory.h"
 #include "app/pilottabcontrol.h"
 #include "campaign/gameproperties.h"
 #include "widgets/retranslation.h"
 #include "widgets/seams.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,11 @@ void TVEVoduroAppForm::retranslateUi()
     action("ExitItem")->setText(tr("&Quitter"));
     menu("EditMenu")->setText(tr("É&dition"));
     action("HistoryItem")->setText(tr("&Historique des modifications"));
+    // The edits made before the switch are named in the new language too.
+    for (int i = 0; i < m_undoStack->count(); ++i)
+        static_cast<EditCommand *>(const_cast<QUndoCommand *>(m_undoStack->command(i)))->retranslate();
+    if (THistoryForm *history = m_historyForm.made())
+        history->refresh();
     showHistoryTexts();
     menu("OptionsRA3D1")->setText(tr("&Préférences"));
     action("Prfrences1")->setText(tr("&RA3D"));
@@ -125,7 +133,24 @@ void TVEVoduroAppForm::showInitialTexts()
 void TVEVoduroAppForm::loadTables()
 {
     m_tables = EditorTables();
-    for (const QString &problem : loadEditorTables(tablesFolder(m_folders.tables, currentLanguage()), &m_tables))
+    m_tablesFolder = tablesFolder(m_folders.tables, currentLanguage());
+    // An editor folder copied from a version without the English tables: the French ones name
+    // the ranks and medals rather than none at all.
+    if (m_tablesFolder != m_folders.tables) {
+        QStringList missing;
+        for (const char *table : {"Medals.txt", "Ranks.txt", "Short Ranks.txt", "Status.txt"}) {
+            if (!QFileInfo(m_tablesFolder + QLatin1String(table)).isFile())
+                missing << QLatin1String(table);
+        }
+        if (!missing.isEmpty()) {
+            seams().showWarning(this,
+                                tr("Les tables en anglais manquent dans %1 (%2) : les grades, les médailles "
+                                   "et les statuts sont nommés par les tables en français.")
+                                    .arg(QDir::toNativeSeparators(m_tablesFolder), missing.join(QStringLiteral(", "))));
+            m_tablesFolder = m_folders.tables;
+        }
+    }
+    for (const QString &problem : loadEditorTables(m_tablesFolder, &m_tables))
         seams().showError(this, problem);
 }
 

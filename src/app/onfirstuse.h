@@ -24,6 +24,8 @@ public:
         return m_object;
     }
     T *operator->() const { return get(); }
+    // The window if it was made already; nullptr rather than make it.
+    T *made() const { return m_object; }
     operator T *() const { return get(); }
 
 private:

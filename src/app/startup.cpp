@@ -37,30 +37,61 @@ void prepareApplication(QApplication &)
     useFrenchFormatsWithoutRegionalSettings();
 }
 
+namespace {
+// The command line's texts, in the language --lang asks for (languageAsked()).
+QString text(const char *french)
+{
+    return QCoreApplication::translate("vz::ui::CommandLine", french);
+}
+} // namespace
+
+std::optional<Language> languageAsked(const QStringList &arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString code;
+        if (arguments.at(i) == QLatin1String("--lang"))
+            code = arguments.value(i + 1);
+        else if (arguments.at(i).startsWith(QLatin1String("--lang=")))
+            code = arguments.at(i).mid(7);
+        else
+            continue;
+        Language language;
+        if (languageFromCode(code, &language))
+            return language;
+    }
+    return std::nullopt;
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Éditeur des campagnes de Korvane 3D."));
+    parser.setApplicationDescription(
+        text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Éditeur des campagnes de Korvane 3D.")));
     // Our own help and version options: Qt's describe themselves in English, which its French
     // translation leaves as they are. --help-all is still accepted, as with Qt's.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Affiche cette aide et quitte."));
-    QCommandLineOption helpAll(QStringLiteral("help-all"), QStringLiteral("Affiche cette aide et quitte."));
+                                  text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Affiche cette aide et quitte.")));
+    QCommandLineOption helpAll(QStringLiteral("help-all"),
+                               text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Affiche cette aide et quitte.")));
     helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version du programme et quitte."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Affiche la version du programme et quitte.")));
     parser.addOptions({help, helpAll, version});
-    parser.addPositionalArgument(QStringLiteral("campagne"),
-                                 QStringLiteral("Fichier de campagne à ouvrir (campgn*.dat). Sans fichier, "
-                                                "l'éditeur s'ouvre vide."),
-                                 QStringLiteral("[campagne]"));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Langue des fenêtres pour cette fois : fr ou en."),
-                                  QStringLiteral("langue"));
+    parser.addPositionalArgument(text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "campagne")),
+                                 text(QT_TRANSLATE_NOOP("vz::ui::CommandLine",
+                                                        "Fichier de campagne à ouvrir (campgn*.dat). Sans fichier, "
+                                                        "l'éditeur s'ouvre vide.")),
+                                 text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "[campagne]")));
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Langue des fenêtres pour cette fois : fr ou en.")),
+        text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "langue")));
     parser.addOption(lang);
     // The usage names the program as installed rather than the path it was started by, so that
     // the manual page made from it reads the same wherever it was built.
-    const QString helpText = QStringLiteral("Utilisation : vazavod [options] [campagne]\n")
+    const QString helpText =
+        text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Utilisation : vazavod [options] [campagne]\n"))
         + parser.helpText().section(QLatin1Char('\n'), 1, -1, QString::SectionIncludeTrailingSep);
     CommandLine line;
     const QString program = arguments.value(0, QStringLiteral("vazavod"));
@@ -85,12 +116,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (parser.isSet(lang)) {
         Language language;
         if (!languageFromCode(parser.value(lang), &language))
-            return malformed(QStringLiteral("langue inconnue : %1 (fr ou en).").arg(parser.value(lang)));
+            return malformed(text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "langue inconnue : %1 (fr ou en)."))
+                                 .arg(parser.value(lang)));
         line.language = language;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return malformed(QStringLiteral("un seul fichier de campagne à la fois."));
+        return malformed(text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "un seul fichier de campagne à la fois.")));
     line.campaign = files.value(0);
     return line;
 }

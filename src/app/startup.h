@@ -30,8 +30,10 @@ struct CommandLine
     QString campaign;
     std::optional<Language> language; // --lang: for this run, before the stored choice
 };
-// arguments: the program's, its name first.
+// arguments: the program's, its name first. Its texts are in the language chosen (setLanguage).
 CommandLine parseCommandLine(const QStringList &arguments);
+// The language --lang asks for, so that the help is given in it; nothing for none or a bad one.
+std::optional<Language> languageAsked(const QStringList &arguments);
 
 // The windows in their fixed order; a campaign path opens that campaign as the open command does.
 // editorFolder: empty means the executable's folder. The windows speak the language given, or

@@ -118,8 +118,10 @@ QString campaignProblem(const Bytes &bytes)
         const CampaignModel model = buildCampaignModel(bytes, TTextData(), RegionalFormat());
         recordCounts(bytes, layout::PlayerPilot);
         if (model.pilotCountOffset < 0)
-            return QStringLiteral("Les fiches des pilotes de l'escadrille sont introuvables : %1 ne se lit pas comme "
-                                  "une campagne.")
+            return coreText(QT_TRANSLATE_NOOP(
+                                "vz::Core",
+                                "Les fiches des pilotes de l'escadrille sont introuvables : %1 ne se lit pas comme "
+                                "une campagne."))
                 .arg(bytes.path());
         return {};
     } catch (const Error &e) {
@@ -173,9 +175,11 @@ void checkOutsideCampaignFolder(const QString &folder, const QString &realCampai
         return;
     const QString resolved = resolvedFolder(folder);
     if (isWithin(resolved, campaignFolder))
-        throw BackupFailed(QStringLiteral("Le dossier des sauvegardes %1 est dans le dossier de la campagne %2, que "
-                                          "le jeu parcourt : aucune sauvegarde n'y est faite.")
-                               .arg(resolved, campaignFolder));
+        throw BackupFailed(
+            coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                       "Le dossier des sauvegardes %1 est dans le dossier de la campagne %2, que "
+                                       "le jeu parcourt : aucune sauvegarde n'y est faite."))
+                .arg(resolved, campaignFolder));
 }
 
 bool sameBytes(const Bytes &a, const Bytes &b)
@@ -292,7 +296,8 @@ QString backUp(const Bytes &current, const QString &realCampaign, const Store &s
     try {
         if (store.folder.isEmpty())
             throw BackupFailed(
-                QStringLiteral("Aucun dossier ne peut recevoir les sauvegardes de %1.").arg(realCampaign));
+                coreText(QT_TRANSLATE_NOOP("vz::Core", "Aucun dossier ne peut recevoir les sauvegardes de %1."))
+                    .arg(realCampaign));
         checkOutsideCampaignFolder(store.folder, realCampaign);
         if (!QDir().mkpath(store.folder))
             throw BackupFailed(msg::cannotCreate(store.folder));
@@ -411,9 +416,13 @@ QString fullName(const PilotFacts &p)
 void compareCounts(const PilotFacts &then, const PilotFacts &now, QStringList *out)
 {
     if (then.score != now.score)
-        *out << QStringLiteral("Score de %1 : %2 → %3").arg(now.lastName, then.score, now.score);
+        *out << coreText(QT_TRANSLATE_NOOP("vz::Core", "Score de %1 : %2 → %3"))
+                    .arg(now.lastName, then.score, now.score);
     if (then.victories != now.victories)
-        *out << QStringLiteral("Victoires de %1 : %2 → %3").arg(now.lastName).arg(then.victories).arg(now.victories);
+        *out << coreText(QT_TRANSLATE_NOOP("vz::Core", "Victoires de %1 : %2 → %3"))
+                    .arg(now.lastName)
+                    .arg(then.victories)
+                    .arg(now.victories);
 }
 
 // What differs between a backup and the campaign now, backup → now. The player's pilot is the
@@ -426,7 +435,8 @@ QStringList differences(const Facts &then, const Facts &now)
     const PilotFacts &playerThen = then.pilots.first();
     const PilotFacts &playerNow = now.pilots.first();
     if (fullName(playerThen) != fullName(playerNow))
-        out << QStringLiteral("Votre pilote : %1 → %2").arg(fullName(playerThen), fullName(playerNow));
+        out << coreText(QT_TRANSLATE_NOOP("vz::Core", "Votre pilote : %1 → %2"))
+                   .arg(fullName(playerThen), fullName(playerNow));
     compareCounts(playerThen, playerNow, &out);
 
     QVector<bool> matched(now.pilots.size(), false);
@@ -436,7 +446,7 @@ QStringList differences(const Facts &then, const Facts &now)
         while (j < now.pilots.size() && (matched.at(j) || fullName(now.pilots.at(j)) != fullName(pilot)))
             ++j;
         if (j == now.pilots.size()) {
-            out << QStringLiteral("Pilote absent du fichier actuel : %1").arg(fullName(pilot));
+            out << coreText(QT_TRANSLATE_NOOP("vz::Core", "Pilote absent du fichier actuel : %1")).arg(fullName(pilot));
             continue;
         }
         matched[j] = true;
@@ -444,7 +454,8 @@ QStringList differences(const Facts &then, const Facts &now)
     }
     for (qsizetype j = 1; j < now.pilots.size(); ++j) {
         if (!matched.at(j))
-            out << QStringLiteral("Pilote absent de la sauvegarde : %1").arg(fullName(now.pilots.at(j)));
+            out << coreText(QT_TRANSLATE_NOOP("vz::Core", "Pilote absent de la sauvegarde : %1"))
+                       .arg(fullName(now.pilots.at(j)));
     }
     return out;
 }
@@ -458,12 +469,14 @@ QString sentence(const QString &text)
 QString otherCampaignOf(const Facts &now, const QString &campaign, const Facts &backup, const QString &backupPath)
 {
     if (!now.problem.isEmpty())
-        return QStringLiteral("La campagne %1 ne se lit pas comme une campagne : %2")
+        return coreText(QT_TRANSLATE_NOOP("vz::Core", "La campagne %1 ne se lit pas comme une campagne : %2"))
             .arg(campaign, sentence(now.problem));
     if (now.squadron == backup.squadron && now.pilotName == backup.pilotName)
         return {};
-    return QStringLiteral("La sauvegarde %1 est celle d'une autre campagne (escadrille « %2 », pilote « %3 ») que %4 "
-                          "(escadrille « %5 », pilote « %6 »).")
+    return coreText(QT_TRANSLATE_NOOP(
+                        "vz::Core",
+                        "La sauvegarde %1 est celle d'une autre campagne (escadrille « %2 », pilote « %3 ») que %4 "
+                        "(escadrille « %5 », pilote « %6 »)."))
         .arg(backupPath, backup.squadron, backup.pilotName, campaign, now.squadron, now.pilotName);
 }
 
@@ -544,7 +557,9 @@ QVector<BackupInfo> listBackups(const QString &campaign, const QString &folder)
         info.sharedName = found.shared;
         if (then.problem.isEmpty()) {
             if (!now.problem.isEmpty())
-                info.differences << QStringLiteral("Le fichier actuel ne peut pas être lu : %1").arg(now.problem);
+                info.differences << coreText(
+                                        QT_TRANSLATE_NOOP("vz::Core", "Le fichier actuel ne peut pas être lu : %1"))
+                                        .arg(now.problem);
             else
                 info.differences = differences(then, now);
         }
@@ -570,20 +585,22 @@ void restoreBackup(const QString &campaign, const QString &backup, const Restore
         facts.problem = e.message();
     }
     if (!facts.problem.isEmpty())
-        throw Error(QStringLiteral("La sauvegarde %1 ne peut pas être restaurée : %2 Rien n'a été écrit.")
+        throw Error(coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                               "La sauvegarde %1 ne peut pas être restaurée : %2 Rien n'a été écrit."))
                         .arg(backup, sentence(facts.problem)));
 
     // A typo never creates a file, and a file that is no campaign is never written over.
     const QFileInfo target(campaign);
     if (!target.exists() && !options.force)
-        throw OtherCampaign(QStringLiteral("La campagne %1 n'existe pas : rien n'a été écrit.").arg(campaign));
+        throw OtherCampaign(
+            coreText(QT_TRANSLATE_NOOP("vz::Core", "La campagne %1 n'existe pas : rien n'a été écrit.")).arg(campaign));
     ReplaceOptions replace;
     replace.splitLinks = options.splitLinks;
     if (!options.force) {
         replace.check = [&](const Bytes &current) {
             const QString other = otherCampaignOf(factsOf(current), campaign, facts, backup);
             if (!other.isEmpty())
-                throw OtherCampaign(other + QStringLiteral(" Rien n'a été écrit."));
+                throw OtherCampaign(other + coreText(QT_TRANSLATE_NOOP("vz::Core", " Rien n'a été écrit.")));
         };
     }
     writeFileAtomically(

@@ -284,7 +284,9 @@ bool encodeText(const QString &text, QByteArray *out)
 
 QString truncatedMessage(const QString &path, qint64 offset, qint64 size)
 {
-    return QStringLiteral("Le fichier %1 est plus court que prévu : la position %2 est au-delà de sa fin (%3 octets)")
+    return coreText(QT_TRANSLATE_NOOP(
+                        "vz::Core",
+                        "Le fichier %1 est plus court que prévu : la position %2 est au-delà de sa fin (%3 octets)"))
         .arg(path)
         .arg(offset)
         .arg(size);

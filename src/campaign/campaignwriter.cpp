@@ -40,9 +40,11 @@ QByteArray floatBytes(float value)
 
 ChangedOnDisk changedOnDisk(const QString &path)
 {
-    return ChangedOnDisk(QStringLiteral("La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a peut-être "
-                                        "enregistrée) : rien n'a été écrit. Elle est relue.")
-                             .arg(path));
+    return ChangedOnDisk(
+        coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                   "La campagne %1 a changé sur le disque depuis sa lecture (le jeu l'a peut-être "
+                                   "enregistrée) : rien n'a été écrit. Elle est relue."))
+            .arg(path));
 }
 
 void checkStamp(const Bytes &bytes, const FileStamp &stamp)
@@ -64,16 +66,17 @@ void checkRecord(const Bytes &bytes, const ShownPilot &pilot)
     checkStamp(bytes, pilot.stamp);
     const auto [k, m] = recordCounts(bytes, pilot.offset);
     if (k != pilot.victories || m != pilot.medals)
-        throw Error(
-            QStringLiteral("La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
-                           "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
-                           "rouvrez la campagne.")
-                .arg(bytes.path())
-                .arg(pilot.offset)
-                .arg(k)
-                .arg(m)
-                .arg(pilot.victories)
-                .arg(pilot.medals));
+        throw Error(coreText(QT_TRANSLATE_NOOP(
+                                 "vz::Core",
+                                 "La campagne %1 a changé sur le disque depuis son affichage (fiche à la position %2 : "
+                                 "%3 victoire(s) et %4 médaille(s) au lieu de %5 et %6). Rien n'a été écrit ; "
+                                 "rouvrez la campagne."))
+                        .arg(bytes.path())
+                        .arg(pilot.offset)
+                        .arg(k)
+                        .arg(m)
+                        .arg(pilot.victories)
+                        .arg(pilot.medals));
 }
 
 Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
@@ -88,6 +91,15 @@ Bytes checkedRecord(const QString &path, const ShownPilot &pilot)
 WrittenEdit patchRecorded(const QString &path, WrittenEdit::Change change, qint64 pilotOffset, qint64 offset,
                           const QByteArray &bytes, const WriteCheck &check)
 {
+    // An OK that changes no byte (the same score typed again) writes nothing and records nothing;
+    // it is still refused on a file that is not the one shown.
+    {
+        const Bytes now = readFileBytes(path);
+        if (check)
+            check(now);
+        if (now.has(offset, bytes.size()) && now.rawAt(offset, bytes.size()) == bytes)
+            return {};
+    }
     WrittenEdit written;
     written.change = change;
     written.pilotOffset = pilotOffset;
@@ -122,9 +134,11 @@ QByteArray storableText(const QString &text, const QString &what)
                 break;
             }
         }
-        throw Error(QStringLiteral("%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (« %3 ») : "
-                                   "rien n'a été écrit.")
-                        .arg(what, text, bad));
+        throw Error(
+            coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                       "%1 « %2 » contient un caractère que le jeu ne peut pas enregistrer (« %3 ») : "
+                                       "rien n'a été écrit."))
+                .arg(what, text, bad));
     }
     return raw;
 }
@@ -132,7 +146,9 @@ QByteArray storableText(const QString &text, const QString &what)
 QByteArray starPadded(const QString &text, int width, const QString &what)
 {
     if (text.size() > width)
-        throw Error(QStringLiteral("%1 « %2 » dépasse %3 caractères : rien n'a été écrit.").arg(what, text).arg(width));
+        throw Error(coreText(QT_TRANSLATE_NOOP("vz::Core", "%1 « %2 » dépasse %3 caractères : rien n'a été écrit."))
+                        .arg(what, text)
+                        .arg(width));
     QByteArray raw = storableText(text, what);
     raw.append(QByteArray(width - raw.size(), '*'));
     return raw;
@@ -167,8 +183,9 @@ ShownPilot pilotInFile(const QString &path, qint64 offset)
 
 WrittenEdit renamePilot(const QString &path, const ShownPilot &pilot, const QString &lastName, const QString &firstName)
 {
-    const QByteArray last = starPadded(lastName, L::LastNameWidth, QStringLiteral("Le nom"));
-    const QByteArray first = starPadded(firstName, L::FirstNameWidth, QStringLiteral("Le prénom"));
+    const QByteArray last = starPadded(lastName, L::LastNameWidth, coreText(QT_TRANSLATE_NOOP("vz::Core", "Le nom")));
+    const QByteArray first =
+        starPadded(firstName, L::FirstNameWidth, coreText(QT_TRANSLATE_NOOP("vz::Core", "Le prénom")));
     // One write from the last name to the end of the first name: the byte between them is
     // written back as it stands, so that a failure can never leave one name changed alone.
     const char between = char(checkedRecord(path, pilot).byteAt(pilot.offset + L::AfterLastName));
@@ -306,7 +323,9 @@ QString killPreview(const QString &line, KillChoice choice)
     QString preview = line;
     preview.remove(11, 24);
     return preview
-        + (choice == KillChoice::Probable ? QStringLiteral("Probable") : QStringLiteral("Douteuse (effacée)"));
+        // "Probable" is the plane type the game shows; the other is our own word.
+        + (choice == KillChoice::Probable ? QStringLiteral("Probable")
+                                          : coreText(QT_TRANSLATE_NOOP("vz::Core", "Douteuse (effacée)")));
 }
 
 QString portraitFieldName(const QString &chosenPath)
@@ -323,10 +342,12 @@ WrittenEdit setPortrait(const QString &path, const ShownPilot &pilot, const QStr
     const bool control =
         std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || control)
-        throw Error(QStringLiteral("« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit.")
-                        .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),
-                                                   QStringLiteral("?"))));
-    QByteArray field = storableText(name, QStringLiteral("Le nom du portrait"));
+        throw Error(
+            coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                       "« %1 » ne peut pas servir de nom de fichier de portrait : rien n'a été écrit."))
+                .arg(QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1F\\x7F]")),
+                                           QStringLiteral("?"))));
+    QByteArray field = storableText(name, coreText(QT_TRANSLATE_NOOP("vz::Core", "Le nom du portrait")));
     field.append(QByteArray(L::PortraitWidth - field.size(), '\0'));
     return patchRecord(path, WrittenEdit::Change::Portrait, pilot, pilot.offset + L::Portrait, field);
 }

@@ -1,6 +1,13 @@
 #include "campaign/error.h"
 
+#include <QCoreApplication>
+
 namespace vz {
+
+QString coreText(const char *french)
+{
+    return QCoreApplication::translate("vz::Core", french);
+}
 
 Error::Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
 
@@ -8,54 +15,55 @@ namespace msg {
 
 QString cannotOpen(const QString &path)
 {
-    return QStringLiteral("Ne peut ouvrir le fichier %1").arg(path);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Ne peut ouvrir le fichier %1")).arg(path);
 }
 
 QString cannotCreate(const QString &path)
 {
-    return QStringLiteral("Ne peut créer le fichier %1").arg(path);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Ne peut créer le fichier %1")).arg(path);
 }
 
 QString cannotWrite(const QString &path)
 {
-    return QStringLiteral("Ne peut écrire dans %1").arg(path);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Ne peut écrire dans %1")).arg(path);
 }
 
 QString listIndex(qint64 index)
 {
-    return QStringLiteral("Index de liste hors limites (%1)").arg(index);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Index de liste hors limites (%1)")).arg(index);
 }
 
 QString notInteger(const QString &text)
 {
-    return QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "'%1' n'est pas une valeur entière correcte")).arg(text);
 }
 
 QString notFloat(const QString &text)
 {
-    return QStringLiteral("'%1' n'est pas une valeur flottante correcte").arg(text);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "'%1' n'est pas une valeur flottante correcte")).arg(text);
 }
 
 QString notDate(const QString &text)
 {
-    return QStringLiteral("'%1' n'est pas une date et heure correcte").arg(text);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "'%1' n'est pas une date et heure correcte")).arg(text);
 }
 
 QString invalidBitmap()
 {
-    return QStringLiteral("Image bitmap incorrecte");
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Image bitmap incorrecte"));
 }
 
 QString invalidInput()
 {
-    return QStringLiteral("Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications");
+    return coreText(
+        QT_TRANSLATE_NOOP("vz::Core", "Valeur d'entrée incorrecte. Utiliser Echap pour abandonner les modifications"));
 }
 
 } // namespace msg
 
 QString outOfMemoryMessage()
 {
-    return QStringLiteral("Mémoire insuffisante : l'opération a été abandonnée.");
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Mémoire insuffisante : l'opération a été abandonnée."));
 }
 
 } // namespace vz

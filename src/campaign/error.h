@@ -6,6 +6,11 @@
 
 namespace vz {
 
+// The core's texts are written in French, each marked QT_TRANSLATE_NOOP("vz::Core", ...) and
+// given through coreText(): a face that installs a translator (the windows, in English) gets them
+// in its language, and vazavod-cli, which installs none, gives them in French byte for byte.
+QString coreText(const char *french);
+
 // The one error type of the program: it carries the French text the user sees.
 class Error : public std::exception
 {

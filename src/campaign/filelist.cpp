@@ -53,8 +53,9 @@ FileList readFilelist(const Bytes &bytes)
     FileList list;
     list.path = bytes.path();
     if (!bytes.has(F::FileCount, 2)) {
-        list.problems.append(QStringLiteral("Le fichier %1 est plus court que prévu (%2 octets) : "
-                                            "il ne contient pas le nombre de fichiers.")
+        list.problems.append(coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                                        "Le fichier %1 est plus court que prévu (%2 octets) : "
+                                                        "il ne contient pas le nombre de fichiers."))
                                  .arg(bytes.path())
                                  .arg(bytes.size()));
         return list;
@@ -62,7 +63,9 @@ FileList readFilelist(const Bytes &bytes)
     list.count = bytes.int16At(F::FileCount);
     if (list.count < 0) {
         list.problems.append(
-            QStringLiteral("Le fichier %1 annonce un nombre de fichiers négatif (%2) : aucun fichier n'est listé.")
+            coreText(QT_TRANSLATE_NOOP(
+                         "vz::Core",
+                         "Le fichier %1 annonce un nombre de fichiers négatif (%2) : aucun fichier n'est listé."))
                 .arg(bytes.path())
                 .arg(list.count));
         return list;
@@ -70,8 +73,9 @@ FileList readFilelist(const Bytes &bytes)
     for (qint32 i = 0; i < list.count; ++i) {
         const qint64 at = F::Codes + F::CodeSize * i;
         if (!bytes.has(at, F::CodeSize)) {
-            list.problems.append(QStringLiteral("Le fichier %1 est plus court que prévu (%2 octets) : "
-                                                "seuls %3 codes sur %4 y figurent.")
+            list.problems.append(coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                                            "Le fichier %1 est plus court que prévu (%2 octets) : "
+                                                            "seuls %3 codes sur %4 y figurent."))
                                      .arg(bytes.path())
                                      .arg(bytes.size())
                                      .arg(i)

@@ -62,6 +62,12 @@ qint32 clampGameSetting(GameSetting setting, qint64 value)
     return static_cast<qint32>(std::clamp<qint64>(value, 1, info.maximum));
 }
 
+bool looksLikeGameFolder(const QString &folder)
+{
+    return !findGameFolder(folder, QStringLiteral("Data")).isEmpty()
+        || !findGameFile(folder, QStringLiteral("Da2Sim.ini")).isEmpty();
+}
+
 GameProperties missingGameProperties()
 {
     GameProperties p;
@@ -134,7 +140,8 @@ void writeGameProperties(const QString &gameFolder, const GameProperties &proper
 
 QString noGameFolder()
 {
-    return QStringLiteral("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne.");
+    return coreText(
+        QT_TRANSLATE_NOOP("vz::Core", "Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
 }
 
 } // namespace vz

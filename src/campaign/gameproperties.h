@@ -63,6 +63,10 @@ GameProperties missingGameProperties();
 // Windows-1252 files still read).
 IniFile editorSettings(const QString &settingsFolder);
 
+// Whether folder holds what the game's own folder does (Data/ or Da2Sim.ini, in any case): a
+// folder recorded from a campaign kept elsewhere does not, and the INI files would be made there.
+bool looksLikeGameFolder(const QString &folder);
+
 // The game folder recorded in the editor settings file (RA3D of [Directories]), for every user of
 // it: an absolute path of an existing folder, ending in a separator. Anything else (empty, a
 // relative path, a Windows path, a missing folder, a file) gives an empty text: no game folder.

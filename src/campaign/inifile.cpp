@@ -282,8 +282,10 @@ EditorText editorText(const QByteArray &raw, const QString &path)
     const QByteArray back = encoder.encode(QString::fromUtf8(text.text));
     // Only a file that comes back byte for byte may be written: anything else would be changed.
     if (decoder.hasError() || encoder.hasError() || back != body)
-        throw Error(QStringLiteral("Le fichier de réglages %1 semble écrit en UTF-16, mais ne se lit pas comme tel : "
-                                   "enregistrez-le en UTF-8.")
+        throw Error(coreText(QT_TRANSLATE_NOOP(
+                                 "vz::Core",
+                                 "Le fichier de réglages %1 semble écrit en UTF-16, mais ne se lit pas comme tel : "
+                                 "enregistrez-le en UTF-8."))
                         .arg(path));
     return text;
 }
@@ -492,9 +494,11 @@ std::optional<QByteArray> IniFile::readRaw() const
         if (!isEditorFile())
             throw;
         // The editor's own file is no file of the game.
-        throw TooLarge(QStringLiteral("Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu.")
-                           .arg(m_path)
-                           .arg(caps::IniFile / (1024 * 1024)));
+        throw TooLarge(
+            coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                       "Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu."))
+                .arg(m_path)
+                .arg(caps::IniFile / (1024 * 1024)));
     }
 }
 

@@ -12,20 +12,22 @@ namespace L = vz::layout;
 std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
 {
     const auto damaged = [&](const QString &what) {
-        return Error(QStringLiteral("Fiche du pilote endommagée à la position %1 : %2").arg(p).arg(what));
+        return Error(coreText(QT_TRANSLATE_NOOP("vz::Core", "Fiche du pilote endommagée à la position %1 : %2"))
+                         .arg(p)
+                         .arg(what));
     };
     if (!bytes.has(p, L::RecordFixedSize))
-        throw damaged(QStringLiteral("le fichier se termine avant la fin de la fiche."));
+        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     const qint32 k = bytes.int32At(p + L::VictoryCount);
     if (k < 0)
-        throw damaged(QStringLiteral("nombre de victoires négatif (%1).").arg(k));
+        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de victoires négatif (%1).")).arg(k));
     if (!bytes.has(L::medalCountOffset(p, k), 4))
-        throw damaged(QStringLiteral("le fichier se termine avant la fin de la fiche."));
+        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     const qint32 m = bytes.int32At(L::medalCountOffset(p, k));
     if (m < 0)
-        throw damaged(QStringLiteral("nombre de médailles négatif (%1).").arg(m));
+        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de médailles négatif (%1).")).arg(m));
     if (!bytes.has(p, L::recordSize(k, m)))
-        throw damaged(QStringLiteral("le fichier se termine avant la fin de la fiche."));
+        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     return {k, m};
 }
 
@@ -56,9 +58,10 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
 
     const auto tooMany = [&](qint32 count, const QString &what) {
-        sheet.problems << QStringLiteral(
-                              "Le pilote à la position %1 compte %2 %3, bien plus qu'une vraie campagne n'en "
-                              "tient : seules les %4 premières sont affichées.")
+        sheet.problems << coreText(QT_TRANSLATE_NOOP(
+                                       "vz::Core",
+                                       "Le pilote à la position %1 compte %2 %3, bien plus qu'une vraie campagne n'en "
+                                       "tient : seules les %4 premières sont affichées."))
                               .arg(p)
                               .arg(count)
                               .arg(what)
@@ -84,7 +87,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
 
     sheet.medalCount = m;
     if (m > MaximumShownEntries)
-        tooMany(m, QStringLiteral("médailles"));
+        tooMany(m, coreText(QT_TRANSLATE_NOOP("vz::Core", "médailles")));
     std::array<int, MedalTallyCodes> tally{};
     sheet.medals.reserve(qMin(m, MaximumShownEntries));
     for (qint32 i = 0; i < m; ++i) {

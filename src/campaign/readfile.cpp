@@ -73,7 +73,8 @@ QString inUseMessage(const QString &path)
 
 QString tooLargeMessage(const QString &path)
 {
-    return QStringLiteral("Fichier trop volumineux pour être un fichier du jeu : %1").arg(path);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Fichier trop volumineux pour être un fichier du jeu : %1"))
+        .arg(path);
 }
 
 } // namespace vz

@@ -1,5 +1,6 @@
 #include "campaign/rosterdiscovery.h"
 
+#include "campaign/error.h"
 #include "campaign/layout.h"
 
 #include <QtEndian>
@@ -43,24 +44,29 @@ Roster discoverRoster(const Bytes &bytes)
     const qint64 first = bytes.indexOf(markerView, L::PlayerPilot);
     const qint64 marker = first < 0 ? -1 : bytes.indexOf(markerView, first + 1);
     if (marker < 0) {
-        roster.problems << QStringLiteral("Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) "
-                                          ": seul votre pilote est affiché.");
+        roster.problems << coreText(
+            QT_TRANSLATE_NOOP("vz::Core",
+                              "Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) "
+                              ": seul votre pilote est affiché."));
         return roster;
     }
 
     const qint64 terminator = findTerminators(bytes, marker - 1);
     if (terminator < 0 || !bytes.has(terminator - L::PilotCountBeforeTerminator, 4)) {
-        roster.problems << QStringLiteral(
+        roster.problems << coreText(QT_TRANSLATE_NOOP(
+            "vz::Core",
             "Les fiches des pilotes de l'escadrille sont introuvables (fin des noms absente) : seul votre pilote est "
-            "affiché.");
+            "affiché."));
         return roster;
     }
 
     roster.pilotCountOffset = terminator - L::PilotCountBeforeTerminator;
     const qint32 count = bytes.int32At(roster.pilotCountOffset);
     if (count < 0)
-        roster.problems << QStringLiteral(
-                               "Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché.")
+        roster.problems << coreText(
+                               QT_TRANSLATE_NOOP(
+                                   "vz::Core",
+                                   "Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché."))
                                .arg(count);
 
     // The walk goes on to the end, so the count is known; only the first pilots are kept.
@@ -74,11 +80,13 @@ Roster discoverRoster(const Bytes &bytes)
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
-            roster.problems << QStringLiteral(
-                                   "Le fichier se termine avant la fin des fiches de l'escadrille : %1 fiche(s) lue(s) "
-                                   "sur %2.")
-                                   .arg(n)
-                                   .arg(count);
+            roster.problems
+                << coreText(QT_TRANSLATE_NOOP(
+                                "vz::Core",
+                                "Le fichier se termine avant la fin des fiches de l'escadrille : %1 fiche(s) lue(s) "
+                                "sur %2."))
+                       .arg(n)
+                       .arg(count);
         };
         if (!bytes.has(record, L::RecordFixedSize)) {
             pastEnd();
@@ -99,11 +107,14 @@ Roster discoverRoster(const Bytes &bytes)
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.
             if (tag > L::ShownTagAbove)
                 list(record);
-            roster.problems << QStringLiteral(
-                                   "Fiche d'escadrille endommagée à la position %1 (nombre de %2 négatif) : les fiches "
-                                   "suivantes ne sont pas lues.")
-                                   .arg(record)
-                                   .arg(k < 0 ? QStringLiteral("victoires") : QStringLiteral("médailles"));
+            roster.problems
+                << coreText(QT_TRANSLATE_NOOP(
+                                "vz::Core",
+                                "Fiche d'escadrille endommagée à la position %1 (nombre de %2 négatif) : les fiches "
+                                "suivantes ne sont pas lues."))
+                       .arg(record)
+                       .arg(k < 0 ? coreText(QT_TRANSLATE_NOOP("vz::Core", "victoires"))
+                                  : coreText(QT_TRANSLATE_NOOP("vz::Core", "médailles")));
             break;
         }
         const qint64 length = L::recordSize(k, m);
@@ -116,9 +127,10 @@ Roster discoverRoster(const Bytes &bytes)
         record += length;
     }
     if (unlisted > 0)
-        roster.problems << QStringLiteral(
-                               "L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
-                               "seuls les %2 premiers sont affichés.")
+        roster.problems << coreText(QT_TRANSLATE_NOOP(
+                                        "vz::Core",
+                                        "L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
+                                        "seuls les %2 premiers sont affichés."))
                                .arg(roster.offsets.size() + unlisted)
                                .arg(MaximumShownPilots);
     return roster;

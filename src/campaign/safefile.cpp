@@ -61,8 +61,10 @@ constexpr qint64 LockWaitMs = 10000;
 
 QString busyMessage(const QString &path)
 {
-    return QStringLiteral("Le fichier %1 est en cours de modification par un autre programme : rien n'a été écrit. "
-                          "Réessayez dans un instant.")
+    return coreText(QT_TRANSLATE_NOOP(
+                        "vz::Core",
+                        "Le fichier %1 est en cours de modification par un autre programme : rien n'a été écrit. "
+                        "Réessayez dans un instant."))
         .arg(path);
 }
 
@@ -76,16 +78,19 @@ QString stillOpenMessage(const QString &path)
 
 QString replacedMessage(const QString &path)
 {
-    return QStringLiteral("Le fichier %1 a été remplacé pendant l'écriture (le jeu l'a peut-être enregistré) : la "
-                          "modification n'y a pas été enregistrée. Il est relu.")
+    return coreText(QT_TRANSLATE_NOOP(
+                        "vz::Core",
+                        "Le fichier %1 a été remplacé pendant l'écriture (le jeu l'a peut-être enregistré) : la "
+                        "modification n'y a pas été enregistrée. Il est relu."))
         .arg(path);
 }
 
 QString otherNamesMessage(const QString &path, qint64 links)
 {
-    return QStringLiteral(
-               "Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient "
-               "l'ancien contenu. Rien n'a été écrit.")
+    return coreText(QT_TRANSLATE_NOOP(
+                        "vz::Core",
+                        "Le fichier %1 porte %2 noms (liens physiques) : en le récrivant, les autres noms garderaient "
+                        "l'ancien contenu. Rien n'a été écrit."))
         .arg(path)
         .arg(qulonglong(links));
 }

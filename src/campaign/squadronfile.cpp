@@ -37,12 +37,16 @@ QString rowOf(const QStringList &table, qint32 index)
 
 QString shortFileMessage(const QString &path, qint64 size, int cutRecord, int firstMissing)
 {
-    QString text = QStringLiteral("Le fichier %1 est plus court que prévu (%2 octets)").arg(path).arg(size);
+    QString text = coreText(QT_TRANSLATE_NOOP("vz::Core", "Le fichier %1 est plus court que prévu (%2 octets)"))
+                       .arg(path)
+                       .arg(size);
     if (cutRecord >= 0)
-        text += QStringLiteral(" : l'escadrille n° %1 n'y tient pas en entier").arg(cutRecord);
+        text += coreText(QT_TRANSLATE_NOOP("vz::Core", " : l'escadrille n° %1 n'y tient pas en entier")).arg(cutRecord);
     if (firstMissing < F::RecordCount)
-        text += QStringLiteral("%1 les escadrilles n° %2 à %3 sont au-delà de sa fin et restent vides")
-                    .arg(cutRecord >= 0 ? QStringLiteral(" et") : QStringLiteral(" :"))
+        text += coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                           "%1 les escadrilles n° %2 à %3 sont au-delà de sa fin et restent vides"))
+                    .arg(cutRecord >= 0 ? coreText(QT_TRANSLATE_NOOP("vz::Core", " et"))
+                                        : coreText(QT_TRANSLATE_NOOP("vz::Core", " :")))
                     .arg(firstMissing)
                     .arg(F::RecordCount - 1);
     return text + QLatin1Char('.');
@@ -50,8 +54,10 @@ QString shortFileMessage(const QString &path, qint64 size, int cutRecord, int fi
 
 QString tooManyLines(qint64 offset, qint32 count, const char *what)
 {
-    return QStringLiteral("Escadrille à la position %1 : %2 %3, bien plus qu'une vraie escadrille n'en compte : seuls "
-                          "les %4 premiers sont affichés.")
+    return coreText(QT_TRANSLATE_NOOP(
+                        "vz::Core",
+                        "Escadrille à la position %1 : %2 %3, bien plus qu'une vraie escadrille n'en compte : seuls "
+                        "les %4 premiers sont affichés."))
         .arg(offset)
         .arg(count)
         .arg(QLatin1String(what))
@@ -60,7 +66,8 @@ QString tooManyLines(qint64 offset, qint32 count, const char *what)
 
 QString negativeCountMessage(int record, qint64 offset, const char *what, qint32 count)
 {
-    return QStringLiteral("Escadrille n° %1 (position %2) : nombre %3 négatif (%4), compté comme 0.")
+    return coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                      "Escadrille n° %1 (position %2) : nombre %3 négatif (%4), compté comme 0."))
         .arg(record)
         .arg(offset)
         .arg(QLatin1String(what))

@@ -31,7 +31,7 @@ QString serviceName(qint32 service)
     const int index = service & 0xFF;
     if (const auto name = tables::serviceName(index))
         return *name;
-    return QStringLiteral("Service inconnu (%1)").arg(index);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Service inconnu (%1)")).arg(index);
 }
 
 QString nationalityName(qint32 nationality)
@@ -39,7 +39,7 @@ QString nationalityName(qint32 nationality)
     const int index = nationality & 0xFF;
     if (const auto name = tables::nationalityName(index))
         return *name;
-    return QStringLiteral("Nationalité inconnue (%1)").arg(index);
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Nationalité inconnue (%1)")).arg(index);
 }
 
 // Rank keys carry the nationality or service in their high digits; the game's values are small,
@@ -52,7 +52,8 @@ qint32 rankKey(qint32 high, qint32 rank)
 CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format)
 {
     if (bytes.size() < L::MinimumFileSize)
-        throw Error(QStringLiteral("Fichier de campagne trop court : %1 (%2 octets, il en faut au moins %3)")
+        throw Error(coreText(QT_TRANSLATE_NOOP(
+                                 "vz::Core", "Fichier de campagne trop court : %1 (%2 octets, il en faut au moins %3)"))
                         .arg(bytes.path())
                         .arg(bytes.size())
                         .arg(L::MinimumFileSize));

@@ -15,9 +15,11 @@ namespace {
 
 ChangedOnDisk changedSinceEdit(const QString &path)
 {
-    return ChangedOnDisk(QStringLiteral("La campagne %1 ne contient plus ce que cette modification y a écrit (elle a "
-                                        "changé sur le disque) : rien n'a été écrit. Elle est relue.")
-                             .arg(path));
+    return ChangedOnDisk(
+        coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                   "La campagne %1 ne contient plus ce que cette modification y a écrit (elle a "
+                                   "changé sur le disque) : rien n'a été écrit. Elle est relue."))
+            .arg(path));
 }
 
 void checkHolds(const Bytes &now, qint64 size, qint64 offset, const QByteArray &expected)

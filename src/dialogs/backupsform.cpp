@@ -7,6 +7,7 @@
 #include "widgets/seams.h"
 #include "widgets/widgethelpers.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QHeaderView>
@@ -150,6 +151,7 @@ void TBackupsForm::RestoreButtonClick()
         options.force = !other.isEmpty();
         // A restore is not undone step by step: the host empties its history instead. It backs up
         // the campaign before every restore, never removing the backup put back.
+        bool restored = false;
         m_host->runWrite(
             this, EditHost::Reread::Campaign,
             [&] {
@@ -157,6 +159,7 @@ void TBackupsForm::RestoreButtonClick()
                 for (;;) {
                     try {
                         backups::restoreBackup(campaign, backup.path, options);
+                        restored = true;
                         break;
                     } catch (const HasOtherNames &e) {
                         if (!seams().ask(this,
@@ -174,6 +177,8 @@ void TBackupsForm::RestoreButtonClick()
                 return edit::WrittenEdit{};
             },
             {backups::When::EveryWrite, backup.path});
+        if (restored)
+            m_host->tellDone(tr("Sauvegarde du %1 restaurée").arg(madeText(backup.made)));
         // The backup made before the restore, and the differences from the file now.
         fill(m_store);
     });
@@ -181,7 +186,11 @@ void TBackupsForm::RestoreButtonClick()
 
 void TBackupsForm::OpenFolderButtonClick()
 {
-    seams().openFolder(this, m_store.folder);
+    if (!seams().openFolder(this, m_store.folder))
+        seams().showWarning(this,
+                            tr("Aucun gestionnaire de fichiers n'a pu ouvrir le dossier des sauvegardes. "
+                               "Il se trouve ici :\n%1")
+                                .arg(QDir::toNativeSeparators(m_store.folder)));
 }
 
 } // namespace vz::ui

@@ -47,6 +47,8 @@ public:
     // reread says: the sheet shown before the write, or the whole campaign with the tab selected
     // before the write. write may run twice: its first run wrote nothing.
     virtual void runWrite(QWidget *parent, Reread reread, const Write &write, const WriteBackup &backup = {}) = 0;
+    // Says what a write did where the window says what happened (its status bar).
+    virtual void tellDone(const QString &what) { (void)what; }
 };
 
 } // namespace vz::ui

@@ -2,6 +2,7 @@
 #include "pictures/pictures.h"
 #include "pictures/painting.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -132,12 +133,17 @@ QImage statusWord(int code)
         return {};
     if (code <= 4) {
         // Active: a small mark in the corner, so the face stays clear.
-        return stamp(QStringLiteral("Actif"), QColor(0x2e, 0x6b, 0x34), QPointF(69, 91.5), QSizeF(44, 19), -6, 14, 1);
+        static const char *const active = QT_TRANSLATE_NOOP("vz::Core", "Actif");
+        return stamp(QCoreApplication::translate("vz::Core", active), QColor(0x2e, 0x6b, 0x34), QPointF(69, 91.5),
+                     QSizeF(44, 19), -6, 14, 1);
     }
+    // Drawn in the language of the windows.
     static const char *const words[] = {
-        "Estropié", "Tué au combat", "Amputé", "Prisonnier de guerre", "Emprisonné", "Fusillé",
+        QT_TRANSLATE_NOOP("vz::Core", "Estropié"),   QT_TRANSLATE_NOOP("vz::Core", "Tué au combat"),
+        QT_TRANSLATE_NOOP("vz::Core", "Amputé"),     QT_TRANSLATE_NOOP("vz::Core", "Prisonnier de guerre"),
+        QT_TRANSLATE_NOOP("vz::Core", "Emprisonné"), QT_TRANSLATE_NOOP("vz::Core", "Fusillé"),
     };
-    const QString word = QString::fromUtf8(words[code - 5]);
+    const QString word = QCoreApplication::translate("vz::Core", words[code - 5]);
     const bool grave = code == 6 || code == 10;
     const QColor ink = grave ? QColor(0x7a, 0x0e, 0x14) : QColor(0xb3, 0x1b, 0x22);
     return stamp(word, ink, QPointF(47.5, 66), QSizeF(82, 40), -14, 22, quint64(code) * 7919);

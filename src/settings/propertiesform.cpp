@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,10 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
     m_noGameFolderLabel->setWordWrap(true);
     m_noGameFolderLabel->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
     m_noGameFolderLabel->hide();
+    m_notGameFolderLabel = label(this, "NotGameFolderLabel", QString());
+    m_notGameFolderLabel->setWordWrap(true);
+    m_notGameFolderLabel->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    m_notGameFolderLabel->hide();
 
     // No button answers Enter: the keyboard never writes the game's files by accident.
     QPushButton *cancel = dialogButton(this, "CancelButton", QString(), EnterKey::Ignored);
@@ -123,6 +128,7 @@ TKV3DPropertiesForm::TKV3DPropertiesForm(const QString &settingsFolder, QWidget 
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_noGameFolderLabel, 1);
+    buttons->addWidget(m_notGameFolderLabel, 1);
     buttons->addStretch();
     buttons->addWidget(cancel);
     buttons->addWidget(ok);
@@ -202,8 +208,20 @@ void TKV3DPropertiesForm::retranslateUi()
     m_controls[index(GameSetting::RudderIsThirdAxis)].box->setText(tr("Palonnier : axe 3"));
     // The core's text, which the CLI gives in French.
     m_noGameFolderLabel->setText(tr("Aucun dossier du jeu n'est encore connu : ouvrez d'abord une campagne."));
+    showNotGameFolder();
     childNamed<QPushButton>(this, "CancelButton")->setText(tr("&Annuler"));
     childNamed<QPushButton>(this, "OKButton")->setText(tr("&OK"));
+}
+
+void TKV3DPropertiesForm::showNotGameFolder()
+{
+    // Told before OK makes the game's INI files in a folder that is perhaps not the game's.
+    const bool notGame = !m_gameFolder.isEmpty() && !looksLikeGameFolder(m_gameFolder);
+    m_notGameFolderLabel->setVisible(notGame);
+    if (notGame)
+        m_notGameFolderLabel->setText(tr("Le dossier %1 ne ressemble pas à celui du jeu (ni Data, ni Da2Sim.ini) : "
+                                         "OK y créera Da2Sim.ini et Campaign.ini.")
+                                          .arg(QDir::toNativeSeparators(m_gameFolder)));
 }
 
 void TKV3DPropertiesForm::addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
@@ -263,6 +281,7 @@ void TKV3DPropertiesForm::FormShow()
         shown = readGameProperties(m_gameFolder);
     });
     m_noGameFolderLabel->setVisible(m_gameFolder.isEmpty());
+    showNotGameFolder();
     setProperties(shown);
 }
 

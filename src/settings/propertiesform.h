@@ -67,6 +67,7 @@ private:
     void addScrollBar(QLayout *layout, QWidget *parent, GameSetting setting, const char *labelName,
                       const char *barName);
     void retranslateUi();
+    void showNotGameFolder();
     void showPosition(GameSetting setting);
     void setProperties(const GameProperties &properties);
     void setDefaults(std::initializer_list<GameSetting> settings);
@@ -75,6 +76,7 @@ private:
     QString m_gameFolder;
     std::array<Control, GameSettingCount> m_controls;
     QLabel *m_noGameFolderLabel = nullptr;
+    QLabel *m_notGameFolderLabel = nullptr; // the folder recorded has neither Data nor Da2Sim.ini
 };
 
 } // namespace vz::ui

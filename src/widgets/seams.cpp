@@ -55,9 +55,9 @@ int Seams::runDialog(QDialog *dialog)
     return dialog->exec();
 }
 
-void Seams::openFolder(QWidget *, const QString &folder)
+bool Seams::openFolder(QWidget *, const QString &folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 Seams &seams()

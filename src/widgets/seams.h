@@ -26,8 +26,8 @@ public:
     virtual QString choosePicture(QFileDialog *dialog);
     // Shows a modal window and returns its result.
     virtual int runDialog(QDialog *dialog);
-    // Shows a folder in the desktop's file manager.
-    virtual void openFolder(QWidget *parent, const QString &folder);
+    // Shows a folder in the desktop's file manager; false when none could be started.
+    virtual bool openFolder(QWidget *parent, const QString &folder);
 };
 
 Seams &seams();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -138,9 +139,18 @@ private slots:
             QCOMPARE(tree->topLevelItemCount(), 2);
             QCOMPARE(tree->topLevelItem(0)->text(4), QStringLiteral("Score de Lefèvre : 1500 → 1250"));
             QCOMPARE(tree->topLevelItem(1)->text(4), QStringLiteral("Aucune"));
+            QCOMPARE(w->statusBar()->currentMessage(),
+                     QStringLiteral("Sauvegarde du %1 restaurée").arg(tree->topLevelItem(1)->text(0)));
 
             find<QPushButton>(d, "OpenFolderButton")->click();
             QCOMPARE(m_seams.openedFolders, QStringList{m_folder});
+            QVERIFY(m_seams.warnings.isEmpty());
+            // No file manager: the folder's path is told instead.
+            m_seams.folderOpens = false;
+            find<QPushButton>(d, "OpenFolderButton")->click();
+            QCOMPARE(m_seams.warnings.size(), 1);
+            QVERIFY2(m_seams.warnings.first().endsWith(QDir::toNativeSeparators(m_folder)),
+                     qPrintable(m_seams.warnings.first()));
             ran = true;
         };
         w->findChild<QAction *>("SauvegardesItem")->trigger();
@@ -248,6 +258,49 @@ private slots:
                  qPrintable(m_seams.questions.at(1)));
         QCOMPARE(test::readFile(m_campaign), sampleBytes());
         QCOMPARE(backupNames().size(), 1);
+    }
+
+    // A backups folder that takes no new file: the restore, once the user agreed to go on
+    // without a backup, goes on as an edit does, and the status bar says what was put back.
+    void restoreWithAReadOnlyBackupsFolder_data()
+    {
+        QTest::addColumn<bool>("earlierRun");
+        QTest::newRow("backup of this run") << false;
+        QTest::newRow("backup of an earlier run") << true;
+    }
+
+    void restoreWithAReadOnlyBackupsFolder()
+    {
+        QFETCH(bool, earlierRun);
+        auto w = openWindow();
+        setScore(w.get(), "1400");
+        QCOMPARE(backupNames().size(), 1);
+        const QString made = backupNames().first();
+        setScore(w.get(), "1500");
+        if (earlierRun) {
+            backups::forgetThisRun();
+            w = openWindow();
+        }
+        QFile::Permissions open = QFileInfo(m_folder).permissions();
+        QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
+        const bool readOnly = !QFile(m_folder + "/probe").open(QIODevice::WriteOnly);
+        QFile::remove(m_folder + "/probe");
+        if (!readOnly) {
+            QFile::setPermissions(m_folder, open);
+            QSKIP("a folder without write permission still takes files here (root)");
+        }
+        m_seams.answer = true;
+        m_seams.script = [&](QDialog *d) { find<QPushButton>(d, "RestoreButton")->click(); };
+        w->SauvegardesItemClick();
+        QFile::setPermissions(m_folder, open);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(m_seams.questions.size(), 2);
+        QCOMPARE(test::readFile(m_campaign), sampleBytes());
+        QCOMPARE(find<QLineEdit>(w.get(), "ScoreEdit")->text(), QStringLiteral("1250"));
+        QCOMPARE(backupNames(), QStringList{made});
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("Sauvegarde du %1 restaurée")
+                     .arg(backups::listBackups(m_campaign, m_folder).first().made.toString("dd/MM/yyyy HH:mm:ss")));
     }
 
     // A backup of another squadron or another player's pilot is told in the question before the

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -56,6 +57,9 @@ class TestDemo : public QObject
 private slots:
     void initTestCase();
 
+    void commandLine_data();
+    void commandLine();
+
     void campaignFiles_data();
     void campaignFiles();
     void pilotsMatchTheirWar_data();
@@ -88,6 +92,56 @@ void TestDemo::initTestCase()
     test::pinFrenchLocale();
     QVERIFY(m_dir.isValid());
     demo::makeDemoGameFolder(m_dir.path());
+}
+
+// The demo maker reads its line as the other programs do: an option is never taken for the
+// folder to make.
+// clang-format off
+void TestDemo::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Utilisation : vazavod-makedemo [options] dossier" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "Utilisation : vazavod-makedemo" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "vazavod-makedemo " << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Option inconnue";
+    QTest::newRow("no folder") << QStringList{} << 2 << "" << "le dossier à créer manque.";
+    QTest::newRow("two folders") << QStringList{"a", "b"} << 2 << "" << "un seul dossier à la fois.";
+}
+// clang-format on
+
+void TestDemo::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir work;
+    QProcess program;
+    // No screen is needed.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(work.path());
+    program.start(QStringLiteral(VAZAVOD_MAKEDEMO), arguments);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), code);
+    // Windows ends the lines of a program's output with CR LF.
+    const QString shownOut = QString::fromLocal8Bit(program.readAllStandardOutput()).replace("\r\n", "\n");
+    const QString shownErr = QString::fromLocal8Bit(program.readAllStandardError()).replace("\r\n", "\n");
+    if (!out.isEmpty())
+        QVERIFY2(shownOut.startsWith(out), qPrintable(shownOut));
+    if (!err.isEmpty()) {
+        QVERIFY2(shownErr.contains(err), qPrintable(shownErr));
+        QVERIFY2(shownErr.contains("Utilisation : vazavod-makedemo"), qPrintable(shownErr));
+    }
+    // Nothing made in the folder it ran in.
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 // clang-format off

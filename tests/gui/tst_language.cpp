@@ -3,7 +3,10 @@
 #include "app/startup.h"
 #include "builder/campaignbuilder.h"
 #include "builder/gamefilebuilder.h"
+#include "campaign/platform.h"
+#include "campaign/campaignwriter.h"
 #include "campaign/texttable.h"
+#include "pictures/pictures.h"
 #include "testsupport.h"
 #include "uitestsupport.h"
 
@@ -18,8 +21,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 using namespace vz;
@@ -250,6 +257,165 @@ private slots:
         test::writeFile(m_dir, "JEU/Data/Filelist.dat", build::filelistFile({0x1000500}));
         m_campaign =
             test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+    }
+
+    // German ranks are long: the list of promotions shows each of its lines whole, in French as
+    // in English, with no sideways scrolling.
+    void promotionsFitTheirList_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("French") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void promotionsFitTheirList()
+    {
+        QFETCH(bool, english);
+        build::Campaign c = build::sampleCampaign();
+        c.player.nationality = 0;
+        c.promotions = {1, 2, 3, 0};
+        c.currentRank = 3;
+        const QString path = test::writeFile(m_dir, "JEU/SAVES/campgn07.dat", build::buildCampaign(c).bytes);
+        setLanguage(english ? Language::English : Language::French);
+        TVEVoduroAppForm w(m_editor);
+        w.show();
+        w.openCampaign(path);
+        setLanguage(Language::French);
+        auto *list = find<QListWidget>(&w, "PromotionsListBox");
+        QCOMPARE(list->count(), 4);
+        QVERIFY2(list->item(3)->text().endsWith("Offizierstellvertreter"), qPrintable(list->item(3)->text()));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect line = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(line), qPrintable(list->item(row)->text()));
+            QVERIFY2(list->fontMetrics().horizontalAdvance(list->item(row)->text()) < line.width(),
+                     qPrintable(list->item(row)->text()));
+        }
+        QFile::remove(path);
+    }
+
+    // An editor folder from a version without the English tables: in English, the sheet names
+    // the ranks and medals from the French tables, after one notice.
+    void missingEnglishTablesFallBackToFrench()
+    {
+        const QString editor = m_dir.filePath("old-editor/");
+        QDir().mkpath(editor);
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), editor));
+        m_seams.errors.clear();
+        m_seams.warnings.clear();
+        setLanguage(Language::English);
+        TVEVoduroAppForm w(editor);
+        w.openCampaign(m_campaign);
+        m_seams.script = [](QDialog *d) { d->findChild<QPushButton *>("BitBtn1")->click(); };
+        w.StatusChangeButtonClick();
+        m_seams.script = nullptr;
+        setLanguage(Language::French);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(m_seams.warnings.size(), 1);
+        QVERIFY2(m_seams.warnings.first().contains(QDir::toNativeSeparators(editor + "en/")),
+                 qPrintable(m_seams.warnings.first()));
+        QCOMPARE(find<QLineEdit>(&w, "LastNameEdit")->text(), QStringLiteral("Lefèvre"));
+        QCOMPARE(find<QLineEdit>(&w, "CurrentRankEdit")->text(), QStringLiteral("Sous-lieutenant"));
+        QVERIFY(w.roster().size() > 1);
+        QVERIFY(!lines(&w, "MedalsListBox").isEmpty());
+        QDir(editor).removeRecursively();
+        m_seams = RecordingSeams();
+    }
+
+    // The core's texts reach the windows in English: the error boxes, the hard-link question, the
+    // backups window, the status stamp, the undo texts made before the switch, the "Abandon"
+    // buttons. vazavod-cli, which installs no translator, stays French.
+    void coreTextsInEnglish()
+    {
+        const QString path =
+            test::writeFile(m_dir, "JEU/SAVES/campgn08.dat", build::buildCampaign(build::sampleCampaign()).bytes);
+        m_seams = RecordingSeams();
+        TVEVoduroAppForm w(m_editor);
+        w.openCampaign(path);
+        const QImage frenchStamp = pictures::statusWord(9);
+        w.runWrite(&w, EditHost::Reread::Sheet, [&] { return edit::setScore(path, w.shownPilot(), "1234"); });
+        auto *undo = w.findChild<QAction *>("UndoItem");
+        QCOMPARE(undo->text(), QStringLiteral("&Annuler Score de Lefèvre : 1250 → 1234"));
+        w.LanguageItemClick(Language::English);
+        const QString englishUndo = *m_translations.english("Score de Lefèvre : 1250 → 1234", "THistoryForm");
+        QVERIFY(englishUndo != QStringLiteral("Score de Lefèvre : 1250 → 1234"));
+        QTRY_COMPARE(undo->text(),
+                     m_translations.english("&Annuler %1", "TVEVoduroAppForm")->replace("%1", englishUndo));
+        QVERIFY(pictures::statusWord(9) != frenchStamp);
+
+        // An invalid date, the date dialog's "Abandon" button.
+        m_seams.script = [](QDialog *d) {
+            QCOMPARE(d->findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Discard"));
+            auto *entry = d->findChild<QLineEdit *>("NewCurrentDateMaskEdit");
+            entry->selectAll();
+            QTest::keyClicks(entry, "310218");
+            d->findChild<QPushButton *>("BitBtn1")->click();
+        };
+        w.DateEditDblClick();
+        // The campaign changed on disk before the edit.
+        QByteArray changed = test::readFile(path);
+        changed[3208 + 155 + 16 * 5] = 1;
+        test::writeBytes(path, changed);
+        QTest::qWait(20);
+        m_seams.script = [](QDialog *d) {
+            QCOMPARE(d->findChild<QPushButton *>("BitBtn2")->text(), QStringLiteral("Discard"));
+            d->findChild<QLineEdit *>("NewScoreEdit")->setText("1300");
+            d->findChild<QPushButton *>("BitBtn1")->click();
+        };
+        w.ScoreEditDblClick();
+        // A file that cannot be opened.
+        w.openCampaign(m_dir.filePath("JEU/SAVES/campgn99.dat"));
+        QCOMPARE(m_seams.errors,
+                 (QStringList{QStringLiteral("'31/02/18' is not a valid date and time"),
+                              QStringLiteral("The campaign %1 has changed on disk since it was read (perhaps the game "
+                                             "saved it): nothing was written. It is read again.")
+                                  .arg(path),
+                              QStringLiteral("Cannot open file %1").arg(m_dir.filePath("JEU/SAVES/campgn99.dat"))}));
+
+        // The question before a struck-out victory splits a campaign's names, wholly in English.
+        const QString other = m_dir.filePath("JEU/SAVES/copie08.dat");
+        QFile::remove(other);
+        QVERIFY(vz::platform::linkNoReplace(path, other) == vz::platform::Rename::Done);
+        m_seams.answer = false;
+        m_seams.script = [](QDialog *d) {
+            d->findChild<QAbstractButton *>("ConfirmationRadioGroupItem2")->click();
+            QCOMPARE(d->findChild<QLineEdit *>("KillEdit")->text(), QStringLiteral("05/03/1917 Doubtful (erased)"));
+            d->findChild<QPushButton *>("BitBtn2")->click();
+        };
+        find<QListWidget>(&w, "KillsListBox")->setCurrentRow(0);
+        w.KillsListBoxDblClick();
+        QCOMPARE(m_seams.questions.size(), 1);
+        QVERIFY2(m_seams.questions.first().startsWith(QStringLiteral("The file %1 has 2 names").arg(path)),
+                 qPrintable(m_seams.questions.first()));
+        QVERIFY2(!m_seams.questions.first().contains(QStringLiteral(" les ")), qPrintable(m_seams.questions.first()));
+        QFile::remove(other);
+
+        // The backups window: the differences from the campaign now.
+        m_seams.script = [](QDialog *d) {
+            auto *tree = d->findChild<QTreeWidget *>("BackupsListView");
+            QVERIFY(tree->topLevelItemCount() > 0);
+            const QString differences = tree->topLevelItem(0)->text(4);
+            QVERIFY2(differences.startsWith(QStringLiteral("Score of Lefèvre: ")), qPrintable(differences));
+        };
+        w.SauvegardesItemClick();
+        m_seams.script = nullptr;
+        w.LanguageItemClick(Language::French);
+        QCOMPARE(pictures::statusWord(9), frenchStamp);
+
+        // vazavod-cli, whatever the system's language.
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", "en_US.UTF-8");
+        env.insert("LANGUAGE", "en");
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(VAZAVOD_CLI), {"show", m_dir.filePath("JEU/SAVES/campgn99.dat")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()).trimmed(),
+                 QStringLiteral("Ne peut ouvrir le fichier %1").arg(m_dir.filePath("JEU/SAVES/campgn99.dat")));
+        QFile::remove(path);
+        m_seams = RecordingSeams();
     }
 
     void cleanupTestCase()

@@ -446,6 +446,8 @@ private slots:
         QTest::newRow("--help") << "--help" << 0;
         QTest::newRow("--version") << "--version" << 0;
         QTest::newRow("unknown option") << "--bogus" << 2;
+        QTest::newRow("--lang en --help") << "--lang en --help" << 0;
+        QTest::newRow("--lang=en --bogus") << "--lang=en --bogus" << 2;
     }
     // clang-format on
 
@@ -461,7 +463,7 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_dir.path());
-        program.start(QStringLiteral(VAZAVOD_EDITOR), {option});
+        program.start(QStringLiteral(VAZAVOD_EDITOR), option.split(QLatin1Char(' ')));
         if (!program.waitForFinished(30000)) {
             program.kill();
             program.waitForFinished();
@@ -469,13 +471,25 @@ private slots:
         }
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), code);
+        // --lang en: the help and the usage are in English.
+        const bool english = option.contains(QLatin1String("en"));
         if (code == 0) {
-            QVERIFY(!program.readAllStandardOutput().isEmpty());
+            // Windows ends the lines of a program's output with CR LF.
+            const QString out = QString::fromLocal8Bit(program.readAllStandardOutput()).replace("\r\n", "\n");
+            QVERIFY(!out.isEmpty());
+            if (option.contains(QLatin1String("help")))
+                QVERIFY2(out.startsWith(english ? QStringLiteral("Usage: vazavod [options] [campaign]\n")
+                                                : QStringLiteral("Utilisation : vazavod [options] [campagne]\n")),
+                         qPrintable(out));
+            if (english)
+                QVERIFY2(out.contains(QStringLiteral("Shows this help and quits.")), qPrintable(out));
         } else {
-            // Qt's own message, in French as the rest, then the usage.
+            // Qt's own message, in the language of the rest, then the usage.
             const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-            QVERIFY2(err.contains(QStringLiteral("Option inconnue")), qPrintable(err));
-            QVERIFY2(err.contains(QStringLiteral("Utilisation : vazavod")), qPrintable(err));
+            QVERIFY2(err.contains(english ? QStringLiteral("Unknown option") : QStringLiteral("Option inconnue")),
+                     qPrintable(err));
+            QVERIFY2(err.contains(english ? QStringLiteral("Usage: vazavod") : QStringLiteral("Utilisation : vazavod")),
+                     qPrintable(err));
         }
         QCOMPARE(QFile::exists(settings), existed);
         if (existed)

@@ -428,6 +428,46 @@ private slots:
         QCOMPARE(bar("GunnerAccuracyScrollBar")->value(), 400);
     }
 
+    // A recorded folder with neither Data nor Da2Sim.ini is perhaps not the game's: the dialog
+    // says so before OK makes the INI files there.
+    // clang-format off
+    void aFolderThatIsNotTheGamesIsTold_data()
+    {
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("Data") << "Data/" << false;
+        QTest::newRow("data, in lower case") << "data/" << false;
+        QTest::newRow("Da2Sim.ini") << "Da2Sim.ini" << false;
+        QTest::newRow("DA2SIM.INI") << "DA2SIM.INI" << false;
+        QTest::newRow("a file named Data") << "Data" << true;
+    }
+    // clang-format on
+
+    void aFolderThatIsNotTheGamesIsTold()
+    {
+        QFETCH(QString, holds);
+        QFETCH(bool, told);
+        if (holds.endsWith('/'))
+            QDir().mkpath(m_folder->game + holds);
+        else if (!holds.isEmpty())
+            writeBytes(m_folder->game + holds, "[Vornel]\r\n");
+        showForm();
+        QLabel *notice = find<QLabel>("NotGameFolderLabel");
+        QCOMPARE(notice->isVisible(), told);
+        QVERIFY(!find<QLabel>("NoGameFolderLabel")->isVisible());
+        if (told) {
+            QCOMPARE(notice->text(),
+                     QStringLiteral("Le dossier %1 ne ressemble pas à celui du jeu (ni Data, ni Da2Sim.ini) : OK y "
+                                    "créera Da2Sim.ini et Campaign.ini.")
+                         .arg(QDir::toNativeSeparators(m_folder->game)));
+            QVERIFY(m_form->rect().contains(QRect(notice->mapTo(m_form.get(), QPoint()), notice->size())));
+        }
+        click("OKButton");
+        QCOMPARE(m_seams.errors, QStringList());
+        QVERIFY(QFileInfo::exists(m_folder->campaign()));
+    }
+
     void okWritesToTheFolderOfItsShowing()
     {
         showForm();

@@ -21,7 +21,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QUndoStack>
-#include <QUndoView>
 
 #include <functional>
 
@@ -82,6 +81,10 @@ class TestUndoRedo : public QObject
     QUndoStack *stack() { return m_window->undoStack(); }
     QString status() { return m_window->statusBar()->currentMessage(); }
     void chooseTab(int index) { QTest::mouseClick(tabs()->tabButton(index), Qt::LeftButton); }
+    static void clickLine(QListWidget *view, int row)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(row)).center());
+    }
 
     Shown shown()
     {
@@ -106,10 +109,13 @@ class TestUndoRedo : public QObject
     }
 
     // Makes an edit through the window as a user does; whileOpen acts first on the dialog shown.
-    void makeEdit(const QString &which, const std::function<void(QDialog *)> &whileOpen = {})
+    // "unchanged names", "unchanged score"...: the dialog's OK on the values it opened with.
+    void makeEdit(QString which, const std::function<void(QDialog *)> &whileOpen = {})
     {
         std::function<void(QDialog *)> act;
         std::function<void()> open;
+        const bool unchanged = which.startsWith(QLatin1String("unchanged "));
+        which.remove(QLatin1String("unchanged "));
         if (which == QLatin1String("names")) {
             act = [](QDialog *d) {
                 d->findChild<QLineEdit *>("LastNameEdit")->setText(QStringLiteral("Fonck"));
@@ -142,7 +148,8 @@ class TestUndoRedo : public QObject
             };
             open = [this] { m_window->StatusChangeButtonClick(); };
         } else if (which == QLatin1String("portrait")) {
-            m_seams.picture = m_dir.filePath("JEU/Data/Shellpat/FRNACE07.BMP");
+            m_seams.picture = m_dir.filePath(unchanged ? "JEU/Data/Shellpat/" + m_window->sheet()->portrait
+                                                       : QStringLiteral("JEU/Data/Shellpat/FRNACE07.BMP"));
             open = [this] { m_window->PortraitFileEditDblClick(); };
         } else {
             // "victory N made probable" / "victory N struck out", on the tab shown.
@@ -157,6 +164,10 @@ class TestUndoRedo : public QObject
                 m_window->findChild<QListWidget *>("KillsListBox")->setCurrentRow(victory);
                 m_window->KillsListBoxDblClick();
             };
+        }
+        if (unchanged && which != QLatin1String("portrait")) {
+            const char *ok = which == QLatin1String("status") ? "BitBtn2" : "BitBtn1";
+            act = [ok](QDialog *d) { click(d, ok); };
         }
         m_seams.script = [act, whileOpen](QDialog *d) {
             if (whileOpen)
@@ -191,6 +202,8 @@ private slots:
         m_window->openCampaign(m_path);
         m_seams.errors.clear();
         m_seams.warnings.clear();
+        m_seams.questions.clear();
+        m_seams.answer = false;
         m_seams.script = nullptr;
     }
 
@@ -209,10 +222,10 @@ private slots:
                                          << "Date d'engagement de Nungesser : 01/01/1917 → 15/07/1917";
         QTest::newRow("status") << 0 << "status" << "Statut de Lefèvre : Actif → Prisonnier de guerre";
         QTest::newRow("portrait") << 2 << "portrait" << "Portrait de Nungesser : FRNACE02.BMP → FRNACE07.BMP";
-        QTest::newRow("victory made probable") << 1 << "victory 0 made probable" << "Victoire du 02/01/1917 rendue probable";
-        QTest::newRow("victory struck out") << 1 << "victory 2 struck out" << "Victoire du 04/03/1917 effacée";
+        QTest::newRow("victory made probable") << 1 << "victory 0 made probable" << "Victoire de Garros du 02/01/1917 rendue probable";
+        QTest::newRow("victory struck out") << 1 << "victory 2 struck out" << "Victoire de Garros du 04/03/1917 effacée";
         // The records after the player's move: the tabs must find them again.
-        QTest::newRow("player's victory struck out") << 0 << "victory 0 struck out" << "Victoire du 05/03/1917 effacée";
+        QTest::newRow("player's victory struck out") << 0 << "victory 0 struck out" << "Victoire de Lefèvre du 05/03/1917 effacée";
     }
     // clang-format on
 
@@ -292,22 +305,74 @@ private slots:
         QCOMPARE(stack()->count(), 2);
 
         action("HistoryItem")->trigger();
-        auto *view = m_window->findChild<QUndoView *>("HistoryView");
+        auto *view = m_window->findChild<QListWidget *>("HistoryView");
         QVERIFY(view);
         QVERIFY(view->isVisible());
-        QCOMPARE(view->model()->rowCount(), 3); // the campaign as read, then the two edits
-        QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("Campagne telle que lue"));
-        QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Score de Lefèvre : 1250 → 1234"));
+        QCOMPARE(view->count(), 3); // the campaign as read, then the two edits
+        QCOMPARE(view->item(0)->text(), QStringLiteral("Campagne telle que lue"));
+        QCOMPARE(view->item(1)->text(), QStringLiteral("Score de Lefèvre : 1250 → 1234"));
+        QCOMPARE(view->currentRow(), 2);
 
-        view->setCurrentIndex(view->model()->index(0, 0));
+        clickLine(view, 0);
         QCOMPARE(bytes(), m_built.bytes);
-        QTRY_COMPARE(test::lines(m_window.get(), "KillsListBox").size(), 3);
-        QCOMPARE(tabs()->currentIndex(), 1);
-        view->setCurrentIndex(view->model()->index(1, 0));
+        // The last edit taken back is the score: its pilot is shown.
+        QTRY_COMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(status(), QStringLiteral("Annulé : Score de Lefèvre : 1250 → 1234"));
+        chooseTab(1);
+        QCOMPARE(test::lines(m_window.get(), "KillsListBox").size(), 3);
+        clickLine(view, 1);
         QCOMPARE(bytes(), afterScore);
-        view->setCurrentIndex(view->model()->index(2, 0));
+        clickLine(view, 2);
         QCOMPARE(bytes(), afterBoth);
+        QTRY_COMPARE(tabs()->currentIndex(), 1);
         QTRY_COMPARE(test::lines(m_window.get(), "KillsListBox").size(), 2);
+        QVERIFY(m_seams.errors.isEmpty());
+    }
+
+    // The history window with the focus: the arrows only choose a line, Enter goes to it; the
+    // keys of the Édition menu work there too, and what is undone looks undone.
+    void historyWindowKeys()
+    {
+        makeEdit(QStringLiteral("score"));
+        const QByteArray afterScore = bytes();
+        chooseTab(2);
+        makeEdit(QStringLiteral("enlistment date"));
+        const QByteArray afterBoth = bytes();
+        action("HistoryItem")->trigger();
+        auto *view = m_window->findChild<QListWidget *>("HistoryView");
+        QWidget *history = view->window();
+        history->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(history));
+        view->setFocus();
+        const auto greyed = [&] {
+            QList<bool> out;
+            const QColor undone = history->palette().color(QPalette::Disabled, QPalette::Text);
+            for (int row = 0; row < view->count(); ++row)
+                out << (view->item(row)->foreground().color() == undone
+                        && view->item(row)->foreground().style() != Qt::NoBrush);
+            return out;
+        };
+        QCOMPARE(greyed(), (QList<bool>{false, false, false}));
+
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(view->currentRow(), 0);
+        QCOMPARE(bytes(), afterBoth);
+        QCOMPARE(stack()->index(), 2);
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(bytes(), afterScore);
+        QCOMPARE(stack()->index(), 1);
+        QCOMPARE(greyed(), (QList<bool>{false, false, true}));
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(bytes(), m_built.bytes);
+        QCOMPARE(greyed(), (QList<bool>{false, true, true}));
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(bytes(), afterBoth);
+        QCOMPARE(view->currentRow(), 2);
+        QTRY_COMPARE(text("EnlistmentDateEdit"), QStringLiteral("15/07/1917"));
         QVERIFY(m_seams.errors.isEmpty());
     }
 
@@ -443,6 +508,170 @@ private slots:
         chooseTab(0);
         QCOMPARE(text("ScoreEdit"), QStringLiteral("7700"));
         QCOMPARE(test::lines(m_window.get(), "KillsListBox").size(), 3);
+    }
+
+    // An OK on the values the dialog opened with changes no byte: no step is recorded, and what
+    // could be redone stays.
+    // clang-format off
+    void anUnchangedValueIsNotRecorded_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("names") << 0 << "unchanged names";
+        QTest::newRow("score") << 0 << "unchanged score";
+        QTest::newRow("current date") << 1 << "unchanged current date";
+        QTest::newRow("enlistment date") << 2 << "unchanged enlistment date";
+        QTest::newRow("status") << 0 << "unchanged status";
+        QTest::newRow("portrait") << 2 << "unchanged portrait";
+    }
+    // clang-format on
+
+    void anUnchangedValueIsNotRecorded()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, edit);
+        chooseTab(tab);
+        const QString score = text("ScoreEdit");
+        makeEdit(QStringLiteral("score"));
+        action("UndoItem")->trigger();
+        QTRY_COMPARE(text("ScoreEdit"), score);
+        const QString redo = action("RedoItem")->text();
+        QVERIFY(action("RedoItem")->isEnabled());
+
+        makeEdit(edit);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(bytes(), m_built.bytes);
+        QCOMPARE(stack()->count(), 1);
+        QCOMPARE(stack()->index(), 0);
+        QVERIFY(action("RedoItem")->isEnabled());
+        QCOMPARE(action("RedoItem")->text(), redo);
+    }
+
+    // Undo and redo show the pilot they change, and say what they did.
+    // clang-format off
+    void aStepShowsThePilotItChanges_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("score") << 2 << "score";
+        QTest::newRow("victory made probable") << 1 << "victory 0 made probable";
+        QTest::newRow("victory struck out") << 1 << "victory 1 struck out";
+    }
+    // clang-format on
+
+    void aStepShowsThePilotItChanges()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, edit);
+        chooseTab(tab);
+        makeEdit(edit);
+        const Shown afterEdit = shown();
+        const QString what = stack()->text(0);
+        chooseTab(0);
+        action("UndoItem")->trigger();
+        QTRY_COMPARE(tabs()->currentIndex(), tab);
+        QCOMPARE(bytes(), m_built.bytes);
+        QCOMPARE(status(), QStringLiteral("Annulé : ") + what);
+        chooseTab(0);
+        action("RedoItem")->trigger();
+        QTRY_COMPARE(shown(), afterEdit);
+        QCOMPARE(status(), QStringLiteral("Rétabli : ") + what);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+    }
+
+    // A struck-out victory on a campaign with a second name splits the names: the window watches
+    // the file that now bears the campaign's name, after the erase as after its undo.
+    // clang-format off
+    void outsideChangesAreSeenAfterSplittingNames_data()
+    {
+        QTest::addColumn<bool>("undoFirst");
+        QTest::newRow("after the undo") << true;
+        QTest::newRow("between the erase and its undo") << false;
+    }
+    // clang-format on
+
+    void outsideChangesAreSeenAfterSplittingNames()
+    {
+        QFETCH(bool, undoFirst);
+        const QString other = m_dir.filePath("JEU/SAVES/copie.dat");
+        QFile::remove(other);
+        QVERIFY(vz::platform::linkNoReplace(m_path, other) == vz::platform::Rename::Done);
+        m_seams.answer = true;
+        chooseTab(1);
+        makeEdit(QStringLiteral("victory 1 struck out"));
+        QCOMPARE(m_seams.questions.size(), 1);
+        QCOMPARE(stack()->count(), 1);
+        if (undoFirst) {
+            action("UndoItem")->trigger();
+            QCOMPARE(bytes(), m_built.bytes);
+            QTRY_COMPARE(test::lines(m_window.get(), "KillsListBox").size(), 3);
+        }
+        // Let the window's own write settle first.
+        QTest::qWait(2 * CampaignWatcher::SettleMs);
+        QByteArray outside = bytes();
+        build::putFloat(outside, 3208 + 155 + 16 * 5, 99.0f);
+        test::writeBytes(m_path, outside);
+        QTRY_COMPARE_WITH_TIMEOUT(status(), Replaced + QStringLiteral(" ; historique des modifications vidé"), 10000);
+        QCOMPARE(stack()->count(), 0);
+        action("RedoItem")->trigger();
+        action("UndoItem")->trigger();
+        QCOMPARE(bytes(), outside);
+        chooseTab(0);
+        QCOMPARE(text("ScoreEdit"), QStringLiteral("9900"));
+        QFile::remove(other);
+    }
+
+    // A campaign removed or cut short from outside: the window says so and shows nothing of it,
+    // an edit is refused with one message, and the campaign shows again once it is back.
+    // clang-format off
+    void aCampaignGoneOrUnreadableIsNotShown_data()
+    {
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("editAtOnce"); // before the window has seen the change
+        QTest::newRow("removed") << true << false;
+        QTest::newRow("too short") << false << false;
+        QTest::newRow("removed, edited at once") << true << true;
+        QTest::newRow("too short, edited at once") << false << true;
+    }
+    // clang-format on
+
+    void aCampaignGoneOrUnreadableIsNotShown()
+    {
+        QFETCH(bool, removed);
+        QFETCH(bool, editAtOnce);
+        chooseTab(1);
+        makeEdit(QStringLiteral("enlistment date"));
+        QTest::qWait(2 * CampaignWatcher::SettleMs);
+        if (removed)
+            QVERIFY(QFile::remove(m_path));
+        else
+            test::writeBytes(m_path, m_built.bytes.left(10));
+        if (editAtOnce)
+            makeEdit(QStringLiteral("score"));
+        const QString unreadable = QStringLiteral("La campagne %1 ne peut pas être lue : ").arg(m_path);
+        QTRY_VERIFY_WITH_TIMEOUT(status().startsWith(unreadable), 10000);
+        QCOMPARE(m_seams.errors.size(), editAtOnce ? 1 : 0);
+        QVERIFY(!m_window->sheet());
+        QVERIFY(!tabs()->isEnabled());
+        QCOMPARE(text("LastNameEdit"), QStringLiteral("Nom"));
+        QCOMPARE(text("DateEdit"), QStringLiteral("Date"));
+        QVERIFY(test::lines(m_window.get(), "KillsListBox").isEmpty());
+        QCOMPARE(stack()->count(), 0);
+
+        m_seams.errors.clear();
+        m_seams.shownDialogs.clear();
+        m_window->ScoreEditDblClick();
+        m_window->DateEditDblClick();
+        QCOMPARE(m_seams.shownDialogs, QStringList());
+        QCOMPARE(m_seams.errors.size(), 2);
+        QVERIFY2(m_seams.errors.at(1).startsWith(unreadable), qPrintable(m_seams.errors.at(1)));
+        QCOMPARE(bytes(), removed ? QByteArray() : m_built.bytes.left(10));
+
+        test::writeBytes(m_path, m_built.bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(text("LastNameEdit"), QStringLiteral("Lefèvre"), 10000);
+        QVERIFY(tabs()->isEnabled());
+        QCOMPARE(status(), Replaced);
+        QCOMPARE(m_seams.errors.size(), 2);
     }
 
     void anotherCampaignEmptiesTheHistory()

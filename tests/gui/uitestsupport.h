@@ -40,6 +40,7 @@ public:
     QStringList shownDialogs;
 
     QStringList openedFolders;
+    bool folderOpens = true; // whether a file manager shows the folder
 
     void showError(QWidget *, const QString &message) override { errors << message; }
     void showWarning(QWidget *, const QString &message) override { warnings << message; }
@@ -69,7 +70,11 @@ public:
             pictureScript(dialog);
         return picture;
     }
-    void openFolder(QWidget *, const QString &folder) override { openedFolders << folder; }
+    bool openFolder(QWidget *, const QString &folder) override
+    {
+        openedFolders << folder;
+        return folderOpens;
+    }
     int runDialog(QDialog *dialog) override
     {
         shownDialogs << dialog->objectName();
