@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,7 +17,8 @@
 #include <cstdlib>
 
 // What every harness shares: a check that stays on in release builds, the French regional
-// formats, and a scratch folder for the readers that take a path.
+// formats, and a scratch folder for the readers that take a path (and, now and then, for the
+// checks that reading by path agrees with reading from memory).
 
 // A broken invariant is a finding: print it and abort, so that libFuzzer (or our own driver)
 // keeps the input that led there.
@@ -61,6 +63,14 @@ inline QString scratchPath(const QString &name)
         std::abort();
     }
     return dir.filePath(name);
+}
+
+// Whether this input also goes through a scratch file, to check that reading by path gives what
+// reading the buffer gave: one input in oneIn, picked by its bytes so that a finding replays.
+// A file per input would cost more than most harness bodies.
+inline bool throughFile(const QByteArray &bytes, uint oneIn = 32)
+{
+    return qHash(QByteArrayView(bytes), 0) % oneIn == 0;
 }
 
 // Replaces the file's content by the input; the readers open it by path afterwards.
