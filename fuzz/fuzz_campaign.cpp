@@ -215,7 +215,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 {
     std::mt19937 random(seed);
     if (random() % 2 == 0)
-        return LLVMFuzzerMutate(data, size, maxSize);
+        return vz::fuzz::keepTailsRare(data, LLVMFuzzerMutate(data, size, maxSize), random());
     // A large file stands behind a tail header: mutate the file's start and keep the header,
     // or now and then put one on, so that the caps are reached.
     QByteArray input = vz::fuzz::input(data, size);
