@@ -22,8 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -115,6 +117,30 @@ void BM_IniBig(benchmark::State &state)
 {
     ini(state, files().bigIni);
 }
+// A megabyte of short lines, the key at the end: a read, a write and a read again, each of which
+// must read every line once.
+void BM_IniShortLinesWrite(benchmark::State &state)
+{
+    QByteArray content;
+    while (content.size() < 1024 * 1024)
+        content += "ab\n";
+    content += "[Vornel]\nBunny=1\n";
+    const QString path = QFileInfo(files().bigIni).dir().filePath(QStringLiteral("ShortLines.ini"));
+    int value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            throw vz::Error(QStringLiteral("cannot write ") + path);
+        file.close();
+        state.ResumeTiming();
+        vz::IniFile ini(path);
+        benchmark::DoNotOptimize(ini.readString(QStringLiteral("Vornel"), QStringLiteral("Bunny")));
+        ini.writeString(QStringLiteral("Vornel"), QStringLiteral("Bunny"), QString::number(++value % 2));
+        benchmark::DoNotOptimize(ini.readString(QStringLiteral("Vornel"), QStringLiteral("Bunny")));
+    }
+    QFile::remove(path);
+}
 
 void squadrons(benchmark::State &state, const QString &folder)
 {
@@ -189,6 +215,7 @@ BENCHMARK(BM_TextTableSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextTableBig)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IniSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IniBig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IniShortLinesWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SquadronFileSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SquadronFileBig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FileListSmall)->Unit(benchmark::kMicrosecond);
@@ -200,11 +227,28 @@ BENCHMARK(BM_EraseTrailer)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Qt took the C library's locale from the environment: with French installed, the flags'
+    // decimal points would not parse ("0.2") and the figures would print with commas.
+    std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    // For scripts/bench: make the inputs and tell which tab holds a pilot with a victory.
+    // For scripts/bench: make the inputs and list the big campaigns, one a line: name, path, the
+    // tab of a pilot with a victory (-1 when none), description, separated by tabs.
     if (argc == 2 && std::strcmp(argv[1], "--make-inputs") == 0) {
-        std::printf("%d\n", files().eraseTab);
+        for (const vz::bench::Shape &shape : files().shapes)
+            std::printf("%s\t%s\t%d\t%s\n", qPrintable(shape.name), qPrintable(shape.path), shape.eraseTab,
+                        qPrintable(shape.description));
         return 0;
+    }
+    // The shapes past the first four, which have their own benchmarks above. Their names are known
+    // without making the files, so that a filtered run (the smoke test) makes only what it needs.
+    for (const char *name : {"NearMiss", "Markerless", "FarNames", "ManyMedals", "FullSheets"}) {
+        benchmark::RegisterBenchmark((std::string("BM_Show") + name).c_str(), [name](benchmark::State &state) {
+            for (const vz::bench::Shape &shape : files().shapes) {
+                if (shape.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    return show(state, shape.path);
+            }
+            state.SkipWithError("no such shape");
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

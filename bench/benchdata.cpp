@@ -5,11 +5,14 @@
 #include "campaign/error.h"
 #include "builder/gamefilebuilder.h"
 #include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
 #include "campaign/readfile.h"
+#include "campaign/rosterdiscovery.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <functional>
 
@@ -137,6 +140,123 @@ BenchFiles makeBenchFiles(const QString &folder, qint64 bigSize)
             w.bytes(head);
             w.repeat(one.bytes.mid(entry, layout::EntrySize), Victories);
             w.bytes(one.bytes.mid(entry + layout::EntrySize));
+        });
+    }
+
+    f.shapes = {
+        {QStringLiteral("gap"), QStringLiteral("zéros avant le nombre de pilotes"), f.gap, f.eraseTab},
+        {QStringLiteral("trailer"), QStringLiteral("zéros après la dernière fiche"), f.trailer, f.eraseTab},
+        {QStringLiteral("manypilots"), QStringLiteral("%1 fiches").arg(pilots), f.manyPilots,
+         demos.first().campaign.player.victories.isEmpty() ? -1 : 0},
+        {QStringLiteral("manyvictories"), QStringLiteral("%1 victoires du joueur").arg(victories), f.manyVictories, 0},
+    };
+    const auto shape = [&](const QString &name, const QString &description, int eraseTab) {
+        f.shapes.append({name, description, dir.filePath(name + QStringLiteral(".dat")), eraseTab});
+        return f.shapes.last().path;
+    };
+    // The new shapes erase the player's victory when only the player is listed.
+    build::Campaign withVictory = demos.first().campaign;
+    if (withVictory.player.victories.isEmpty())
+        withVictory.player.victories = {build::Entry{{11, 11, 1918}, 1}};
+    const build::Built base = build::buildCampaign(withVictory);
+    const qint64 baseGapAt = base.pilotCountOffset - 4;
+    char markerBytes[4];
+    qToLittleEndian<qint32>(layout::RecordMarker, markerBytes);
+    const QByteArray marker(markerBytes, 4);
+
+    // A gap of near misses of the record marker: its first three bytes, every four bytes, so that
+    // a search that looks for the first byte stops all the time.
+    {
+        const QByteArray nearMiss = marker.left(3) + '\0';
+        const QString path =
+            shape(QStringLiteral("nearmiss"), QStringLiteral("fausses marques avant les fiches"), f.eraseTab);
+        makeIfNeeded(path, base.bytes.size() + bigSize / 4 * 4, [&](Writer &w) {
+            w.bytes(base.bytes.left(baseGapAt));
+            w.repeat(nearMiss, bigSize / 4);
+            w.bytes(base.bytes.mid(baseGapAt));
+        });
+    }
+
+    // The squadron's records carry no marker, and as many more unmarked records follow: the
+    // search for the second marker runs to the end of the file, and only the player is listed.
+    {
+        build::Campaign c = withVictory;
+        for (build::Pilot &pilot : c.squadron)
+            pilot.marker = false;
+        const build::Built built = build::buildCampaign(c);
+        const QByteArray record = built.bytes.mid(built.recordOffsets.first(), layout::RecordFixedSize);
+        const qint64 copies = bigSize / record.size();
+        const QString path = shape(QStringLiteral("markerless"), QStringLiteral("marqueur absent, cherché partout"), 0);
+        makeIfNeeded(path, built.bytes.size() + copies * record.size(), [&](Writer &w) {
+            w.bytes(built.bytes);
+            w.repeat(record, copies);
+        });
+    }
+
+    // A stray marker at the end of the gap, far from any pair of name terminators: the backward
+    // search for them runs over the whole gap, to the player's names. The gap holds a '*' every 22
+    // bytes, never two at the terminators' distance, so each is a near miss too.
+    {
+        QByteArray stars(22, '\0');
+        stars[0] = '*';
+        const qint64 repeats = (bigSize - 4) / stars.size();
+        const QString path = shape(QStringLiteral("farnames"), QStringLiteral("marqueur loin des noms"), 0);
+        makeIfNeeded(path, base.bytes.size() + repeats * stars.size() + 4, [&](Writer &w) {
+            w.bytes(base.bytes.left(baseGapAt));
+            w.repeat(stars, repeats);
+            w.bytes(marker);
+            w.bytes(base.bytes.mid(baseGapAt));
+        });
+    }
+
+    // The first listed wingman with that many medals: the walk steps over them, the sheet counts
+    // them all for its strip.
+    {
+        build::Campaign c = withVictory;
+        int first = 0;
+        while (c.squadron.at(first).tag <= layout::ShownTagAbove)
+            ++first;
+        c.squadron[first].medals = {build::Entry{{11, 11, 1918}, 1}};
+        const build::Built one = build::buildCampaign(c);
+        const qint64 p = one.recordOffsets.at(first);
+        const qint64 k = c.squadron.at(first).victories.size();
+        const qint64 entry = layout::medalOffset(p, k, 0);
+        QByteArray head = one.bytes.left(entry);
+        build::putInt32(head, layout::medalCountOffset(p, k), qint32(victories));
+        const QString path =
+            shape(QStringLiteral("manymedals"), QStringLiteral("%1 médailles d'un équipier").arg(victories), 0);
+        makeIfNeeded(path, one.bytes.size() + (victories - 1) * layout::EntrySize, [&](Writer &w) {
+            w.bytes(head);
+            w.repeat(one.bytes.mid(entry, layout::EntrySize), victories);
+            w.bytes(one.bytes.mid(entry + layout::EntrySize));
+        });
+    }
+
+    // As many listed pilots as are shown, each with as many victories and medals as are shown
+    // and no more: every line of every sheet is made.
+    {
+        const qint64 entries = qBound(qint64(2), 1500 * bigSize / 100000000, qint64(MaximumShownEntries));
+        build::Campaign c = withVictory;
+        build::Pilot pilot = c.squadron.first();
+        pilot.tag = layout::ShownTagAbove + 1;
+        pilot.victories.clear();
+        pilot.medals.clear();
+        for (qint64 i = 0; i < entries; ++i) {
+            pilot.victories.append(build::Entry{{4, 1 + int(i % 28), 1917}, qint32(1 + i % 40)});
+            pilot.medals.append(build::Entry{{5, 1 + int(i % 28), 1918}, qint32(i % 8)});
+        }
+        c.squadron = {pilot};
+        c.storedPilotCount = qint32(MaximumShownPilots);
+        const build::Built one = build::buildCampaign(c);
+        const qint64 record = one.recordOffsets.first();
+        const qint64 length = layout::recordSize(entries, entries);
+        const QString path =
+            shape(QStringLiteral("fullsheets"),
+                  QStringLiteral("%1 pilotes de %2 victoires et %2 médailles").arg(MaximumShownPilots).arg(entries), 1);
+        makeIfNeeded(path, one.bytes.size() + (MaximumShownPilots - 1) * length, [&](Writer &w) {
+            w.bytes(one.bytes.left(record));
+            w.repeat(one.bytes.mid(record, length), MaximumShownPilots);
+            w.bytes(one.bytes.mid(record + length));
         });
     }
 

@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 // The inputs of the benchmarks, all made by our own builders.
 namespace vz::bench {
+
+// A campaign of about bigSize bytes, valid, big in its own way.
+struct Shape
+{
+    QString name;        // short, for the tables and the file name
+    QString description; // French, for the tables
+    QString path;
+    int eraseTab = -1; // a tab whose pilot has a victory; -1 when none
+};
 
 struct BenchFiles
 {
@@ -17,6 +27,9 @@ struct BenchFiles
     QString bigTextTable;  // a text table of about bigSize bytes, at most the tables' cap
     QString bigIni;        // an INI file of about bigSize bytes, at most the INI cap, the keys at its end
     int eraseTab = 0;      // a tab whose pilot has a victory, in every campaign above but the last two
+    // Every big campaign: the four above (gap, trailer, manypilots, manyvictories) first, then
+    // shapes that make each search, walk and loop of the show path run as far as it can.
+    QVector<Shape> shapes;
 };
 
 // Writes the files into folder (made when missing) unless they are there already with the same

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -108,6 +109,9 @@ T median(std::vector<T> v)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // scripts/bench reads the figures with a decimal point, whatever locale Qt took from the
+    // environment; the commands run keep that environment.
+    std::setlocale(LC_NUMERIC, "C");
     QStringList args = app.arguments().mid(1);
     int runs = 11;
     bool probe = false;

@@ -215,18 +215,18 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 {
     std::mt19937 random(seed);
     if (random() % 2 == 0)
-        return LLVMFuzzerMutate(data, size, maxSize);
+        return vz::fuzz::keepTailsRare(data, LLVMFuzzerMutate(data, size, maxSize), random());
     // A large file stands behind a tail header: mutate the file's start and keep the header,
     // or now and then put one on, so that the caps are reached.
     QByteArray input = vz::fuzz::input(data, size);
     QByteArray header;
-    // A file at the cap costs tens of megabytes a run: the header is kept one time in eight and put
-    // on one time in 256, so that most runs stay small.
+    // A file at the cap costs tens of megabytes a run: the header is kept one time in 32 and put
+    // on one time in 1024, so that long files stay rare among the inputs.
     if (input.startsWith(vz::fuzz::TailTag) && input.size() >= vz::fuzz::TailHeader) {
-        if (random() % 8 == 0)
+        if (random() % 32 == 0)
             header = input.left(vz::fuzz::TailHeader);
         input.remove(0, vz::fuzz::TailHeader);
-    } else if (random() % 256 == 0) {
+    } else if (random() % 1024 == 0) {
         header = vz::fuzz::tailInput(char(random() % 2 ? 0 : 0x5A), quint8(random() % 8), {});
     }
     if (input.size() >= L::MinimumFileSize)
@@ -251,11 +251,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // game files in windows up to a much larger cap, whose boundary is a size check before any
     // read (tested on sparse files); tails of that size would cost a second an input here.
     const QByteArray file = vz::fuzz::fileOf(vz::fuzz::input(data, size), CampaignTailLength);
-    vz::fuzz::writeScratch(path, file);
+    // The window reads the file by path, in windows of 64 KB: a file longer than one window, and
+    // now and then a short one, goes through a scratch file; the rest is read in memory.
+    const bool byPath = file.size() > 64 * 1024 || vz::fuzz::throughFile(file);
+    if (byPath)
+        vz::fuzz::writeScratch(path, file);
 
     vz::CampaignView view;
     try {
-        view = vz::loadCampaignView(path, s.tables, s.format);
+        view = byPath ? vz::loadCampaignView(path, s.tables, s.format)
+                      : vz::buildCampaignView(vz::Bytes(file, path), s.tables, s.format);
     } catch (const vz::Error &) {
         // Refusing the file is only right when it cannot hold the header and the player's record,
         // or passes the cap.

@@ -61,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkDecoding(text, allSquadrons);
     checkDecoding(text, {});
 
+    // The file is read by path the same way.
+    if (!vz::fuzz::throughFile(bytes.data()))
+        return 0;
     vz::fuzz::writeScratch(path, bytes.data());
     const vz::FileList fromFile = vz::readFilelist(path);
     FUZZ_CHECK(fromFile.count == list.count && fromFile.names == list.names && fromFile.problems == list.problems);

@@ -151,6 +151,30 @@ void checkEditorFile(const QByteArray &content, const QString &section, const QS
 
 } // namespace
 
+namespace {
+// Where the file starts: after the section, key and value when the input names them.
+qsizetype contentStart(QByteArrayView raw)
+{
+    qsizetype at = -1;
+    for (int i = 0; i < 3; ++i) {
+        at = raw.indexOf('\0', at + 1);
+        if (at < 0)
+            return 0;
+    }
+    return at + 1;
+}
+} // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+// libFuzzer's own mutations, but an input at the caps seldom stays one.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    const qsizetype at = contentStart(QByteArrayView(data, qsizetype(size)));
+    return vz::fuzz::keepTailsRare(data, size, seed, size_t(at));
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray raw = vz::fuzz::input(data, size);
@@ -182,7 +206,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
 
-    const QString before = ini.readString(section, key, QStringLiteral("<absent>"));
+    // One read of the file for every check before the write (readString and readInteger read
+    // through the same snapshot).
+    const vz::IniSnapshot snapshot = ini.read();
+    const QString before = snapshot.readString(section, key, QStringLiteral("<absent>"));
     FUZZ_CHECK(before.size() <= content.size() || before == QLatin1String("<absent>"));
     checkInteger(before);
     checkInteger(value);
@@ -190,9 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // cap) take one read before and one after the write, not every check.
     const bool large = content.size() > 64 * 1024;
     if (!large) {
-        const std::optional<qint32> parsed = vz::parseIniInteger(ini.readString(section, key));
-        FUZZ_CHECK(ini.readInteger(section, key, 12345) == parsed.value_or(12345));
-        FUZZ_CHECK(ini.readInteger(section, key, -7) == parsed.value_or(-7));
+        const std::optional<qint32> parsed = vz::parseIniInteger(snapshot.readString(section, key));
+        FUZZ_CHECK(snapshot.readInteger(section, key, 12345) == parsed.value_or(12345));
+        FUZZ_CHECK(snapshot.readInteger(section, key, -7) == parsed.value_or(-7));
     }
 
     bool written = true;

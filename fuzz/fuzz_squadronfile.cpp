@@ -77,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The file is read by path the same way.
+    if (!vz::fuzz::throughFile(bytes.data()))
+        return 0;
     vz::fuzz::writeScratch(path, bytes.data());
     const vz::SquadronList fromFile = vz::readSquadronNames(path);
     FUZZ_CHECK(fromFile.names == list.names && fromFile.offsets == list.offsets && fromFile.problems == list.problems);

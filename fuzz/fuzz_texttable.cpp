@@ -94,22 +94,27 @@ QString expectedLookup(const QList<Entry> &entries, qint32 code)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray raw = vz::fuzz::input(data, size);
-    const QString path = vz::fuzz::scratchPath(QStringLiteral("Medals.txt"));
-    vz::fuzz::writeScratch(path, raw);
 
     vz::TTextData table;
-    try {
-        table.LoadFromFile(path);
-    } catch (const vz::Error &) {
-        FUZZ_CHECK(!"a readable table file was refused");
-    }
+    table.LoadFromBytes(raw);
     // At most one entry per line.
     FUZZ_CHECK(table.count() <= raw.count('\n') + raw.count('\r') + 1);
 
-    // Loading again replaces the content rather than adding to it.
+    // Loading again replaces the content rather than adding to it; now and then the file is read
+    // by path, which must give the same table.
     vz::TTextData again;
-    again.LoadFromFile(path);
-    again.LoadFromFile(path);
+    again.LoadFromBytes(raw);
+    if (vz::fuzz::throughFile(raw)) {
+        const QString path = vz::fuzz::scratchPath(QStringLiteral("Medals.txt"));
+        vz::fuzz::writeScratch(path, raw);
+        try {
+            again.LoadFromFile(path);
+        } catch (const vz::Error &) {
+            FUZZ_CHECK(!"a readable table file was refused");
+        }
+    } else {
+        again.LoadFromBytes(raw);
+    }
     FUZZ_CHECK(again.count() == table.count());
 
     // The plain list is quadratic; long tables are left to the checks above.
@@ -128,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 0; i + 4 <= size && i < 16; i += 4)
         codes << qint32(quint32(data[i]) | quint32(data[i + 1]) << 8 | quint32(data[i + 2]) << 16
                         | quint32(data[i + 3]) << 24);
-    for (const qint32 code : codes)
+    for (const qint32 code : codes) {
         FUZZ_CHECK(table.LookupCode(code) == expectedLookup(entries, code));
+        FUZZ_CHECK(again.LookupCode(code) == table.LookupCode(code));
+    }
     return 0;
 }

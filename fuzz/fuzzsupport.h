@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,9 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 // What every harness shares: a check that stays on in release builds, the French regional
-// formats, and a scratch folder for the readers that take a path.
+// formats, and a scratch folder for the readers that take a path (and, now and then, for the
+// checks that reading by path agrees with reading from memory).
 
 // A broken invariant is a finding: print it and abort, so that libFuzzer (or our own driver)
 // keeps the input that led there.
@@ -61,6 +64,14 @@ inline QString scratchPath(const QString &name)
         std::abort();
     }
     return dir.filePath(name);
+}
+
+// Whether this input also goes through a scratch file, to check that reading by path gives what
+// reading the buffer gave: one input in oneIn, picked by its bytes so that a finding replays.
+// A file per input would cost more than most harness bodies.
+inline bool throughFile(const QByteArray &bytes, uint oneIn = 32)
+{
+    return qHash(QByteArrayView(bytes), 0) % oneIn == 0;
 }
 
 // Replaces the file's content by the input; the readers open it by path afterwards.
@@ -110,6 +121,20 @@ inline QByteArray fileOf(const QByteArray &input, qint64 cap)
 inline QByteArray tailInput(char fill, quint8 choice, const QByteArray &start)
 {
     return QByteArray(TailTag) + fill + char(choice) + start;
+}
+
+// Once an input with a tail header is in the corpus, libFuzzer's own mutations keep the header, and
+// most runs would be files of megabytes. A mutation keeps it one time in 32: inputs at the caps
+// stay rare. The file's bytes begin at offset at of the input. Returns the new size.
+inline size_t keepTailsRare(uint8_t *data, size_t size, unsigned int seed, size_t at = 0)
+{
+    if (at > size)
+        return size;
+    const QByteArrayView file(data + at, qsizetype(size - at));
+    if (!file.startsWith(QByteArrayView(TailTag)) || file.size() < TailHeader || seed % 32 == 0)
+        return size;
+    std::memmove(data + at, data + at + TailHeader, size - at - size_t(TailHeader));
+    return size - size_t(TailHeader);
 }
 
 inline QByteArray readScratch(const QString &path)

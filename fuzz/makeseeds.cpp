@@ -1,7 +1,8 @@
 // Writes the seed inputs of every harness, made by our builders: sound files, and the damaged
 // files the readers must take in their stride (cut short, wrong counts, missing markers).
 // Usage: vazavod-makeseeds OUTPUT_FOLDER
-// Files go to OUTPUT_FOLDER/<harness>/<name>.
+// Files go to OUTPUT_FOLDER/<harness>/<name>; those that stand for files at the size caps, slow
+// to run, go to OUTPUT_FOLDER/<harness>-caps/, run once each rather than fuzzed from.
 
 #include "builder/campaignbuilder.h"
 #include "builder/gamefilebuilder.h"
@@ -128,11 +129,11 @@ void campaignSeeds()
 
     // Long files, stood for by a tail header (see fuzzsupport.h): the longest tail of zeros the
     // harness makes, and one of 'Z' bytes behind a huge pilot count that a walk would follow.
-    write("campaign", "tail-longest.dat", tail('\0', 0, sampleBytes));
-    write("campaign", "tail-longest-and-one.dat", tail('\0', 1, sampleBytes));
+    write("campaign-caps", "tail-longest.dat", tail('\0', 0, sampleBytes));
+    write("campaign-caps", "tail-longest-and-one.dat", tail('\0', 1, sampleBytes));
     B::Campaign huge = B::sampleCampaign();
     huge.storedPilotCount = 0x7FFFFFFF;
-    write("campaign", "tail-huge-count.dat", tail('Z', 16, B::buildCampaign(huge).bytes));
+    write("campaign-caps", "tail-huge-count.dat", tail('Z', 16, B::buildCampaign(huge).bytes));
 }
 
 QByteArray windowsLines(std::initializer_list<const char *> lines, const char *end = "\r\n")
@@ -196,10 +197,10 @@ void iniSeeds()
     // At and past the size cap: one long line each; and many empty lines (one parsed entry each),
     // a quarter of a megabyte of them, since a file of them at the cap takes seconds under the
     // sanitizers and would hold the fuzzer to a few runs a second.
-    write("inifile", "tail-line-at-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 0, simulation)));
-    write("inifile", "tail-lines.ini", iniInput("Vornel", "Bunny", "1", tail('\n', 4, simulation)));
-    write("inifile", "tail-line-past-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 1, simulation)));
-    write("inifile", "tail-comments.ini", iniInput("Vornel", "Bunny", "1", tail(';', 8, simulation)));
+    write("inifile-caps", "tail-line-at-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 0, simulation)));
+    write("inifile-caps", "tail-lines.ini", iniInput("Vornel", "Bunny", "1", tail('\n', 4, simulation)));
+    write("inifile-caps", "tail-line-past-cap.ini", iniInput("Vornel", "Bunny", "1", tail('a', 1, simulation)));
+    write("inifile-caps", "tail-comments.ini", iniInput("Vornel", "Bunny", "1", tail(';', 8, simulation)));
 }
 
 void squadronSeeds()

@@ -22,9 +22,13 @@ ReadSheet readPilotSheet(const QString &path, qint64 offset, const EditorTables 
 
 CampaignView loadCampaignView(const QString &path, const EditorTables &tables, const RegionalFormat &format)
 {
-    const Bytes bytes = readFileBytes(path);
+    return buildCampaignView(readFileBytes(path), tables, format);
+}
+
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
+{
     CampaignView view;
-    view.file = path;
+    view.file = bytes.path();
     view.model = buildCampaignModel(bytes, tables.shortRanks, format);
     view.problems = view.model.problems;
     view.pilots.reserve(view.model.roster.size());

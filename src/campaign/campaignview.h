@@ -42,5 +42,7 @@ ReadSheet readPilotSheet(const QString &path, qint64 offset, const EditorTables 
 
 // Reads the file once. Throws vz::Error when it cannot be opened or is too short.
 CampaignView loadCampaignView(const QString &path, const EditorTables &tables, const RegionalFormat &format);
+// The same from bytes already at hand (in memory for the fuzzing harness). Throws when too short.
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format);
 
 } // namespace vz

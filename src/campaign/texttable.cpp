@@ -54,8 +54,11 @@ QString TTextData::keyFor(qint32 code)
 
 void TTextData::LoadFromFile(const QString &path)
 {
-    QByteArray raw = readRegularFile(path, caps::TextTable);
+    LoadFromBytes(readRegularFile(path, caps::TextTable));
+}
 
+void TTextData::LoadFromBytes(QByteArray raw)
+{
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);

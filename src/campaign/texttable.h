@@ -18,6 +18,8 @@ public:
     // with an empty text removes the entry. Throws vz::Error "Ne peut ouvrir le fichier %s" when
     // the file cannot be read; the table then keeps what it held.
     void LoadFromFile(const QString &path);
+    // The same from the file's bytes, whatever their size (in memory for the fuzzing harness).
+    void LoadFromBytes(QByteArray raw);
 
     // The text of the first entry whose key is the code in upper-case hexadecimal, at least four
     // digits (negative codes as their eight-digit two's complement); empty text when none.

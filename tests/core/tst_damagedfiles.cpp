@@ -109,11 +109,25 @@ private slots:
 
         const QString refused = test::errorOf([&] { loadCampaignView(path, m_tables, RegionalFormat()); });
         QCOMPARE(refused.isEmpty(), opens);
+        // The same bytes in memory (as the fuzzing harness reads them) give the same view.
+        const auto inMemory = [&] { return buildCampaignView(Bytes(bytes, path), m_tables, RegionalFormat()); };
+        QCOMPARE(test::errorOf(inMemory), refused);
         if (!opens)
             return;
         const CampaignView view = loadCampaignView(path, m_tables, RegionalFormat());
         QCOMPARE(view.problems.size(), problems);
         QCOMPARE(view.model.roster.size(), shown);
+        const CampaignView same = inMemory();
+        QCOMPARE(same.file, view.file);
+        QCOMPARE(same.problems, view.problems);
+        QCOMPARE(same.pilots.size(), view.pilots.size());
+        for (qsizetype i = 0; i < view.pilots.size(); ++i) {
+            QCOMPARE(same.pilots.at(i).offset, view.pilots.at(i).offset);
+            QCOMPARE(same.pilots.at(i).error, view.pilots.at(i).error);
+            QCOMPARE(same.pilots.at(i).sheet.has_value(), view.pilots.at(i).sheet.has_value());
+            if (view.pilots.at(i).sheet)
+                QCOMPARE(same.pilots.at(i).sheet->victories.size(), view.pilots.at(i).sheet->victories.size());
+        }
         int sheets = 0;
         for (const PilotResult &pilot : view.pilots) {
             // A pilot whose record cannot be read as a whole takes no edit at all.

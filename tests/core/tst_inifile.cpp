@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -72,7 +71,7 @@ private slots:
     void writeToUnreachableFolder();
     void failedWriteKeepsFile();
     void writeInReadOnlyFolder();
-    void largeFileStaysFast();
+    void largeFileReadsAndWrites();
 
     void editorFileText_data();
     void editorFileText();
@@ -466,8 +465,9 @@ void TestIniFile::writeInReadOnlyFolder()
     QCOMPARE(entriesOf(dir.path()), QStringList{"VEVoduro.ini"});
 }
 
-// A megabyte of short lines: each line is read once, so a lookup and a write stay quick.
-void TestIniFile::largeFileStaysFast()
+// A megabyte of short lines, the key at the end: found, rewritten and found again. How long it
+// takes is measured by BM_IniShortLinesWrite in bench/, never here.
+void TestIniFile::largeFileReadsAndWrites()
 {
     QTemporaryDir dir;
     QByteArray content;
@@ -477,12 +477,10 @@ void TestIniFile::largeFileStaysFast()
     const QString path = dir.filePath("Da2Sim.ini");
     writeFile(dir, "Da2Sim.ini", content);
     vz::IniFile ini(path);
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(ini.readString("Vornel", "Bunny"), QStringLiteral("1"));
     ini.writeString("Vornel", "Bunny", "0");
     QCOMPARE(ini.readString("Vornel", "Bunny"), QStringLiteral("0"));
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(readFile(path), content.left(content.size() - 2) + "0\n");
 }
 
 // The editor's own file as players' editors leave it: a byte order mark (Windows Notepad), a stray

@@ -137,6 +137,10 @@ void TestTextTable::lookup()
 
     QTemporaryDir dir;
     QCOMPARE(loaded(dir, file).LookupCode(code), text);
+    // The bytes in memory read as the file does.
+    vz::TTextData fromBytes;
+    fromBytes.LoadFromBytes(file);
+    QCOMPARE(fromBytes.LookupCode(code), text);
 }
 
 // clang-format off
@@ -162,6 +166,9 @@ void TestTextTable::countAfterLoad()
 
     QTemporaryDir dir;
     QCOMPARE(loaded(dir, file).count(), count);
+    vz::TTextData fromBytes;
+    fromBytes.LoadFromBytes(file);
+    QCOMPARE(fromBytes.count(), count);
 }
 
 void TestTextTable::reloadReplacesContent()
