@@ -303,6 +303,14 @@
         <source>Douteuse (effacée)</source>
         <translation>Doubtful (erased)</translation>
     </message>
+    <message>
+        <source>Le fichier %1 est ouvert par un autre programme, qui en interdit l&apos;accès : fermez-le et réessayez. Rien n&apos;a été écrit.</source>
+        <translation>The file %1 is open in another program, which allows no one else to use it: close it and try again. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est ouvert par un autre programme, et le système ne remplace pas un fichier ouvert : rien n&apos;a été écrit. Réessayez quand il l&apos;aura fermé.</source>
+        <translation>The file %1 is open in another program, and the system does not replace a file that is open: nothing was written. Try again once it is closed.</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::CommandLine</name>

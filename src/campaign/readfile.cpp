@@ -66,8 +66,9 @@ QDateTime modifiedTime(platform::FileHandle fd, const QString &path)
 
 QString inUseMessage(const QString &path)
 {
-    return QStringLiteral("Le fichier %1 est ouvert par un autre programme, qui en interdit l'accès : fermez-le et "
-                          "réessayez. Rien n'a été écrit.")
+    return coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                      "Le fichier %1 est ouvert par un autre programme, qui en interdit "
+                                      "l'accès : fermez-le et réessayez. Rien n'a été écrit."))
         .arg(path);
 }
 

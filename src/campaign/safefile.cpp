@@ -71,8 +71,10 @@ QString busyMessage(const QString &path)
 // Another program holds the file open where the system replaces no open file.
 QString stillOpenMessage(const QString &path)
 {
-    return QStringLiteral("Le fichier %1 est ouvert par un autre programme, et le système ne remplace pas un fichier "
-                          "ouvert : rien n'a été écrit. Réessayez quand il l'aura fermé.")
+    return coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                      "Le fichier %1 est ouvert par un autre programme, et le système ne "
+                                      "remplace pas un fichier ouvert : rien n'a été écrit. Réessayez "
+                                      "quand il l'aura fermé."))
         .arg(path);
 }
 
