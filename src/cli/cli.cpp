@@ -15,6 +15,9 @@
 #include "cli/propertiescommand.h"
 #include "cli/recentcommand.h"
 #include "cli/toolcommands.h"
+#include "reports/servicerecord.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -167,6 +170,32 @@ void setPortrait(const Invocation &args, const Context &)
     edit::setPortrait(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
 }
 
+void serviceRecord(const Invocation &args, const Context &context)
+{
+    const QStringList &a = args.positional;
+    const int tab = indexArgument(a[1]);
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        throw Error(QStringLiteral("La fiche de service a besoin des polices de l'interface graphique."));
+    const QString editorFolder = args.editorFolder(context.editorFolder);
+    EditorTables tables;
+    for (const QString &problem : loadEditorTables(editorFolder, &tables))
+        *context.streams.err << problem << Qt::endl;
+    const CampaignView view = loadCampaignView(a[0], tables, RegionalFormat());
+    reports::ServiceRecord record = reports::ServiceRecord::of(view, tab);
+    record.portrait = reports::portraitImage(
+        reports::portraitFile(args.gameFolder(context.settingsFolder), editorFolder, record.sheet.portrait));
+    if (record.sheet.status) {
+        // Without the status table the record still says whose pilot it is.
+        try {
+            TTextData statuses;
+            statuses.LoadFromFile(editorFolder + QStringLiteral("Status.txt"));
+            record.statusName = statuses.LookupCode(record.sheet.status->code);
+        } catch (const Error &) {
+        }
+    }
+    reports::writeServiceRecord(record, a[0], a[2]);
+}
+
 // The commands that change a campaign: each backs it up first (once per run), unless --no-backup.
 const QStringList EditCommands{QStringLiteral("rename"),           QStringLiteral("set-score"),
                                QStringLiteral("set-current-date"), QStringLiteral("set-enlistment"),
@@ -218,6 +247,10 @@ const std::vector<CliCommand> &commands()
         {QStringLiteral("filelist"), QStringLiteral("[--game-folder DOSSIER]"),
          QStringLiteral("les bitmaps de Data/Filelist.dat et leur décodage, en JSON"), {}, {GameFolder}, 0, 0,
          filelistCommand},
+        {QStringLiteral("service-record"),
+         QStringLiteral("[--game-folder DOSSIER] [--editor-folder DOSSIER] CAMPAGNE ONGLET SORTIE.pdf"),
+         QStringLiteral("la fiche de service du pilote de l'onglet, en PDF"), {},
+         {GameFolder, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 3, 3, serviceRecord},
         {QStringLiteral("date"), QStringLiteral("DATE | --number NOMBRE | --hex HEXADÉCIMAL"),
          QStringLiteral("conversion entre date et numéro de jour"), {},
          {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
@@ -236,6 +269,18 @@ const CliCommand *findCommand(const QString &name)
 }
 
 } // namespace
+
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    // Only the service record draws text; every other command keeps the quicker start of a
+    // QCoreApplication. Without a display it still draws, offscreen.
+    if (argc > 1 && qstrcmp(argv[1], "service-record") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
 
 const std::vector<CliCommand> &commandTable()
 {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include <memory>
 
 namespace vz::cli {
 
@@ -12,6 +15,9 @@ struct Streams
     QTextStream *err;
     static Streams standard();
 };
+
+// The application a run needs: a QGuiApplication for the commands that draw, else a QCoreApplication.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv);
 
 // The names of the commands, in the order of the usage.
 QStringList commandNames();
