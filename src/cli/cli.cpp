@@ -15,9 +15,12 @@
 #include "cli/propertiescommand.h"
 #include "cli/recentcommand.h"
 #include "cli/toolcommands.h"
-#include "reports/servicerecord.h"
+#include "cli/drawingcommands.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -170,30 +173,18 @@ void setPortrait(const Invocation &args, const Context &)
     edit::setPortrait(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
 }
 
+// Drawn by vazavod-cli-draw, which installs the command (drawingcommands.h).
+CommandRun &serviceRecordRun()
+{
+    static CommandRun run = nullptr;
+    return run;
+}
+
 void serviceRecord(const Invocation &args, const Context &context)
 {
-    const QStringList &a = args.positional;
-    const int tab = indexArgument(a[1]);
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        throw Error(QStringLiteral("La fiche de service a besoin des polices de l'interface graphique."));
-    const QString editorFolder = args.editorFolder(context.editorFolder);
-    EditorTables tables;
-    for (const QString &problem : loadEditorTables(editorFolder, &tables))
-        *context.streams.err << problem << Qt::endl;
-    const CampaignView view = loadCampaignView(a[0], tables, RegionalFormat());
-    reports::ServiceRecord record = reports::ServiceRecord::of(view, tab);
-    record.portrait = reports::portraitImage(
-        reports::portraitFile(args.gameFolder(context.settingsFolder), editorFolder, record.sheet.portrait));
-    if (record.sheet.status) {
-        // Without the status table the record still says whose pilot it is.
-        try {
-            TTextData statuses;
-            statuses.LoadFromFile(editorFolder + QStringLiteral("Status.txt"));
-            record.statusName = statuses.LookupCode(record.sheet.status->code);
-        } catch (const Error &) {
-        }
-    }
-    reports::writeServiceRecord(record, a[0], a[2]);
+    if (!serviceRecordRun())
+        throw Error(QStringLiteral("La fiche de service est écrite par vazavod-cli-draw."));
+    serviceRecordRun()(args, context);
 }
 
 // The commands that change a campaign: each backs it up first (once per run), unless --no-backup.
@@ -270,16 +261,34 @@ const CliCommand *findCommand(const QString &name)
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+void installServiceRecord(CommandRun run)
 {
-    // Only the service record draws text; every other command keeps the quicker start of a
-    // QCoreApplication. Without a display it still draws, offscreen.
-    if (argc > 1 && qstrcmp(argv[1], "service-record") == 0) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+    serviceRecordRun() = run;
+}
+
+bool isDrawingCommand(const QStringList &arguments)
+{
+    return arguments.value(0) == QLatin1String("service-record");
+}
+
+int runDrawingHelper(const QStringList &arguments, const Streams &streams)
+{
+    const QString helper =
+        QStandardPaths::findExecutable(QStringLiteral("vazavod-cli-draw"), {QCoreApplication::applicationDirPath()});
+    if (helper.isEmpty()) {
+        *streams.err << QStringLiteral("vazavod-cli-draw est introuvable dans %1 : la fiche de service n'est pas "
+                                       "écrite.")
+                            .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+                     << Qt::endl;
+        return 1;
     }
-    return std::make_unique<QCoreApplication>(argc, argv);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(helper, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return process.exitCode();
 }
 
 const std::vector<CliCommand> &commandTable()

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
-
-#include <memory>
 
 namespace vz::cli {
 
@@ -16,8 +13,11 @@ struct Streams
     static Streams standard();
 };
 
-// The application a run needs: a QGuiApplication for the commands that draw, else a QCoreApplication.
-std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv);
+// The commands that draw text (service-record) run in vazavod-cli-draw, beside vazavod-cli:
+// only it links Qt Gui, so that every other command starts without loading it.
+bool isDrawingCommand(const QStringList &arguments);
+// Runs vazavod-cli-draw with the arguments, its streams those of this process; its exit code.
+int runDrawingHelper(const QStringList &arguments, const Streams &streams);
 
 // The names of the commands, in the order of the usage.
 QStringList commandNames();

@@ -1,9 +1,14 @@
 #include "cli/cli.h"
 #include "campaign/regionalformat.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char **argv)
 {
-    const auto app = vz::cli::makeApplication(argc, argv);
+    QCoreApplication app(argc, argv);
     vz::useFrenchFormatsWithoutRegionalSettings();
-    return vz::cli::run(QCoreApplication::arguments().mid(1), vz::cli::Streams::standard());
+    const QStringList arguments = app.arguments().mid(1);
+    if (vz::cli::isDrawingCommand(arguments))
+        return vz::cli::runDrawingHelper(arguments, vz::cli::Streams::standard());
+    return vz::cli::run(arguments, vz::cli::Streams::standard());
 }

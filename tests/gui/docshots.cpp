@@ -38,7 +38,7 @@ public:
     QString folder;
     bool ok = true;
     std::function<void(QDialog *)> act; // plays the user's part instead of drawing the dialog
-    QString saveAs;                      // the answer of the save chooser
+    QString saveAs;                     // the answer of the save chooser
 
     QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override { return saveAs; }
 
