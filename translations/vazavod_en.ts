@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>vz::CareerCharts</name>
+    <message>
+        <source>janv.,févr.,mars,avr.,mai,juin,juil.,août,sept.,oct.,nov.,déc.</source>
+        <comment>short month names, comma separated</comment>
+        <translation>Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec</translation>
+    </message>
+    <message>
+        <source>Victoires homologuées de l&apos;escadrille par mois</source>
+        <translation>The squadron&apos;s confirmed victories per month</translation>
+    </message>
+    <message>
+        <source>Aucune victoire homologuée.</source>
+        <translation>No confirmed victory.</translation>
+    </message>
+    <message>
+        <source>Dates illisibles : %1 victoire(s) non comptée(s).</source>
+        <translation>Unreadable dates: %1 victory(ies) not counted.</translation>
+    </message>
+    <message>
+        <source>probables : %1</source>
+        <translation>probable: %1</translation>
+    </message>
+    <message>
+        <source>dates illisibles : %1</source>
+        <translation>unreadable dates: %1</translation>
+    </message>
+    <message>
+        <source>Non comptées : %1.</source>
+        <translation>Not counted: %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 (victoire n° %3)</source>
+        <translation>%1: %2 (victory no. %3)</translation>
+    </message>
+    <message>
+        <source>%1 : victoires homologuées</source>
+        <translation>%1: confirmed victories</translation>
+    </message>
+</context>
+<context>
     <name>vz::Core</name>
     <message>
         <source>Ne peut ouvrir le fichier %1</source>
@@ -313,6 +353,125 @@
     </message>
 </context>
 <context>
+    <name>vz::ServiceRecord</name>
+    <message>
+        <source>Fiche de service.pdf</source>
+        <translation>Service record.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche de service - %1.pdf</source>
+        <translation>Service record - %1.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche de service : %1</source>
+        <translation>Service record: %1</translation>
+    </message>
+    <message>
+        <source>Fiche de service</source>
+        <translation>Service record</translation>
+    </message>
+    <message>
+        <source>Nationalité : %1</source>
+        <translation>Nationality: %1</translation>
+    </message>
+    <message>
+        <source>Engagé le : %1</source>
+        <translation>Enlisted on: %1</translation>
+    </message>
+    <message>
+        <source>Temps de vol : %1 h</source>
+        <translation>Flying time: %1 h</translation>
+    </message>
+    <message>
+        <source>Score : %1 points</source>
+        <translation>Score: %1 points</translation>
+    </message>
+    <message>
+        <source>Statut : votre pilote</source>
+        <translation>Status: your pilot</translation>
+    </message>
+    <message>
+        <source>Statut : votre pilote, %1</source>
+        <translation>Status: your pilot, %1</translation>
+    </message>
+    <message>
+        <source>Statut : pilote de l&apos;escadrille</source>
+        <translation>Status: pilot of the squadron</translation>
+    </message>
+    <message>
+        <source>Escadrille</source>
+        <translation>Squadron</translation>
+    </message>
+    <message>
+        <source>Terrain : %1</source>
+        <translation>Airfield: %1</translation>
+    </message>
+    <message>
+        <source>Service : %1</source>
+        <translation>Service: %1</translation>
+    </message>
+    <message>
+        <source>Grade et promotions</source>
+        <translation>Rank and promotions</translation>
+    </message>
+    <message>
+        <source>Grade : %1</source>
+        <translation>Rank: %1</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>Victoires (%1)</source>
+        <translation>Victories (%1)</translation>
+    </message>
+    <message>
+        <source>Aucune victoire.</source>
+        <translation>No victory.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Appareil</source>
+        <translation>Aircraft</translation>
+    </message>
+    <message>
+        <source>Homologation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>type %1, hors de la liste</source>
+        <translation>type %1, not in the list</translation>
+    </message>
+    <message>
+        <source>Probable</source>
+        <translation>Probable</translation>
+    </message>
+    <message>
+        <source>Homologuée</source>
+        <translation>Confirmed</translation>
+    </message>
+    <message>
+        <source>… et %1 autres.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>Médailles (%1)</source>
+        <translation>Medals (%1)</translation>
+    </message>
+    <message>
+        <source>Aucune médaille.</source>
+        <translation>No medal.</translation>
+    </message>
+    <message>
+        <source>La fiche de service ne peut pas remplacer la campagne %1.</source>
+        <translation>The service record cannot replace the campaign %1.</translation>
+    </message>
+</context>
+<context>
     <name>vz::ui::CommandLine</name>
     <message>
         <source>Éditeur des campagnes de Korvane 3D.</source>
@@ -401,6 +560,13 @@
     <message>
         <source>Tous portraits</source>
         <translation>All portraits</translation>
+    </message>
+</context>
+<context>
+    <name>vz::ui::ScoreChart</name>
+    <message>
+        <source>Victoires homologuées du pilote choisi</source>
+        <translation>Confirmed victories of the chosen pilot</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1677,22 @@ The campaign is open, but the settings are not recorded: neither this campaign&a
     <message>
         <source>Rétabli : %1</source>
         <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Fiche de service (PDF)…</source>
+        <translation>Service recor&amp;d (PDF)…</translation>
+    </message>
+    <message>
+        <source>Fiche de service (PDF)</source>
+        <translation>Service record (PDF)</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fiche de service écrite : %1</source>
+        <translation>Service record written: %1</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,9 @@ public:
     QStringList campaignAnswers; // taken in turn; none left is a cancel
     QStringList startFolders;
 
+    QStringList savePrompts; // the path each save chooser proposed
+    QString saveAnswer;      // its answer; empty: cancelled
+
     QString picture; // the chooser's answer
     QString pictureStart;
     QStringList pictureFilters;
@@ -53,6 +56,11 @@ public:
     {
         startFolders << startFolder;
         return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
+    }
+    QString chooseSaveFile(QWidget *, const QString &, const QString &suggested, const QString &) override
+    {
+        savePrompts << suggested;
+        return saveAnswer;
     }
     QString choosePicture(QFileDialog *dialog) override
     {
