@@ -48,6 +48,8 @@
 #include <QVBoxLayout>
 
 #include <new>
+#include <tuple>
+#include <utility>
 
 namespace vz::ui {
 
@@ -163,16 +165,28 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         // A settings file the editor cannot read (too large, not a file) would lose its content at
         // the first write: it is left alone, and the campaign opens all the same.
         QString unreadSettings;
+        IniSnapshot stored;
         try {
-            m_settings.read();
+            stored = m_settings.read();
         } catch (const Error &e) {
             unreadSettings = e.message();
         }
         if (unreadSettings.isEmpty()) {
-            makeSettingsFolder(m_folders.settings);
-            m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
-            m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
-            m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
+            // Each write replaces and syncs the file: the campaign opened at every start (the last
+            // one, again) writes nothing, and the window paints that much sooner.
+            const std::tuple<QString, QString, QString> values[] = {
+                {Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath())},
+                {QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName()},
+                {Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file)},
+            };
+            bool folderMade = false;
+            for (const auto &[section, key, value] : values) {
+                if (stored.readString(section, key) == value)
+                    continue;
+                if (!std::exchange(folderMade, true))
+                    makeSettingsFolder(m_folders.settings);
+                m_settings.writeString(section, key, value);
+            }
             m_gameFolder = gameFolderFromSettings(m_folders.settings);
         } else {
             m_gameFolder = usableGameFolder(gameFolderFromCampaign(file));

@@ -15,8 +15,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,38 @@ private slots:
         m_seams.campaignAnswers.clear();
         w->OpenItemClick();
         QCOMPARE(m_seams.startFolders.last(), m_game + "SAVES/");
+    }
+
+    // The settings file is replaced and synced only for a value that changes: not at each start
+    // on the last campaign again.
+    void reopenWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("the same campaign") << "JEU/SAVES/campgn01.dat" << false;
+        QTest::newRow("a campaign of another folder") << "AUTRE/SAVES/campgn01.dat" << true;
+    }
+
+    void reopenWritesOnlyWhatChanged()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, rewritten);
+        const QString path = test::writeFile(m_dir, second, m_built.bytes);
+        const QString settings = m_editor + "VEVoduro.ini";
+        newWindow()->openCampaign(m_campaign);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        auto w = newWindow();
+        w->openCampaign(path);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(w->campaignPath(), path);
+        QCOMPARE(QFileInfo(settings).lastModified() != old, rewritten);
+        QCOMPARE(IniFile(settings).readString("Directories", "Campaigns"), QFileInfo(path).absolutePath() + "/");
     }
 
     void squadronPanelAndPlayerSheet()
