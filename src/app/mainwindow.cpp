@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -156,6 +157,11 @@ void TVEVoduroAppForm::OpenItemClick()
 
 void TVEVoduroAppForm::openCampaign(const QString &path)
 {
+    // An open asked for before the first paint replaces the campaign of the command line.
+    if (!m_openAfterPaint.isEmpty()) {
+        m_openAfterPaint.clear();
+        setEnabled(true);
+    }
     guarded(this, [&] {
         const QFileInfo info(path);
         const QString file = info.absoluteFilePath();
@@ -202,6 +208,28 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
                                     + tr("\n\nLa campagne est ouverte, mais les réglages ne sont pas "
                                          "enregistrés : ni ce dossier de campagne, ni le dossier du jeu, ni "
                                          "les campagnes récentes."));
+    });
+}
+
+void TVEVoduroAppForm::openCampaignAfterFirstPaint(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_openAfterPaint = path;
+    setEnabled(false);
+    update();
+}
+
+void TVEVoduroAppForm::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_openAfterPaint.isEmpty() || m_openQueued)
+        return;
+    m_openQueued = true;
+    // Queued: the paint reaches the screen first. A window closed before is deleted with the call.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_openAfterPaint.isEmpty())
+            openCampaign(QString(m_openAfterPaint)); // a copy: the open clears the member
     });
 }
 
@@ -650,6 +678,10 @@ void TVEVoduroAppForm::tellDone(const QString &what)
 
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // A disabled window (its campaign not yet open) opens no dialog: events sent to a disabled
+    // control still pass its filters.
+    if (!isEnabled())
+        return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -532,6 +532,40 @@ private slots:
 
     // A file named on the command line that is not a readable campaign file: the error box, and
     // the settings file is not touched.
+    // The campaign of the command line opens once the window has painted; until then nothing can
+    // be edited, and an open asked for meanwhile wins over it.
+    void commandLineCampaignAfterFirstPaint_data()
+    {
+        QTest::addColumn<bool>("openMeanwhile");
+        QTest::newRow("opened after the first paint") << false;
+        QTest::newRow("another open before it") << true;
+    }
+
+    void commandLineCampaignAfterFirstPaint()
+    {
+        QFETCH(bool, openMeanwhile);
+        const QString other = test::writeFile(m_dir, "AUTRE/SAVES/campgn02.dat", m_built.bytes);
+        m_seams.errors.clear();
+        m_seams.shownDialogs.clear();
+        std::unique_ptr<TVEVoduroAppForm> w(startEditor(m_campaign, m_editor));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->waitsForFirstPaint());
+        QVERIFY(!w->isEnabled());
+        QCOMPARE(w->campaignPath(), QString());
+        QTest::mouseClick(find<QLineEdit>(w.get(), "LastNameEdit"), Qt::LeftButton);
+        QTest::keyClick(find<QLineEdit>(w.get(), "ScoreEdit"), Qt::Key_F2);
+        QCOMPARE(m_seams.shownDialogs, QStringList());
+        if (openMeanwhile)
+            w->openCampaign(other);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(!w->waitsForFirstPaint());
+        QCoreApplication::processEvents();
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->campaignPath(), openMeanwhile ? other : m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(w->campaignPath()));
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+    }
+
     // clang-format off
     void badCampaignArgument_data()
     {
@@ -558,6 +592,7 @@ private slots:
         m_seams.errors.clear();
         std::unique_ptr<TVEVoduroAppForm> w(startEditor(path, m_editor));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTRY_VERIFY(!w->waitsForFirstPaint());
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier %1").arg(path)});
         QVERIFY(!QFile::exists(m_editor + "VEVoduro.ini"));
         QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
