@@ -3,7 +3,8 @@
 //   name  command-ms  baseline-ms  time-ratio  command-peak-kB  baseline-peak-kB
 // With --probe the programs report their own figures on standard output: "paint NS" (the
 // CLOCK_MONOTONIC time of their first painted window) and "rss KB"; the time is then from the
-// start of the process to that paint, and the memory the resident size they report.
+// start of the process (or from "start NS", when the probe starts the program itself) to that
+// paint, and the memory the resident size they report.
 // --prep CMD runs before every run of the command, untimed (to restore a file an edit changed).
 
 #include <QCoreApplication>
@@ -83,14 +84,18 @@ Run run(const QStringList &command, bool probe)
     r.peakKb = usage.ru_maxrss;
     if (probe) {
         long long paint = 0;
+        long long started = start;
         long rss = 0;
         for (const QString &line : QString::fromStdString(text).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("paint ")))
+            // A probe that starts the program itself says when it did, so its own start is not counted.
+            if (line.startsWith(QLatin1String("start ")))
+                started = line.mid(6).toLongLong();
+            else if (line.startsWith(QLatin1String("paint ")))
                 paint = line.mid(6).toLongLong();
             else if (line.startsWith(QLatin1String("rss ")))
                 rss = line.mid(4).toLong();
         }
-        r.ms = double(paint - start) / 1e6;
+        r.ms = double(paint - started) / 1e6;
         r.peakKb = rss;
     }
     return r;

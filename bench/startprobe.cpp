@@ -1,7 +1,8 @@
 // Starts the editor as its main() does (or, as the baseline, a window of one label) and reports
 // on standard output the CLOCK_MONOTONIC time at which its first paint was done ("paint NS"),
 // then its resident memory two seconds later ("rss KB"), and quits.
-//   vazavod-startprobe editor [CAMPAIGN]   |   vazavod-startprobe label
+//   vazavod-startprobe editor [CAMPAIGN]   |   vazavod-startprobe label [--stay]
+// --stay: the label stays until it is ended, for vazavod-damageprobe, which measures it from outside.
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
@@ -30,12 +31,14 @@ long residentKb()
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(QWidget *window) : m_window(window) { }
+    FirstPaint(QWidget *window, bool stay) : m_window(window), m_stay(stay) { }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (!m_seen && watched == m_window && event->type() == QEvent::Paint) {
             m_seen = true;
+            if (m_stay)
+                return false;
             // After the whole paint, children included, has been flushed to the screen.
             QTimer::singleShot(0, [] {
                 timespec t{};
@@ -54,6 +57,7 @@ public:
 
 private:
     QWidget *m_window;
+    bool m_stay;
     bool m_seen = false;
 };
 
@@ -73,7 +77,7 @@ int main(int argc, char **argv)
         vz::ui::prepareApplication(app);
         window = vz::ui::startEditor(args.value(1));
     }
-    FirstPaint probe(window);
+    FirstPaint probe(window, args.value(1) == QLatin1String("--stay"));
     app.installEventFilter(&probe);
     return app.exec();
 }

@@ -43,11 +43,14 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <new>
+#include <tuple>
+#include <utility>
 
 namespace vz::ui {
 
@@ -154,6 +157,11 @@ void TVEVoduroAppForm::OpenItemClick()
 
 void TVEVoduroAppForm::openCampaign(const QString &path)
 {
+    // An open asked for before the first paint replaces the campaign of the command line.
+    if (!m_openAfterPaint.isEmpty()) {
+        m_openAfterPaint.clear();
+        setEnabled(true);
+    }
     guarded(this, [&] {
         const QFileInfo info(path);
         const QString file = info.absoluteFilePath();
@@ -163,16 +171,28 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
         // A settings file the editor cannot read (too large, not a file) would lose its content at
         // the first write: it is left alone, and the campaign opens all the same.
         QString unreadSettings;
+        IniSnapshot stored;
         try {
-            m_settings.read();
+            stored = m_settings.read();
         } catch (const Error &e) {
             unreadSettings = e.message();
         }
         if (unreadSettings.isEmpty()) {
-            makeSettingsFolder(m_folders.settings);
-            m_settings.writeString(Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath()));
-            m_settings.writeString(QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName());
-            m_settings.writeString(Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file));
+            // Each write replaces and syncs the file: the campaign opened at every start (the last
+            // one, again) writes nothing, and the window paints that much sooner.
+            const std::tuple<QString, QString, QString> values[] = {
+                {Directories, QStringLiteral("Campaigns"), withSeparator(info.absolutePath())},
+                {QStringLiteral("Last Files"), QStringLiteral("Campaign"), info.fileName()},
+                {Directories, QStringLiteral("RA3D"), gameFolderFromCampaign(file)},
+            };
+            bool folderMade = false;
+            for (const auto &[section, key, value] : values) {
+                if (stored.readString(section, key) == value)
+                    continue;
+                if (!std::exchange(folderMade, true))
+                    makeSettingsFolder(m_folders.settings);
+                m_settings.writeString(section, key, value);
+            }
             m_gameFolder = gameFolderFromSettings(m_folders.settings);
         } else {
             m_gameFolder = usableGameFolder(gameFolderFromCampaign(file));
@@ -188,6 +208,28 @@ void TVEVoduroAppForm::openCampaign(const QString &path)
                                     + tr("\n\nLa campagne est ouverte, mais les réglages ne sont pas "
                                          "enregistrés : ni ce dossier de campagne, ni le dossier du jeu, ni "
                                          "les campagnes récentes."));
+    });
+}
+
+void TVEVoduroAppForm::openCampaignAfterFirstPaint(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_openAfterPaint = path;
+    setEnabled(false);
+    update();
+}
+
+void TVEVoduroAppForm::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_openAfterPaint.isEmpty() || m_openQueued)
+        return;
+    m_openQueued = true;
+    // Queued: the paint reaches the screen first. A window closed before is deleted with the call.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_openAfterPaint.isEmpty())
+            openCampaign(QString(m_openAfterPaint)); // a copy: the open clears the member
     });
 }
 
@@ -637,6 +679,10 @@ void TVEVoduroAppForm::tellDone(const QString &what)
 
 bool TVEVoduroAppForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // A disabled window (its campaign not yet open) opens no dialog: events sent to a disabled
+    // control still pass its filters.
+    if (!isEnabled())
+        return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);

@@ -28,6 +28,7 @@ class QMenu;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QPaintEvent;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
@@ -74,6 +75,12 @@ public:
     // The open command after its dialog: reads the campaign, and only once it could be read records
     // the folders and shows it with its player's pilot.
     void openCampaign(const QString &path);
+    // The campaign of the command line: opened as openCampaign() does right after the window's
+    // first paint, so that the window shows at once. Until then the window is disabled: nothing
+    // can be edited, opened or dropped on it before it shows that campaign.
+    void openCampaignAfterFirstPaint(const QString &path);
+    // A campaign waits for the first paint to be opened.
+    bool waitsForFirstPaint() const { return !m_openAfterPaint.isEmpty(); }
 
     const QString &gameFolder() const { return m_gameFolder; }
     const QVector<RosterEntry> &roster() const { return m_roster; }
@@ -121,6 +128,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // A campaign file dropped on the window opens it; anything else is refused before the drop.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -188,6 +196,8 @@ private:
     EditorTables m_tables;
     QString m_tablesFolder; // where m_tables and the status table are read from
     QString m_campaignPath;
+    QString m_openAfterPaint;
+    bool m_openQueued = false;
     QVector<RosterEntry> m_roster;
     std::optional<PilotSheet> m_sheet;
     edit::FileStamp m_stamp;

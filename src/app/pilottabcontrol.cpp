@@ -16,8 +16,20 @@ constexpr int TabPadding = 14;
 } // namespace
 
 PilotTabControl::PilotTabControl(QWidget *parent)
-    : QWidget(parent), m_group(new QButtonGroup(this)), m_page(new QWidget), m_pageArea(new QScrollArea(this))
+    : QWidget(parent),
+      m_group(new QButtonGroup(this)),
+      m_strip(new QWidget(this)),
+      m_page(new QWidget),
+      m_pageArea(new QScrollArea(this))
 {
+    // The chosen tab stands out like the front tab of a card index. The sheet is parsed once for
+    // all the tabs rather than once per tab, on a strip that holds only them: the pilot sheet below
+    // keeps the plain style.
+    m_strip->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-bottom: none; border-top-left-radius: 4px;"
+                       " border-top-right-radius: 4px; background: #e4e4e4; padding: 2px 6px; }"
+                       "QToolButton:checked { background: #fdfdf8; font-weight: bold; }"
+                       "QToolButton:hover:!checked { background: #f0f0f0; }"));
     m_group->setExclusive(true);
     m_page->setObjectName(QStringLiteral("PilotSheetPage"));
     m_pageArea->setObjectName(QStringLiteral("PilotSheetArea"));
@@ -33,26 +45,23 @@ PilotTabControl::PilotTabControl(QWidget *parent)
 
 void PilotTabControl::setTabs(const QStringList &captions)
 {
-    qDeleteAll(m_buttons);
-    m_buttons.clear();
+    // The tabs of the same roster read again (after each edit) are kept, only their names change.
+    while (m_buttons.size() > captions.size())
+        delete m_buttons.takeLast();
     m_captions = captions;
     for (int i = 0; i < captions.size(); ++i) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("PilotTab%1").arg(i));
+        if (i == m_buttons.size()) {
+            auto *button = new QToolButton(m_strip);
+            button->setObjectName(QStringLiteral("PilotTab%1").arg(i));
+            button->setCheckable(true);
+            button->setAutoRaise(false);
+            button->setFocusPolicy(Qt::TabFocus);
+            m_group->addButton(button, i);
+            m_buttons.append(button);
+            button->show();
+        }
         // A '&' in a name must not become an access key.
-        button->setText(QString(captions.at(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
-        button->setCheckable(true);
-        button->setAutoRaise(false);
-        button->setFocusPolicy(Qt::TabFocus);
-        // The chosen tab stands out like the front tab of a card index.
-        button->setStyleSheet(
-            QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-bottom: none; border-top-left-radius: 4px;"
-                           " border-top-right-radius: 4px; background: #e4e4e4; padding: 2px 6px; }"
-                           "QToolButton:checked { background: #fdfdf8; font-weight: bold; }"
-                           "QToolButton:hover:!checked { background: #f0f0f0; }"));
-        m_group->addButton(button, i);
-        m_buttons.append(button);
-        button->show();
+        m_buttons.at(i)->setText(QString(captions.at(i)).replace(QLatin1Char('&'), QLatin1String("&&")));
     }
     m_current = -1;
     setCurrentIndex(captions.isEmpty() ? -1 : 0);
@@ -98,6 +107,7 @@ void PilotTabControl::layoutTabs()
         x += w;
     }
     m_stripHeight = m_buttons.isEmpty() ? 0 : y + TabHeight;
+    m_strip->setGeometry(0, 0, width(), m_stripHeight);
     m_pageArea->setGeometry(2, m_stripHeight + 2, width() - 4, height() - m_stripHeight - 4);
     update();
 }

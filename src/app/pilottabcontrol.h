@@ -47,6 +47,7 @@ private:
     QStringList m_captions;
     QList<QAbstractButton *> m_buttons;
     QButtonGroup *m_group;
+    QWidget *m_strip; // holds the tabs
     QWidget *m_page;
     QScrollArea *m_pageArea;
     int m_current = -1;

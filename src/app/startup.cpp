@@ -142,8 +142,7 @@ TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFold
     auto *window = new TVEVoduroAppForm(editorFolder);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    if (!campaign.isEmpty())
-        window->openCampaign(campaign);
+    window->openCampaignAfterFirstPaint(campaign);
     return window;
 }
 

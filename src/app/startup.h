@@ -35,7 +35,8 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // The language --lang asks for, so that the help is given in it; nothing for none or a bad one.
 std::optional<Language> languageAsked(const QStringList &arguments);
 
-// The windows in their fixed order; a campaign path opens that campaign as the open command does.
+// The windows in their fixed order; a campaign path opens that campaign as the open command does,
+// right after the main window's first paint (TVEVoduroAppForm::openCampaignAfterFirstPaint).
 // editorFolder: empty means the executable's folder. The windows speak the language given, or
 // else the one stored in the settings file.
 TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFolder = QString(),

@@ -137,6 +137,9 @@ int main(int argc, char **argv)
     vz::ui::prepareApplication(app);
     vz::ui::TVEVoduroAppForm *window = vz::ui::startEditor(args[1], QString(), language);
     const QString out = args[2] + QLatin1Char('/');
+    // The campaign opens after the window's first paint.
+    while (window->waitsForFirstPaint())
+        app.processEvents(QEventLoop::WaitForMoreEvents);
     app.processEvents();
     bool ok = window->grab().save(out + QStringLiteral("main-window.png"));
 

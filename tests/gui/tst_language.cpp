@@ -548,6 +548,7 @@ private slots:
         QVERIFY(!line.exits);
         std::unique_ptr<TVEVoduroAppForm> w(startEditor(line.campaign, m_editor, line.language));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTRY_VERIFY(!w->waitsForFirstPaint());
         QCOMPARE(find<QMenu>(w.get(), "FileMenu")->title(), fileMenu);
         QCOMPARE(find<QAbstractButton>(w.get(), "StatusChangeButton")->text(), statusButton);
         // The option is for this run: the stored choice stays.

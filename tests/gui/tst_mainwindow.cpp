@@ -15,8 +15,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,38 @@ private slots:
         m_seams.campaignAnswers.clear();
         w->OpenItemClick();
         QCOMPARE(m_seams.startFolders.last(), m_game + "SAVES/");
+    }
+
+    // The settings file is replaced and synced only for a value that changes: not at each start
+    // on the last campaign again.
+    void reopenWritesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("the same campaign") << "JEU/SAVES/campgn01.dat" << false;
+        QTest::newRow("a campaign of another folder") << "AUTRE/SAVES/campgn01.dat" << true;
+    }
+
+    void reopenWritesOnlyWhatChanged()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, rewritten);
+        const QString path = test::writeFile(m_dir, second, m_built.bytes);
+        const QString settings = m_editor + "VEVoduro.ini";
+        newWindow()->openCampaign(m_campaign);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        auto w = newWindow();
+        w->openCampaign(path);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(w->campaignPath(), path);
+        QCOMPARE(QFileInfo(settings).lastModified() != old, rewritten);
+        QCOMPARE(IniFile(settings).readString("Directories", "Campaigns"), QFileInfo(path).absolutePath() + "/");
     }
 
     void squadronPanelAndPlayerSheet()
@@ -498,6 +532,40 @@ private slots:
 
     // A file named on the command line that is not a readable campaign file: the error box, and
     // the settings file is not touched.
+    // The campaign of the command line opens once the window has painted; until then nothing can
+    // be edited, and an open asked for meanwhile wins over it.
+    void commandLineCampaignAfterFirstPaint_data()
+    {
+        QTest::addColumn<bool>("openMeanwhile");
+        QTest::newRow("opened after the first paint") << false;
+        QTest::newRow("another open before it") << true;
+    }
+
+    void commandLineCampaignAfterFirstPaint()
+    {
+        QFETCH(bool, openMeanwhile);
+        const QString other = test::writeFile(m_dir, "AUTRE/SAVES/campgn02.dat", m_built.bytes);
+        m_seams.errors.clear();
+        m_seams.shownDialogs.clear();
+        std::unique_ptr<TVEVoduroAppForm> w(startEditor(m_campaign, m_editor));
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(w->waitsForFirstPaint());
+        QVERIFY(!w->isEnabled());
+        QCOMPARE(w->campaignPath(), QString());
+        QTest::mouseClick(find<QLineEdit>(w.get(), "LastNameEdit"), Qt::LeftButton);
+        QTest::keyClick(find<QLineEdit>(w.get(), "ScoreEdit"), Qt::Key_F2);
+        QCOMPARE(m_seams.shownDialogs, QStringList());
+        if (openMeanwhile)
+            w->openCampaign(other);
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTRY_VERIFY(!w->waitsForFirstPaint());
+        QCoreApplication::processEvents();
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->campaignPath(), openMeanwhile ? other : m_campaign);
+        QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(w->campaignPath()));
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+    }
+
     // clang-format off
     void badCampaignArgument_data()
     {
@@ -524,6 +592,7 @@ private slots:
         m_seams.errors.clear();
         std::unique_ptr<TVEVoduroAppForm> w(startEditor(path, m_editor));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTRY_VERIFY(!w->waitsForFirstPaint());
         QCOMPARE(m_seams.errors, QStringList{QStringLiteral("Ne peut ouvrir le fichier %1").arg(path)});
         QVERIFY(!QFile::exists(m_editor + "VEVoduro.ini"));
         QCOMPARE(caption(w.get(), "CampaignFileLabel"), QStringLiteral("Fichier de campagne"));
