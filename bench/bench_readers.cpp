@@ -245,8 +245,15 @@ void restore(benchmark::State &state, const QString &source)
     const QString copy = source + QStringLiteral(".restore");
     QFile::remove(copy);
     QFile::copy(source, copy);
-    for (auto _ : state)
-        vz::backups::restoreBackup(copy, source);
+    for (auto _ : state) {
+        try {
+            vz::backups::restoreBackup(copy, source);
+        } catch (const vz::Error &) {
+            // A shape without squadron records is no backup a restore accepts.
+            state.SkipWithError("refused: this shape does not read as a campaign");
+            break;
+        }
+    }
     QFile::remove(copy);
     state.SetBytesProcessed(state.iterations() * QFileInfo(source).size());
 }
