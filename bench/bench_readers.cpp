@@ -4,12 +4,16 @@
 
 #include "benchdata.h"
 
+#include "campaign/backups.h"
+#include "campaign/bytes.h"
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
 #include "campaign/filelist.h"
 #include "campaign/inifile.h"
+#include "campaign/layout.h"
+#include "campaign/pilotsheet.h"
 #include "campaign/regionalformat.h"
 #include "campaign/squadronfile.h"
 #include "campaign/texttable.h"
@@ -19,12 +23,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -204,6 +210,63 @@ void BM_EraseTrailer(benchmark::State &state)
     erase(state, files().trailer);
 }
 
+// The erase as the command line runs it, on a fresh copy (not timed) of the campaign: one read
+// finds the pilot and stamps its record, the erase writes from that same read under the lock.
+// With a store, the first edit of a run: its backup is made under the same lock.
+void stampedErase(benchmark::State &state, const QString &source, int tab, bool backUp)
+{
+    const QString copy = source + QStringLiteral(".erase");
+    QTemporaryDir store;
+    const vz::RegionalFormat format;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(copy);
+        QFile::copy(source, copy);
+        QDir(store.path()).removeRecursively();
+        vz::backups::forgetThisRun();
+        state.ResumeTiming();
+        std::optional<vz::backups::BackupOnWrite> backupFirst;
+        if (backUp)
+            backupFirst.emplace(copy, vz::backups::Store{store.path(), vz::backups::DefaultKept});
+        const vz::Bytes bytes = vz::readFileBytes(copy);
+        const vz::CampaignModel model = vz::buildCampaignModel(bytes, vz::TTextData(), format);
+        const qint64 offset = model.roster.at(tab).offset;
+        const auto [k, m] = vz::recordCounts(bytes, offset);
+        const vz::edit::ShownPilot pilot{offset, k, m, vz::edit::stampOf(bytes, offset, vz::layout::recordSize(k, m))};
+        vz::edit::eraseVictory(bytes, pilot, 0);
+    }
+    QFile::remove(copy);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(source).size());
+}
+
+// A backup put back over the campaign it was made of (no backup of the campaign first).
+void restore(benchmark::State &state, const QString &source)
+{
+    const QString copy = source + QStringLiteral(".restore");
+    QFile::remove(copy);
+    QFile::copy(source, copy);
+    for (auto _ : state) {
+        try {
+            vz::backups::restoreBackup(copy, source);
+        } catch (const vz::Error &) {
+            // A shape without squadron records is no backup a restore accepts.
+            state.SkipWithError("refused: this shape does not read as a campaign");
+            break;
+        }
+    }
+    QFile::remove(copy);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(source).size());
+}
+
+void BM_FirstEditBackupSmall(benchmark::State &state)
+{
+    stampedErase(state, files().small, files().eraseTab, true);
+}
+void BM_RestoreSmall(benchmark::State &state)
+{
+    restore(state, files().small);
+}
+
 } // namespace
 
 BENCHMARK(BM_ShowSmall)->Unit(benchmark::kMicrosecond);
@@ -223,6 +286,8 @@ BENCHMARK(BM_FileListBig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EraseSmall)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EraseGap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EraseTrailer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstEditBackupSmall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RestoreSmall)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -249,6 +314,40 @@ int main(int argc, char **argv)
             }
             state.SkipWithError("no such shape");
         })->Unit(benchmark::kMillisecond);
+    }
+    // The write paths on every shape: the erase as the command line runs it, the first edit with
+    // its backup, the restore.
+    const auto shapeNamed = [](const char *name) -> const vz::bench::Shape * {
+        for (const vz::bench::Shape &shape : files().shapes) {
+            if (shape.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return &shape;
+        }
+        return nullptr;
+    };
+    for (const char *name : {"Gap", "Trailer", "ManyPilots", "ManyVictories", "NearMiss", "Markerless", "FarNames",
+                             "ManyMedals", "FullSheets"}) {
+        const auto onShape = [name, shapeNamed](auto run) {
+            return [name, shapeNamed, run](benchmark::State &state) {
+                const vz::bench::Shape *shape = shapeNamed(name);
+                if (!shape || shape->eraseTab < 0)
+                    return state.SkipWithError("no such shape, or no victory to erase");
+                run(state, *shape);
+            };
+        };
+        benchmark::RegisterBenchmark((std::string("BM_EraseStamped") + name).c_str(),
+                                     onShape([](benchmark::State &state, const vz::bench::Shape &shape) {
+                                         stampedErase(state, shape.path, shape.eraseTab, false);
+                                     }))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_EraseFirstEditBackup") + name).c_str(),
+                                     onShape([](benchmark::State &state, const vz::bench::Shape &shape) {
+                                         stampedErase(state, shape.path, shape.eraseTab, true);
+                                     }))
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (std::string("BM_Restore") + name).c_str(),
+            onShape([](benchmark::State &state, const vz::bench::Shape &shape) { restore(state, shape.path); }))
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

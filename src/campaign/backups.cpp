@@ -109,21 +109,28 @@ QVector<Found> countedBackups(const QString &realCampaign, const QString &folder
     return counted;
 }
 
-// Why bytes do not read as a campaign: too short for the header and the player's record, a
-// player's record that cannot be read whole, or no squadron records (no record marker). Empty for
-// a campaign, damaged further on or not.
+QString noSquadronRecords(const Bytes &bytes)
+{
+    return coreText(QT_TRANSLATE_NOOP("vz::Core",
+                                      "Les fiches des pilotes de l'escadrille sont introuvables : %1 ne se lit pas "
+                                      "comme une campagne."))
+        .arg(bytes.path());
+}
+
+// Why a campaign's model does not make it a campaign: a player's record that cannot be read whole,
+// or no squadron records (no record marker). Empty for a campaign, damaged further on or not.
+QString problemOf(const Bytes &bytes, const CampaignModel &model)
+{
+    recordCounts(bytes, layout::PlayerPilot);
+    return model.pilotCountOffset < 0 ? noSquadronRecords(bytes) : QString();
+}
+
+// Why bytes do not read as a campaign: too short for the header and the player's record, or the
+// problems of problemOf.
 QString campaignProblem(const Bytes &bytes)
 {
     try {
-        const CampaignModel model = buildCampaignModel(bytes, TTextData(), RegionalFormat());
-        recordCounts(bytes, layout::PlayerPilot);
-        if (model.pilotCountOffset < 0)
-            return coreText(QT_TRANSLATE_NOOP(
-                                "vz::Core",
-                                "Les fiches des pilotes de l'escadrille sont introuvables : %1 ne se lit pas comme "
-                                "une campagne."))
-                .arg(bytes.path());
-        return {};
+        return problemOf(bytes, buildCampaignModel(bytes, TTextData(), RegionalFormat()));
     } catch (const Error &e) {
         return e.message();
     } catch (const std::bad_alloc &) {
@@ -275,9 +282,13 @@ void prune(const QString &realCampaign, const QString &folder, int kept, const Q
 {
     removeLeftovers(folder);
     kept = std::max(kept, 1);
+    const QVector<Found> counted = countedBackups(realCampaign, folder, now);
+    // Within the count, none goes whatever it holds: no backup is read (each is a campaign's size).
+    if (counted.size() <= kept)
+        return;
     int goodKept = 0;
     int allKept = 0;
-    for (const Found &found : countedBackups(realCampaign, folder, now)) {
+    for (const Found &found : counted) {
         const bool good = readsAsCampaign(found.path);
         if (!spare.contains(found.path) && (good ? goodKept >= kept : allKept >= kept)) {
             QFile::remove(found.path); // one that cannot be removed stays: nothing is lost
@@ -371,15 +382,16 @@ struct Facts
     QVector<PilotFacts> pilots; // the player's pilot first
 };
 
+// One roster discovery: a campaign's model tells both whether it is one and what it holds.
 Facts factsOf(const Bytes &bytes)
 {
     Facts facts;
-    facts.problem = campaignProblem(bytes);
-    if (!facts.problem.isEmpty())
-        return facts;
     try {
         const RegionalFormat format;
         const CampaignModel model = buildCampaignModel(bytes, TTextData(), format);
+        facts.problem = problemOf(bytes, model);
+        if (!facts.problem.isEmpty())
+            return facts;
         facts.squadron = model.squadron.name;
         facts.date = model.squadron.currentDate.shown;
         for (const RosterEntry &entry : model.roster) {

@@ -1,6 +1,7 @@
 #include "campaign/campaignwriter.h"
 
 #include "campaign/bytes.h"
+#include "campaign/contenthash.h"
 #include "campaign/error.h"
 #include "campaign/filecopy.h"
 #include "campaign/gamedate.h"
@@ -47,23 +48,26 @@ ChangedOnDisk changedOnDisk(const QString &path)
             .arg(path));
 }
 
-void checkStamp(const Bytes &bytes, const FileStamp &stamp)
+// Whether the record is compared too: the erase compares it as it copies it, under the lock.
+enum class Record { Compared, Left };
+
+void checkStamp(const Bytes &bytes, const FileStamp &stamp, Record record = Record::Compared)
 {
     if (stamp.isEmpty())
         return;
     const bool same = bytes.size() == stamp.size && bytes.modified() == stamp.modified
-        && (stamp.recordOffset < 0
-            || (bytes.has(stamp.recordOffset, stamp.record.size())
-                && bytes.rawAt(stamp.recordOffset, stamp.record.size()) == stamp.record));
+        && (record == Record::Left || stamp.recordOffset < 0
+            || (bytes.has(stamp.recordOffset, stamp.recordLength)
+                && hashOf(bytes, stamp.recordOffset, stamp.recordLength) == stamp.recordHash));
     if (!same)
         throw changedOnDisk(bytes.path());
 }
 
 // Refuses when the file is not the one the window read, or when the record no longer holds the
 // counts the sheet showed (every offset after the names follows from them).
-void checkRecord(const Bytes &bytes, const ShownPilot &pilot)
+void checkRecord(const Bytes &bytes, const ShownPilot &pilot, Record record = Record::Compared)
 {
-    checkStamp(bytes, pilot.stamp);
+    checkStamp(bytes, pilot.stamp, record);
     const auto [k, m] = recordCounts(bytes, pilot.offset);
     if (k != pilot.victories || m != pilot.medals)
         throw Error(coreText(QT_TRANSLATE_NOOP(
@@ -169,7 +173,8 @@ FileStamp stampOf(const Bytes &bytes, qint64 recordOffset, qint64 recordLength)
     stamp.modified = bytes.modified();
     if (recordOffset >= 0 && bytes.has(recordOffset, recordLength)) {
         stamp.recordOffset = recordOffset;
-        stamp.record = bytes.rawAt(recordOffset, recordLength);
+        stamp.recordLength = recordLength;
+        stamp.recordHash = hashOf(bytes, recordOffset, recordLength);
     }
     return stamp;
 }
@@ -280,10 +285,15 @@ WrittenEdit eraseVictory(const QString &path, const ShownPilot &pilot, int victo
 WrittenEdit eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victory, bool splitLinks)
 {
     checkVictory(pilot, victory);
-    checkRecord(bytes, pilot);
-    const QString &path = bytes.path();
     const qint64 recordLength = L::recordSize(pilot.victories, pilot.medals);
-    const QByteArray record = bytes.rawAt(pilot.offset, recordLength);
+    const qint64 recordEnd = pilot.offset + recordLength;
+    const FileStamp &stamp = pilot.stamp;
+    const bool stampedRecord =
+        !stamp.isEmpty() && stamp.recordOffset == pilot.offset && stamp.recordLength == recordLength;
+    // The pilot's record is compared once, under the lock, as it is copied.
+    checkRecord(bytes, pilot, stampedRecord ? Record::Left : Record::Compared);
+    const QString &path = bytes.path();
+    const quint64 shownRecord = stampedRecord ? stamp.recordHash : hashOf(bytes, pilot.offset, recordLength);
     const qint64 countAt = pilot.offset + L::VictoryCount;
     const qint64 cut = L::victoryOffset(pilot.offset, victory);
     ReplaceOptions options;
@@ -299,18 +309,24 @@ WrittenEdit eraseVictory(const Bytes &bytes, const ShownPilot &pilot, int victor
     writeFileAtomically(
         path,
         [&](QFileDevice &out, const Bytes &now) {
-            // Should the game save the campaign meanwhile, its save is kept and nothing is written.
             if (now.size() != bytes.size() || now.modified() != bytes.modified()
-                || now.rawAt(pilot.offset, recordLength) != record)
+                || !now.has(pilot.offset, recordLength))
                 throw changedOnDisk(path);
             written.before = now.rawAt(countAt, cut + L::EntrySize - countAt);
-            written.after = int32Bytes(pilot.victories - 1) + now.rawAt(countAt + 4, cut - countAt - 4);
+            written.after = int32Bytes(pilot.victories - 1) + written.before.mid(4, cut - countAt - 4);
             written.sizeAfter = now.size() - L::EntrySize;
+            // The record is read once: digested on its way into the new file.
+            ContentHash record;
             FileCopy copy(now, out);
-            copy.range(0, countAt);
-            copy.bytes(int32Bytes(pilot.victories - 1));
-            copy.range(countAt + 4, cut);
-            copy.range(cut + L::EntrySize, now.size());
+            copy.range(0, pilot.offset);
+            copy.range(pilot.offset, countAt, &record);
+            record.add(written.before);
+            copy.bytes(written.after);
+            copy.range(cut + L::EntrySize, recordEnd, &record);
+            // Should the game save the campaign meanwhile, its save is kept and nothing is written.
+            if (record.result() != shownRecord)
+                throw changedOnDisk(path);
+            copy.range(recordEnd, now.size());
         },
         options);
     return written;

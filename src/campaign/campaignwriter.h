@@ -12,15 +12,17 @@
 
 namespace vz::edit {
 
-// The campaign file as the window last read it: its size, its modification time and the bytes
-// of the record shown. A write that finds anything else writes nothing (the game may have saved
-// the campaign meanwhile). An empty stamp checks nothing (the command line reads just before).
+// The campaign file as the window last read it: its size, its modification time and the record
+// shown, by its place, its length and a digest of its bytes (a record can be the whole file: it is
+// never held). A write that finds anything else writes nothing (the game may have saved the
+// campaign meanwhile). An empty stamp checks nothing (the command line reads just before).
 struct FileStamp
 {
     qint64 size = -1;
     QDateTime modified;
     qint64 recordOffset = -1;
-    QByteArray record;
+    qint64 recordLength = 0;
+    quint64 recordHash = 0;
     bool isEmpty() const { return size < 0; }
 };
 FileStamp stampOf(const Bytes &bytes, qint64 recordOffset = -1, qint64 recordLength = 0);

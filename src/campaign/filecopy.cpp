@@ -16,10 +16,15 @@ FileCopy::FileCopy(const Bytes &from, QFileDevice &to, const QString &target)
 {
 }
 
-void FileCopy::range(qint64 begin, qint64 end)
+void FileCopy::range(qint64 begin, qint64 end, ContentHash *digest)
 {
     qint64 in = begin;
-    while (m_in != platform::NoFile && m_out != platform::NoFile && in < end) {
+    // The system copies fast only where the blocks of both files line up; a range shifted inside a
+    // block (what follows a cut entry) goes page by page, slower than our buffer, and its flush is
+    // slower too.
+    constexpr qint64 Block = 4096;
+    const bool linedUp = (begin - m_written) % Block == 0;
+    while (!digest && linedUp && m_in != platform::NoFile && m_out != platform::NoFile && in < end) {
         bool unsupported = false;
         const qint64 n = platform::copyRange(m_in, in, m_out, m_written, end - in, &unsupported);
         if (n < 0 && in == begin && unsupported)
@@ -35,6 +40,8 @@ void FileCopy::range(qint64 begin, qint64 end)
         const QByteArrayView view = m_from.viewAt(in, length);
         if (view.size() != length) // the file was cut short under us
             throw Error(msg::cannotOpen(m_from.path()));
+        if (digest)
+            digest->add(view);
         bytes(view);
     }
 }

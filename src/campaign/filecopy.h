@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/bytes.h"
+#include "campaign/contenthash.h"
 #include "campaign/platform.h"
 
 #include <QByteArrayView>
@@ -18,7 +19,8 @@ public:
     FileCopy(const Bytes &from, QFileDevice &to, const QString &target = {});
 
     // Copies [begin, end) of the open file; "Ne peut ouvrir le fichier" when it was cut short.
-    void range(qint64 begin, qint64 end);
+    // With digest, the bytes copied are added to it on their way (through the buffer).
+    void range(qint64 begin, qint64 end, ContentHash *digest = nullptr);
     void bytes(QByteArrayView data);
 
 private:

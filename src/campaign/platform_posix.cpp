@@ -132,7 +132,9 @@ qint64 copyRange(FileHandle in, qint64 inOffset, FileHandle out, qint64 outOffse
 
 bool flushToDisk(FileHandle file)
 {
-    return ::fsync(file) == 0;
+    // The data and what reads it back (size, blocks), not the times: the rename that follows is
+    // what must not outrun the content, and the folder's own sync makes the rename last.
+    return ::fdatasync(file) == 0;
 }
 
 void flushFolder(const QString &folder)

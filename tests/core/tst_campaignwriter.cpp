@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace vz;
@@ -368,6 +369,82 @@ private slots:
             QFAIL("no error");
         } catch (const ChangedOnDisk &) {
         }
+    }
+
+    // The game rewrote the record in place, within the same millisecond: same size, same time,
+    // same counts. Only the record's bytes tell, wherever the change lies.
+    // clang-format off
+    void recordChangedInPlace_data()
+    {
+        QTest::addColumn<int>("victories");
+        QTest::addColumn<qint64>("at"); // in the record
+        QTest::addColumn<QString>("write");
+        QTest::newRow("erase, a name") << 3 << qint64(20) << "erase";
+        QTest::newRow("erase, the erased entry") << 3 << qint64(139 + 4) << "erase";
+        QTest::newRow("erase, a victory after the cut") << 3 << qint64(139 + 16 + 8) << "erase";
+        QTest::newRow("erase, the record's last byte") << 3 << qint64(172 + 16 * 5 - 1) << "erase";
+        QTest::newRow("erase, past the first megabyte") << 70000 << qint64(1100000) << "erase";
+        QTest::newRow("score, a victory") << 3 << qint64(139 + 16 + 8) << "score";
+        QTest::newRow("score, past the first megabyte") << 70000 << qint64(1100000) << "score";
+        QTest::newRow("probable, a medal") << 3 << qint64(139 + 16 * 3 + 4 + 8) << "probable";
+    }
+    // clang-format on
+
+    void recordChangedInPlace()
+    {
+        QFETCH(int, victories);
+        QFETCH(qint64, at);
+        QFETCH(QString, write);
+        const QString path = fileOf(withCounts(victories, 2));
+        const QDateTime modified = readFileBytes(path).modified();
+        ShownPilot shown = pilotInFile(path, 3208);
+        shown.stamp = stampOf(readFileBytes(path), 3208, 172 + 16 * (victories + 2));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(3208 + at));
+            const char was = file.peek(1).at(0);
+            QVERIFY(file.putChar(char(was ^ 0x40)));
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(pilotInFile(path, 3208).victories, victories);
+        const Bytes changed = readFileBytes(path);
+        QCOMPARE(changed.modified(), modified);
+        const QByteArray before = test::readFile(path);
+        const QString got = errorOf([&] {
+            if (write == QLatin1String("erase"))
+                eraseVictory(changed, shown, 0);
+            else if (write == QLatin1String("score"))
+                setScore(path, shown, QStringLiteral("100"));
+            else
+                makeVictoryProbable(path, shown, 1);
+        });
+        QVERIFY2(got.contains(QStringLiteral("a changé sur le disque depuis sa lecture")), qPrintable(got));
+        QCOMPARE(test::readFile(path), before);
+    }
+
+    // The same record untouched: the stamp lets every write through, the long record included.
+    void recordUnchangedPasses_data()
+    {
+        QTest::addColumn<int>("victories");
+        QTest::newRow("three victories") << 3;
+        QTest::newRow("a record past a megabyte") << 70000;
+    }
+
+    void recordUnchangedPasses()
+    {
+        QFETCH(int, victories);
+        const QString path = fileOf(withCounts(victories, 2));
+        ShownPilot shown = pilotInFile(path, 3208);
+        shown.stamp = stampOf(readFileBytes(path), 3208, 172 + 16 * (victories + 2));
+        const QByteArray before = test::readFile(path);
+        eraseVictory(readFileBytes(path), shown, 1);
+        const QByteArray after = test::readFile(path);
+        QCOMPARE(after.size(), before.size() - 16);
+        QCOMPARE(after.left(3208 + 135), before.left(3208 + 135));
+        QCOMPARE(after.mid(3208 + 139 + 16), before.mid(3208 + 139 + 32));
     }
 
     void missingFile()
