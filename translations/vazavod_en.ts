@@ -2,6 +2,46 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>vz::CareerCharts</name>
+    <message>
+        <source>janv.,févr.,mars,avr.,mai,juin,juil.,août,sept.,oct.,nov.,déc.</source>
+        <comment>short month names, comma separated</comment>
+        <translation>Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec</translation>
+    </message>
+    <message>
+        <source>Victoires homologuées de l&apos;escadrille par mois</source>
+        <translation>The squadron&apos;s confirmed victories per month</translation>
+    </message>
+    <message>
+        <source>Aucune victoire homologuée.</source>
+        <translation>No confirmed victory.</translation>
+    </message>
+    <message>
+        <source>Dates illisibles : %1 victoire(s) non comptée(s).</source>
+        <translation>Unreadable dates: %1 victory(ies) not counted.</translation>
+    </message>
+    <message>
+        <source>Victoires homologuées de %1</source>
+        <translation>Confirmed victories of %1</translation>
+    </message>
+    <message>
+        <source>probables : %1</source>
+        <translation>probable: %1</translation>
+    </message>
+    <message>
+        <source>dates illisibles : %1</source>
+        <translation>unreadable dates: %1</translation>
+    </message>
+    <message>
+        <source>Non comptées : %1.</source>
+        <translation>Not counted: %1.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 (victoire n° %3)</source>
+        <translation>%1: %2 (victory no. %3)</translation>
+    </message>
+</context>
+<context>
     <name>vz::Core</name>
     <message>
         <source>Ne peut ouvrir le fichier %1</source>
@@ -401,6 +441,13 @@
     <message>
         <source>Tous portraits</source>
         <translation>All portraits</translation>
+    </message>
+</context>
+<context>
+    <name>vz::ui::ScoreChart</name>
+    <message>
+        <source>Victoires homologuées du pilote choisi</source>
+        <translation>Confirmed victories of the chosen pilot</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,10 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         const qint64 at = L::victoryOffset(p, i);
         VictoryLine line;
         line.planeType = bytes.int32At(at + L::EntryTypeField);
-        line.text = entryDate(bytes, at);
+        line.month = bytes.int32At(at);
+        line.day = bytes.int32At(at + 4);
+        line.year = bytes.int32At(at + 8);
+        line.text = ReadGameDate(line.month, line.day, line.year);
         if (const auto name = tables::planeTypeName(line.planeType)) {
             line.text += *name;
         } else {

@@ -18,6 +18,10 @@ struct VictoryLine
     qint32 planeType = 0;
     bool planeTypeKnown = true; // false: the line holds the date alone
     QString text;               // date text, then the plane name
+    // The date triple as stored; a damaged entry may hold any numbers.
+    qint32 month = 0;
+    qint32 day = 0;
+    qint32 year = 0;
 };
 
 struct MedalLine
