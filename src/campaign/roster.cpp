@@ -1,5 +1,6 @@
 #include "campaign/roster.h"
 
+#include "campaign/career.h"
 #include "campaign/error.h"
 
 namespace vz {
@@ -32,7 +33,7 @@ SquadronRoster rosterOf(const CampaignView &view, const TTextData &statuses, con
         row.scoreShown = s.scoreShown;
         // Counted from the lines the sheet lists: a record past that bound is no real one.
         for (const VictoryLine &v : s.victories)
-            ++(v.planeType == ProbablePlaneType ? row.probable : row.confirmed);
+            ++(career::isConfirmed(v) ? row.confirmed : row.probable);
         row.medals = s.medalCount;
         row.flyingTime = s.flyingTime;
         row.flyingTimeShown = format.fixed(s.flyingTime, 2);

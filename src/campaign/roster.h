@@ -14,9 +14,6 @@
 
 namespace vz {
 
-// The plane type of a victory the game counts as probable, not confirmed.
-constexpr qint32 ProbablePlaneType = 43;
-
 // One pilot of the tabs, with what the squadron table shows of him.
 struct RosterRow
 {
