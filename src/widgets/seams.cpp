@@ -43,6 +43,18 @@ QString Seams::chooseCampaign(QWidget *parent, const QString &startFolder, const
     return dialog.selectedFiles().constFirst();
 }
 
+QString Seams::chooseSaveFile(QWidget *parent, const QString &suggested, const QString &filter)
+{
+    QFileDialog dialog(parent, QString(), suggested, filter);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 QString Seams::choosePicture(QFileDialog *dialog)
 {
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

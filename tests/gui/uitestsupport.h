@@ -29,6 +29,9 @@ public:
     QStringList campaignAnswers; // taken in turn; none left is a cancel
     QStringList startFolders;
 
+    QStringList saveAnswers; // taken in turn; none left is a cancel
+    QStringList suggestedSaves;
+
     QString picture; // the chooser's answer
     QString pictureStart;
     QStringList pictureFilters;
@@ -53,6 +56,11 @@ public:
     {
         startFolders << startFolder;
         return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
+    }
+    QString chooseSaveFile(QWidget *, const QString &suggested, const QString &) override
+    {
+        suggestedSaves << suggested;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
     QString choosePicture(QFileDialog *dialog) override
     {
