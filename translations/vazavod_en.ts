@@ -399,6 +399,22 @@
         <source>Portrait</source>
         <translation>Portrait</translation>
     </message>
+    <message>
+        <source>Allemand</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Britannique</source>
+        <translation>British</translation>
+    </message>
+    <message>
+        <source>Américain</source>
+        <translation>American</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::CommandLine</name>

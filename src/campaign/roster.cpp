@@ -74,6 +74,22 @@ QString foldedForSearch(const QString &text)
     return folded.toCaseFolded();
 }
 
+namespace {
+// The sheet's nationality names are French, as the CLI prints them; the table says them in the
+// language of the windows. Any other text (an unknown code) stays.
+QString shownNationality(const QString &name)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("vz::Core", "Allemand"), QT_TRANSLATE_NOOP("vz::Core", "Français"),
+        QT_TRANSLATE_NOOP("vz::Core", "Britannique"), QT_TRANSLATE_NOOP("vz::Core", "Américain")};
+    for (const char *french : names) {
+        if (name == QString::fromUtf8(french))
+            return coreText(french);
+    }
+    return name;
+}
+} // namespace
+
 RosterTableModel::RosterTableModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 void RosterTableModel::setRoster(SquadronRoster roster)
@@ -132,7 +148,7 @@ QString RosterTableModel::cellText(const RosterRow &row, int column)
     case FirstNameColumn:
         return row.firstName;
     case NationalityColumn:
-        return row.nationalityName;
+        return shownNationality(row.nationalityName);
     case ScoreColumn:
         return row.scoreShown;
     case ConfirmedColumn:
@@ -179,7 +195,7 @@ QVariant sortValue(const RosterRow &row, int column)
     case M::FirstNameColumn:
         return foldedForSearch(row.firstName);
     case M::NationalityColumn:
-        return foldedForSearch(row.nationalityName);
+        return foldedForSearch(M::cellText(row, column));
     case M::ScoreColumn:
         return double(row.score);
     case M::ConfirmedColumn:

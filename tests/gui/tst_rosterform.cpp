@@ -94,6 +94,8 @@ private slots:
         m_editor = m_dir.filePath("editor/");
         QDir().mkpath(m_editor + "Defaults");
         QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR), m_editor));
+        QDir().mkpath(m_editor + "en");
+        QVERIFY(test::copyEditorTables(QStringLiteral(VAZAVOD_DATA_DIR "/en"), m_editor + "en/"));
         QDir().mkpath(m_dir.filePath("JEU/Data/Shellpat"));
     }
     void cleanupTestCase() { setSeams(nullptr); }
@@ -219,10 +221,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("nationality");
         QTest::newRow("French") << int(Language::French) << QStringLiteral("Escadrille - campgn01.csv")
-                                << QStringLiteral("Grade;Nom;");
+                                << QStringLiteral("Grade;Nom;") << QStringLiteral("Sergent;Pilote19;Émile;Français;");
         QTest::newRow("English") << int(Language::English) << QStringLiteral("Squadron - campgn01.csv")
-                                 << QStringLiteral("Rank,Last name,");
+                                 << QStringLiteral("Rank,Last name,")
+                                 << QStringLiteral("Sergeant,Pilote19,Émile,French,");
     }
 
     void exportWritesTheRowsAsShown()
@@ -230,13 +234,15 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, suggested);
         QFETCH(QString, header);
-        setLanguage(Language(language));
+        QFETCH(QString, nationality);
+        // As the user switches: the main window reads the tables and the campaign again.
+        find<QAction>(m_window.get(), language == int(Language::English) ? "EnglishItem" : "FrenchItem")->trigger();
         table()->sortByColumn(RosterTableModel::LastNameColumn, Qt::DescendingOrder);
         find<QLineEdit>(form(), "RosterFilterEdit")->setText(QStringLiteral("pilote1"));
         const QString out = m_dir.filePath("export.csv");
         m_seams.saveAnswers = {out};
         QTest::mouseClick(find<QPushButton>(form(), "ExportCsvButton"), Qt::LeftButton);
-        setLanguage(Language::French);
+        find<QAction>(m_window.get(), "FrenchItem")->trigger();
         QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
         QCOMPARE(m_seams.suggestedSaves.size(), 1);
         QCOMPARE(QFileInfo(m_seams.suggestedSaves.first()).fileName(), suggested);
@@ -246,6 +252,7 @@ private slots:
         QCOMPARE(lines.size(), 12); // the headers, Pilote19 down to Pilote10, the empty end
         QVERIFY(lines.at(1).contains(QStringLiteral("Pilote19")));
         QVERIFY(lines.at(10).contains(QStringLiteral("Pilote10")));
+        QVERIFY2(lines.at(1).startsWith(nationality), qPrintable(lines.at(1)));
     }
 
     // The second tab charts the squadron and the pilot selected.
