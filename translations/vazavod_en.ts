@@ -21,10 +21,6 @@
         <translation>Unreadable dates: %1 victory(ies) not counted.</translation>
     </message>
     <message>
-        <source>Victoires homologuées de %1</source>
-        <translation>Confirmed victories of %1</translation>
-    </message>
-    <message>
         <source>probables : %1</source>
         <translation>probable: %1</translation>
     </message>
@@ -39,6 +35,10 @@
     <message>
         <source>%1 : %2 (victoire n° %3)</source>
         <translation>%1: %2 (victory no. %3)</translation>
+    </message>
+    <message>
+        <source>%1 : victoires homologuées</source>
+        <translation>%1: confirmed victories</translation>
     </message>
 </context>
 <context>
@@ -414,6 +414,125 @@
     <message>
         <source>Américain</source>
         <translation>American</translation>
+    </message>
+</context>
+<context>
+    <name>vz::ServiceRecord</name>
+    <message>
+        <source>Fiche de service.pdf</source>
+        <translation>Service record.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche de service - %1.pdf</source>
+        <translation>Service record - %1.pdf</translation>
+    </message>
+    <message>
+        <source>Fiche de service : %1</source>
+        <translation>Service record: %1</translation>
+    </message>
+    <message>
+        <source>Fiche de service</source>
+        <translation>Service record</translation>
+    </message>
+    <message>
+        <source>Nationalité : %1</source>
+        <translation>Nationality: %1</translation>
+    </message>
+    <message>
+        <source>Engagé le : %1</source>
+        <translation>Enlisted on: %1</translation>
+    </message>
+    <message>
+        <source>Temps de vol : %1 h</source>
+        <translation>Flying time: %1 h</translation>
+    </message>
+    <message>
+        <source>Score : %1 points</source>
+        <translation>Score: %1 points</translation>
+    </message>
+    <message>
+        <source>Statut : votre pilote</source>
+        <translation>Status: your pilot</translation>
+    </message>
+    <message>
+        <source>Statut : votre pilote, %1</source>
+        <translation>Status: your pilot, %1</translation>
+    </message>
+    <message>
+        <source>Statut : pilote de l&apos;escadrille</source>
+        <translation>Status: pilot of the squadron</translation>
+    </message>
+    <message>
+        <source>Escadrille</source>
+        <translation>Squadron</translation>
+    </message>
+    <message>
+        <source>Terrain : %1</source>
+        <translation>Airfield: %1</translation>
+    </message>
+    <message>
+        <source>Service : %1</source>
+        <translation>Service: %1</translation>
+    </message>
+    <message>
+        <source>Grade et promotions</source>
+        <translation>Rank and promotions</translation>
+    </message>
+    <message>
+        <source>Grade : %1</source>
+        <translation>Rank: %1</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>Victoires (%1)</source>
+        <translation>Victories (%1)</translation>
+    </message>
+    <message>
+        <source>Aucune victoire.</source>
+        <translation>No victory.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Appareil</source>
+        <translation>Aircraft</translation>
+    </message>
+    <message>
+        <source>Homologation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>type %1, hors de la liste</source>
+        <translation>type %1, not in the list</translation>
+    </message>
+    <message>
+        <source>Probable</source>
+        <translation>Probable</translation>
+    </message>
+    <message>
+        <source>Homologuée</source>
+        <translation>Confirmed</translation>
+    </message>
+    <message>
+        <source>… et %1 autres.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>Médailles (%1)</source>
+        <translation>Medals (%1)</translation>
+    </message>
+    <message>
+        <source>Aucune médaille.</source>
+        <translation>No medal.</translation>
+    </message>
+    <message>
+        <source>La fiche de service ne peut pas remplacer la campagne %1.</source>
+        <translation>The service record cannot replace the campaign %1.</translation>
     </message>
 </context>
 <context>
@@ -1112,6 +1231,10 @@ Erase the victory all the same? Only this name will get the changed file; the ot
         <source>Fichiers CSV (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>Exporter en CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::TScoreForm</name>
@@ -1693,6 +1816,22 @@ The campaign is open, but the settings are not recorded: neither this campaign&a
     <message>
         <source>Vue de l&apos;&amp;escadrille…</source>
         <translation>&amp;Squadron view…</translation>
+    </message>
+    <message>
+        <source>&amp;Fiche de service (PDF)…</source>
+        <translation>Service recor&amp;d (PDF)…</translation>
+    </message>
+    <message>
+        <source>Fiche de service (PDF)</source>
+        <translation>Service record (PDF)</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Fiche de service écrite : %1</source>
+        <translation>Service record written: %1</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
     m_campaignFileLabel->setText(QDir::toNativeSeparators(path));
     setWindowTitle(QFileInfo(path).fileName());
     m_backupsItem->setEnabled(true);
+    m_serviceRecordItem->setEnabled(true);
     const bool samePath = path == previousPath;
     if (!samePath)
         clearHistory(tr("Historique des modifications vidé : une autre campagne est ouverte"));

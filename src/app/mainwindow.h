@@ -95,6 +95,7 @@ public:
 public slots:
     void OpenItemClick();
     void SauvegardesItemClick();
+    void FichedeservicePDF1Click();
     void ExitItemClick();
     void About1Click();
     void PreferencesSpeedButton1Click();
@@ -228,7 +229,8 @@ private:
     QToolButton *m_exitBtn = nullptr;
     QToolButton *m_preferencesBtn = nullptr;
     QLabel *m_campaignFileLabel = nullptr;
-    QAction *m_backupsItem = nullptr; // no campaign, no backups
+    QAction *m_backupsItem = nullptr;       // no campaign, no backups
+    QAction *m_serviceRecordItem = nullptr; // no campaign, no pilot to write
     QMenu *m_recentMenu = nullptr;
     QMenu *m_gameCampaignsMenu = nullptr;
     QAction *m_undoItem = nullptr;

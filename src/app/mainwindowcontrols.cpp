@@ -69,6 +69,8 @@ void TVEVoduroAppForm::buildMenus()
     connect(m_gameCampaignsMenu, &QMenu::aboutToShow, this, &TVEVoduroAppForm::fillGameCampaignsMenu);
     m_backupsItem = addItem(file, "SauvegardesItem", QString(), &TVEVoduroAppForm::SauvegardesItemClick);
     m_backupsItem->setEnabled(false);
+    m_serviceRecordItem = addItem(file, "FichedeservicePDF1", QString(), &TVEVoduroAppForm::FichedeservicePDF1Click);
+    m_serviceRecordItem->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction *exit = addItem(file, "ExitItem", QString(), &TVEVoduroAppForm::ExitItemClick);
     exit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));

@@ -31,6 +31,7 @@ void TVEVoduroAppForm::retranslateUi()
     m_recentMenu->setTitle(tr("Campagnes &récentes"));
     m_gameCampaignsMenu->setTitle(tr("Campagnes du &jeu"));
     action("SauvegardesItem")->setText(tr("&Sauvegardes…"));
+    action("FichedeservicePDF1")->setText(tr("&Fiche de service (PDF)…"));
     action("ExitItem")->setText(tr("&Quitter"));
     menu("EditMenu")->setText(tr("É&dition"));
     action("HistoryItem")->setText(tr("&Historique des modifications"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -101,5 +102,10 @@ QString installedBackupFolder();
 QString portableMarker();
 // The installation's data folder (the tables and Defaults/), relative to the executable's folder.
 QString installedDataFromExecutable();
+
+// The Qt platform a program that draws text without showing a window starts on when none is set:
+// "offscreen" where a display may be missing; empty where the system's own plugin always works
+// (and the only one shipped).
+QByteArray drawingPlatform();
 
 } // namespace vz::platform

@@ -241,4 +241,9 @@ QString installedDataFromExecutable()
     return QStringLiteral(VAZAVOD_INSTALLED_DATA);
 }
 
+QByteArray drawingPlatform()
+{
+    return QByteArrayLiteral("offscreen");
+}
+
 } // namespace vz::platform

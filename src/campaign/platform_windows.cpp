@@ -439,4 +439,9 @@ QString installedDataFromExecutable()
     return QStringLiteral(".");
 }
 
+QByteArray drawingPlatform()
+{
+    return QByteArray();
+}
+
 } // namespace vz::platform

@@ -17,6 +17,12 @@
 #include "cli/propertiescommand.h"
 #include "cli/recentcommand.h"
 #include "cli/toolcommands.h"
+#include "cli/drawingcommands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <optional>
@@ -196,6 +202,20 @@ void setPortrait(const Invocation &args, const Context &)
     edit::setPortrait(a[0], pilotOfTab(a[0], a[1]).pilot, a[2]);
 }
 
+// Drawn by vazavod-cli-draw, which installs the command (drawingcommands.h).
+CommandRun &serviceRecordRun()
+{
+    static CommandRun run = nullptr;
+    return run;
+}
+
+void serviceRecord(const Invocation &args, const Context &context)
+{
+    if (!serviceRecordRun())
+        throw Error(QStringLiteral("La fiche de service est écrite par vazavod-cli-draw."));
+    serviceRecordRun()(args, context);
+}
+
 // The commands that change a campaign: each backs it up first (once per run), unless --no-backup.
 const QStringList EditCommands{QStringLiteral("rename"),           QStringLiteral("set-score"),
                                QStringLiteral("set-current-date"), QStringLiteral("set-enlistment"),
@@ -252,6 +272,10 @@ const std::vector<CliCommand> &commands()
         {QStringLiteral("filelist"), QStringLiteral("[--game-folder DOSSIER]"),
          QStringLiteral("les bitmaps de Data/Filelist.dat et leur décodage, en JSON"), {}, {GameFolder}, 0, 0,
          filelistCommand},
+        {QStringLiteral("service-record"),
+         QStringLiteral("[--game-folder DOSSIER] [--editor-folder DOSSIER] CAMPAGNE ONGLET SORTIE.pdf"),
+         QStringLiteral("la fiche de service du pilote de l'onglet, en PDF"), {},
+         {GameFolder, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 3, 3, serviceRecord},
         {QStringLiteral("date"), QStringLiteral("DATE | --number NOMBRE | --hex HEXADÉCIMAL"),
          QStringLiteral("conversion entre date et numéro de jour"), {},
          {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
@@ -270,6 +294,36 @@ const CliCommand *findCommand(const QString &name)
 }
 
 } // namespace
+
+void installServiceRecord(CommandRun run)
+{
+    serviceRecordRun() = run;
+}
+
+bool isDrawingCommand(const QStringList &arguments)
+{
+    return arguments.value(0) == QLatin1String("service-record");
+}
+
+int runDrawingHelper(const QStringList &arguments, const Streams &streams)
+{
+    const QString helper =
+        QStandardPaths::findExecutable(QStringLiteral("vazavod-cli-draw"), {QCoreApplication::applicationDirPath()});
+    if (helper.isEmpty()) {
+        *streams.err << QStringLiteral("vazavod-cli-draw est introuvable dans %1 : la fiche de service n'est pas "
+                                       "écrite.")
+                            .arg(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))
+                     << Qt::endl;
+        return 1;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.start(helper, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return process.exitCode();
+}
 
 const std::vector<CliCommand> &commandTable()
 {

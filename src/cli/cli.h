@@ -13,6 +13,12 @@ struct Streams
     static Streams standard();
 };
 
+// The commands that draw text (service-record) run in vazavod-cli-draw, beside vazavod-cli:
+// only it links Qt Gui, so that every other command starts without loading it.
+bool isDrawingCommand(const QStringList &arguments);
+// Runs vazavod-cli-draw with the arguments, its streams those of this process; its exit code.
+int runDrawingHelper(const QStringList &arguments, const Streams &streams);
+
 // The names of the commands, in the order of the usage.
 QStringList commandNames();
 

@@ -72,6 +72,8 @@ QString bashCompletion()
             QString action;
             if (name == CampaignArgument)
                 action = QStringLiteral("_vazavod_cli_campaigns");
+            else if (name.endsWith(QLatin1String(".pdf")))
+                action = QStringLiteral("_vazavod_cli_pdfs");
             else if (name.contains(QLatin1Char('|')))
                 action = QStringLiteral("COMPREPLY=($(compgen -W \"%1\" -- \"$cur\"))")
                              .arg(words(name.split(QLatin1Char('|'))));
@@ -99,6 +101,16 @@ _vazavod_cli_campaigns()
     _vazavod_cli_folders
     while IFS= read -r f; do
         [[ -f "$f" && "${f##*/}" =~ ^[Cc][Aa][Mm][Pp][Gg][Nn].*\.[Dd][Aa][Tt]$ ]] && COMPREPLY+=("$f")
+    done < <(compgen -f -- "$cur")
+}
+
+# PDF files and the folders that may hold them: where a document is written.
+_vazavod_cli_pdfs()
+{
+    local f
+    _vazavod_cli_folders
+    while IFS= read -r f; do
+        [[ -f "$f" && "$f" =~ \.[Pp][Dd][Ff]$ ]] && COMPREPLY+=("$f")
     done < <(compgen -f -- "$cur")
 }
 

@@ -7,5 +7,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     vz::useFrenchFormatsWithoutRegionalSettings();
-    return vz::cli::run(app.arguments().mid(1), vz::cli::Streams::standard());
+    const QStringList arguments = app.arguments().mid(1);
+    if (vz::cli::isDrawingCommand(arguments))
+        return vz::cli::runDrawingHelper(arguments, vz::cli::Streams::standard());
+    return vz::cli::run(arguments, vz::cli::Streams::standard());
 }

@@ -35,7 +35,7 @@ CareerCharts::Bars CareerCharts::squadron(const career::SquadronMonths &months)
 CareerCharts::Steps CareerCharts::pilot(const career::PilotCareer &career)
 {
     Steps result;
-    result.texts.title = tr("Victoires homologuées de %1").arg(career.name);
+    result.texts.title = tr("%1 : victoires homologuées").arg(career.name);
     result.texts.empty = tr("Aucune victoire homologuée.");
     QStringList left;
     if (career.probable > 0)

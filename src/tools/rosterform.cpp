@@ -273,7 +273,8 @@ void TRosterForm::ExportCsvButtonClick()
             folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString campaign = m_path.isEmpty() ? tr("campagne") : QFileInfo(m_path).completeBaseName();
         const QString suggested = QDir(folder).filePath(tr("Escadrille - %1.csv").arg(campaign));
-        const QString chosen = seams().chooseSaveFile(this, suggested, tr("Fichiers CSV (*.csv)"));
+        const QString chosen =
+            seams().chooseSaveFile(this, tr("Exporter en CSV"), suggested, tr("Fichiers CSV (*.csv)"));
         if (chosen.isEmpty())
             return;
         writeRosterCsv(chosen, shownRows(), m_csvStyle ? m_csvStyle() : CsvStyle::French);

@@ -43,13 +43,14 @@ QString Seams::chooseCampaign(QWidget *parent, const QString &startFolder, const
     return dialog.selectedFiles().constFirst();
 }
 
-QString Seams::chooseSaveFile(QWidget *parent, const QString &suggested, const QString &filter)
+QString Seams::chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter)
 {
-    QFileDialog dialog(parent, QString(), suggested, filter);
+    QFileDialog dialog(parent, caption, suggested, filter);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggested);
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

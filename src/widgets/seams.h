@@ -22,9 +22,9 @@ public:
     virtual bool ask(QWidget *parent, const QString &question);
     // Empty when the user cancels.
     virtual QString chooseCampaign(QWidget *parent, const QString &startFolder, const QString &filter);
-    // Where to write an export: starts on suggested (a whole path), asks before replacing a file.
-    // Empty when the user cancels.
-    virtual QString chooseSaveFile(QWidget *parent, const QString &suggested, const QString &filter);
+    // Where to write a new file: suggested is the folder and name proposed. Empty when the user cancels.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggested,
+                                   const QString &filter);
     // Runs a picture dialog already set up; the chosen file, empty when the user cancels.
     virtual QString choosePicture(QFileDialog *dialog);
     // Shows a modal window and returns its result.

@@ -2,6 +2,8 @@
 // player's sheet, a wingman's sheet, and each dialog as it opens, in French or in English.
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "campaign/campaignview.h"
+#include "widgets/careerchartswidget.h"
 #include "app/pilottabcontrol.h"
 #include "widgets/seams.h"
 #include "app/startup.h"
@@ -40,6 +42,9 @@ public:
     QString folder;
     bool ok = true;
     std::function<void(QDialog *)> act; // plays the user's part instead of drawing the dialog
+    QString saveAs;                     // the answer of the save chooser
+
+    QString chooseSaveFile(QWidget *, const QString &, const QString &, const QString &) override { return saveAs; }
 
     int runDialog(QDialog *dialog) override
     {
@@ -138,6 +143,20 @@ int main(int argc, char **argv)
     const QString out = args[2] + QLatin1Char('/');
     app.processEvents();
     bool ok = window->grab().save(out + QStringLiteral("main-window.png"));
+
+    // The career charts as the squadron window shows them, and the player's service record
+    // (scripts/screenshots draws its first page).
+    {
+        vz::ui::CareerChartsWidget charts;
+        charts.setData(vz::loadCampaignView(args[1], vz::EditorTables(), vz::RegionalFormat()), 0);
+        charts.resize(720, 560);
+        charts.show();
+        app.processEvents();
+        ok = charts.grab().save(out + QStringLiteral("career-charts.png")) && ok;
+    }
+    photographer.saveAs = out + QStringLiteral("service-record.pdf");
+    window->FichedeservicePDF1Click();
+    ok = QFileInfo::exists(photographer.saveAs) && ok;
 
     window->LastNameEditClick();
     window->ScoreEditDblClick();

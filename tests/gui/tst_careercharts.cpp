@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(bars.join(QLatin1Char(' ')),
                  QStringLiteral("janv. 17=1 févr. 17=0 mars 17=2 avr. 17=0 mai 17=0 juin 17=0 juil. 17=1"));
         const auto &steps = charts.scoreChart()->shown();
-        QCOMPARE(steps.texts.title, QStringLiteral("Victoires homologuées de Étienne Lefèvre"));
+        QCOMPARE(steps.texts.title, QStringLiteral("Étienne Lefèvre : victoires homologuées"));
         QCOMPARE(steps.points.size(), 2);
         QCOMPARE(steps.notes.first(), QStringLiteral("05/03/1917 : Sopwith Camel (victoire n° 1)"));
         QVERIFY(steps.texts.footnote.isEmpty());

@@ -103,8 +103,8 @@ private slots:
     void init()
     {
         m_seams.errors.clear();
-        m_seams.saveAnswers.clear();
-        m_seams.suggestedSaves.clear();
+        m_seams.saveAnswer.clear();
+        m_seams.savePrompts.clear();
         m_path = test::writeFile(m_dir, "JEU/SAVES/campgn01.dat", build::buildCampaign(fortyPilots()).bytes);
         m_window = std::make_unique<TVEVoduroAppForm>(m_editor);
         m_window->show();
@@ -240,13 +240,13 @@ private slots:
         table()->sortByColumn(RosterTableModel::LastNameColumn, Qt::DescendingOrder);
         find<QLineEdit>(form(), "RosterFilterEdit")->setText(QStringLiteral("pilote1"));
         const QString out = m_dir.filePath("export.csv");
-        m_seams.saveAnswers = {out};
+        m_seams.saveAnswer = out;
         QTest::mouseClick(find<QPushButton>(form(), "ExportCsvButton"), Qt::LeftButton);
         find<QAction>(m_window.get(), "FrenchItem")->trigger();
         QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
-        QCOMPARE(m_seams.suggestedSaves.size(), 1);
-        QCOMPARE(QFileInfo(m_seams.suggestedSaves.first()).fileName(), suggested);
-        QVERIFY(!m_seams.suggestedSaves.first().startsWith(m_dir.filePath("JEU")));
+        QCOMPARE(m_seams.savePrompts.size(), 1);
+        QCOMPARE(QFileInfo(m_seams.savePrompts.first()).fileName(), suggested);
+        QVERIFY(!m_seams.savePrompts.first().startsWith(m_dir.filePath("JEU")));
         const QStringList lines = QString::fromUtf8(test::readFile(out).mid(3)).split(QStringLiteral("\r\n"));
         QVERIFY2(lines.first().startsWith(header), qPrintable(lines.first()));
         QCOMPARE(lines.size(), 12); // the headers, Pilote19 down to Pilote10, the empty end

@@ -29,8 +29,8 @@ public:
     QStringList campaignAnswers; // taken in turn; none left is a cancel
     QStringList startFolders;
 
-    QStringList saveAnswers; // taken in turn; none left is a cancel
-    QStringList suggestedSaves;
+    QStringList savePrompts; // the path each save chooser proposed
+    QString saveAnswer;      // its answer; empty: cancelled
 
     QString picture; // the chooser's answer
     QString pictureStart;
@@ -57,10 +57,10 @@ public:
         startFolders << startFolder;
         return campaignAnswers.isEmpty() ? QString() : campaignAnswers.takeFirst();
     }
-    QString chooseSaveFile(QWidget *, const QString &suggested, const QString &) override
+    QString chooseSaveFile(QWidget *, const QString &, const QString &suggested, const QString &) override
     {
-        suggestedSaves << suggested;
-        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+        savePrompts << suggested;
+        return saveAnswer;
     }
     QString choosePicture(QFileDialog *dialog) override
     {

@@ -99,13 +99,13 @@ complete_line() {
 }
 # shellcheck disable=SC1090
 source "$prefix/share/bash-completion/completions/vazavod-cli"
-mkdir -p "$work/c/sub dir" && touch "$work/c/campgn01.dat" "$work/c/CAMPGN02.DAT" "$work/c/notes.txt"
+mkdir -p "$work/c/sub dir" && touch "$work/c/campgn01.dat" "$work/c/CAMPGN02.DAT" "$work/c/notes.txt" "$work/c/Fiche.PDF"
 check() {
   local want="$1"; shift
   local got; got=$(complete_line "$@")
   [ "$got" = "$want" ] || fail "completion of '$*': got '$got', want '$want'"
 }
-check "set-current-date set-enlistment set-portrait set-score set-status show squadrons " vazavod-cli s
+check "service-record set-current-date set-enlistment set-portrait set-score set-status show squadrons " vazavod-cli s
 check "--editor-folder --help " vazavod-cli show --
 check "recent rename restore roster " vazavod-cli r
 check "--csv --editor-folder --help " vazavod-cli roster --
@@ -114,4 +114,5 @@ check "$work/c/sub dir " vazavod-cli properties --game-folder "$work/c/"
 check "$work/c/CAMPGN02.DAT $work/c/campgn01.dat $work/c/sub dir " vazavod-cli victory --split-links "$work/c/"
 check "probable " vazavod-cli victory x.dat 0 1 pro
 check "" vazavod-cli set-score x.dat 0 "$work/c/"
+check "$work/c/Fiche.PDF $work/c/sub dir " vazavod-cli service-record x.dat 0 "$work/c/"
 echo "installed copy: all checks passed"
