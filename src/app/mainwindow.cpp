@@ -111,6 +111,8 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
         auto *form = new TRosterForm(
             [] { return currentLanguage() == Language::English ? CsvStyle::English : CsvStyle::French; }, this);
         connect(form, &TRosterForm::pilotChosen, this, &TVEVoduroAppForm::showRosterPilot);
+        connect(form, &TRosterForm::serviceRecordRequested, this,
+                [this, form](int tab) { writeServiceRecordOf(form, tab); });
         return form;
     };
     m_watcher = new CampaignWatcher(this);

@@ -136,6 +136,8 @@ private:
     void setCurrentTab(int index);
     // The squadron window opened a pilot's row: his tab and sheet, the main window brought forward.
     void showRosterPilot(int tab);
+    // The service record of the pilot of that tab, its chooser and errors over parent.
+    void writeServiceRecordOf(QWidget *parent, int tab);
     // Hands the campaign just read to the squadron window, once it exists.
     void updateRosterForm();
     // Where the backups of this run go, and how many of each campaign are kept.

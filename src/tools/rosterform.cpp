@@ -81,7 +81,6 @@ TRosterForm::TRosterForm(std::function<CsvStyle()> csvStyle, QWidget *parent)
 
     m_exportButton = button(this, "ExportCsvButton", QString());
     m_serviceRecordButton = button(this, "ServiceRecordButton", QString());
-    // Wired once the service record's writer is part of the program.
     m_serviceRecordButton->setEnabled(false);
     m_closeButton = button(this, "CloseButton", QString());
     for (QPushButton *b : {m_exportButton, m_serviceRecordButton, m_closeButton})
@@ -114,7 +113,13 @@ TRosterForm::TRosterForm(std::function<CsvStyle()> csvStyle, QWidget *parent)
     connect(m_table, &QAbstractItemView::activated, this,
             [this](const QModelIndex &index) { emit pilotChosen(index.data(RosterTableModel::TabRole).toInt()); });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TRosterForm::showSelectedCareer);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TRosterForm::enableServiceRecord);
     connect(m_exportButton, &QPushButton::clicked, this, &TRosterForm::ExportCsvButtonClick);
+    connect(m_serviceRecordButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_table->selectionModel()->currentIndex();
+        if (current.isValid())
+            emit serviceRecordRequested(current.data(RosterTableModel::TabRole).toInt());
+    });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 
     retranslateUi();
@@ -157,6 +162,7 @@ void TRosterForm::clearCampaign(const QString &why)
     m_view = {};
     m_model->setRoster({});
     m_charts->setData(m_view, -1);
+    enableServiceRecord();
     m_problemsLabel->setText(why);
     m_problemsLabel->setVisible(!why.isEmpty());
     showCount();
@@ -237,6 +243,18 @@ void TRosterForm::showSelectedCareer()
 {
     const QModelIndex current = m_table->selectionModel()->currentIndex();
     m_charts->setData(m_view, current.isValid() ? current.data(RosterTableModel::TabRole).toInt() : -1);
+    enableServiceRecord();
+}
+
+void TRosterForm::enableServiceRecord()
+{
+    const std::optional<qint64> selected = selectedOffset();
+    bool readable = false;
+    if (selected) {
+        for (const RosterRow &row : m_model->roster().rows)
+            readable = readable || (row.offset == *selected && row.error.isEmpty());
+    }
+    m_serviceRecordButton->setEnabled(readable);
 }
 
 void TRosterForm::showCount()

@@ -47,6 +47,8 @@ public:
 signals:
     // A row was opened (double click, Enter): the main window shows that pilot's tab.
     void pilotChosen(int tab);
+    // "Fiche de service (PDF)…" for the pilot selected: the main window writes his record.
+    void serviceRecordRequested(int tab);
 
 public slots:
     void ExportCsvButtonClick();
@@ -62,6 +64,8 @@ private:
     void selectOffset(qint64 offset);
     void showSelectedCareer();
     void showCount();
+    // The service record needs one readable pilot selected.
+    void enableServiceRecord();
 
     std::function<CsvStyle()> m_csvStyle;
     // What the next read reads; m_stale while the table does not show it yet.

@@ -122,7 +122,6 @@ private slots:
         QCOMPARE(cell(39, RosterTableModel::LastNameColumn), QStringLiteral("Pilote38"));
         QCOMPARE(find<QTabWidget>(form(), "RosterTabWidget")->tabText(0), QStringLiteral("Tableau"));
         QCOMPARE(find<QTabWidget>(form(), "RosterTabWidget")->tabText(1), QStringLiteral("Carrière"));
-        QVERIFY(!find<QPushButton>(form(), "ServiceRecordButton")->isEnabled());
         QVERIFY(m_seams.errors.isEmpty());
     }
 
@@ -253,6 +252,25 @@ private slots:
         QVERIFY(lines.at(1).contains(QStringLiteral("Pilote19")));
         QVERIFY(lines.at(10).contains(QStringLiteral("Pilote10")));
         QVERIFY2(lines.at(1).startsWith(nationality), qPrintable(lines.at(1)));
+    }
+
+    // The service record is the selected pilot's, whatever the main window shows.
+    void serviceRecordOfTheSelectedPilot()
+    {
+        auto *button = find<QPushButton>(form(), "ServiceRecordButton");
+        QVERIFY(!button->isEnabled()); // no pilot selected yet
+        table()->sortByColumn(RosterTableModel::LastNameColumn, Qt::DescendingOrder);
+        table()->selectRow(rowOf(QStringLiteral("Pilote17")));
+        QVERIFY(button->isEnabled());
+        const QString out = m_dir.filePath("record.pdf");
+        m_seams.saveAnswer = out;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        QCOMPARE(m_seams.savePrompts.size(), 1);
+        QVERIFY2(m_seams.savePrompts.first().contains(QStringLiteral("Pilote17")),
+                 qPrintable(m_seams.savePrompts.first()));
+        QVERIFY(test::readFile(out).startsWith("%PDF"));
+        QCOMPARE(tabs()->currentIndex(), 0); // the main window's tab stays
     }
 
     // The second tab charts the squadron and the pilot selected.
