@@ -141,14 +141,12 @@ private slots:
         table()->sortByColumn(RosterTableModel::ScoreColumn, Qt::DescendingOrder);
         const int row = rowOf(QStringLiteral("Pilote17"));
         QVERIFY(row >= 0 && row != 18);
-        const QRect rect = table()->visualRect(table()->model()->index(row, 1));
         table()->scrollTo(table()->model()->index(row, 1));
         if (how == QLatin1String("double click")) {
             const QRect shown = table()->visualRect(table()->model()->index(row, 1));
             QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, shown.center());
             QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, shown.center());
         } else {
-            Q_UNUSED(rect);
             table()->setFocus();
             table()->selectRow(row);
             QTest::keyClick(table(), how == QLatin1String("Enter") ? Qt::Key_Enter : Qt::Key_Return);
