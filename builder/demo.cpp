@@ -354,6 +354,79 @@ Campaign germanCampaign()
 }
 // clang-format on
 
+// A full squadron of forty for the squadron window: the 94th Aero Squadron in the last weeks of
+// the war, its wingmen made from lists so that each has his own record, seniority and fortune.
+Campaign americanCampaign()
+{
+    static const char *const lastNames[] = {
+        "Rickard",   "Meissner", "Coolidge",  "Winslow",   "Cassady",  "Taber",     "Lufbery",  "Chambers",
+        "Hartney",   "Peterson", "Marr",      "Kaye",      "Loomis",   "Thorne",    "Brewster", "Fairbanks",
+        "Holloway",  "McKenzie", "Prescott",  "Sewall",    "Dwyer",    "O'Connell", "Whitaker", "Langdon",
+        "Ashby",     "Garfield", "Hobart",    "Pemberton", "Quincy",   "Renshaw",   "Stratton", "Tolliver",
+        "Underhill", "Vance",    "Wadsworth", "Yardley",   "Bélanger", "Lefèbvre",  "Ziegler"};
+    static const char *const firstNames[] = {"James",   "Douglas", "Hamilton", "Reed",  "Thomas",  "Walter",
+                                             "Raoul",   "Reed",    "Harold",   "David", "Kenneth", "Samuel",
+                                             "Elliott", "Frank",   "Joseph",   "Lucien"};
+    static const qint32 enemies[] = {FokkerDr1,   PfalzD3,        FokkerD7,    PfalzD12, RumplerC4,
+                                     HannoverCL3, HalberstadtCL2, AlbatrosD5a, Drachen};
+    Campaign c;
+    c.squadronName = QStringLiteral("94th Aero Squadron");
+    c.airfield = 440;
+    c.fallbackAirfield = 440;
+    c.promotions = {2, 4, 0, 0};
+    c.currentRank = 5;
+    c.promotionDates = {day(1918, 3, 1), day(1918, 5, 20), day(1918, 8, 15), 0, 0, 0};
+    c.currentDate = day(1918, 10, 30);
+    c.player = {.tag = 100,
+                .nationality = American,
+                .traits = {72, 69, 75, 66, 70},
+                .lastName = QStringLiteral("Carrington"),
+                .firstName = QStringLiteral("Edward"),
+                .enlistment = day(1918, 3, 1),
+                .portrait = QStringLiteral("USRACE04.BMP"),
+                .insignia = 0x5E,
+                .rank = 5,
+                .flyingTime = 188.5f,
+                .victories = {on(1918, 4, 29, PfalzD3), on(1918, 5, 30, AlbatrosD5a), on(1918, 7, 2, FokkerD7),
+                              on(1918, 8, 11, Probable), on(1918, 9, 14, Drachen), on(1918, 10, 3, FokkerD7)},
+                .medals = {on(1918, 6, 1, American1), on(1918, 10, 10, American2)},
+                .score = 31.5f,
+                .status = 1};
+    const QDate first(1917, 9, 10);
+    const QDate today = dateFromDayNumber(c.currentDate);
+    for (int i = 0; i < 41; ++i) {
+        Pilot p;
+        // Two records of pilots who left the squadron: kept in the file, not shown.
+        p.tag = i == 12 || i == 30 ? 40 : 160 - i;
+        p.nationality = American;
+        for (int t = 0; t < 5; ++t)
+            p.traits[t] = 45 + (i * 7 + t * 11) % 40;
+        const int n = i - (i > 12) - (i > 30);
+        p.lastName = QString::fromUtf8(lastNames[n % 39]);
+        p.firstName = QString::fromUtf8(firstNames[(n * 5) % 16]);
+        const QDate enlisted = first.addDays(i * 9);
+        p.enlistment = day(enlisted.year(), enlisted.month(), enlisted.day());
+        p.portrait = QStringLiteral("AMRACE%1.BMP").arg(n % 20 + 1, 2, 10, QLatin1Char('0'));
+        p.rank = quint8(qMax(0, 5 - i / 7));
+        const int wins = (41 - i) * (i % 5 + 1) / 25;
+        QDate when = enlisted.addDays(30);
+        for (int v = 0; v < wins && when < today; ++v) {
+            p.victories.append(on(when.year(), when.month(), when.day(),
+                                  (i + v) % 7 == 3 ? qint32(Probable) : enemies[(i + 2 * v) % 9]));
+            when = when.addDays(9 + (i * 3 + v * 5) % 17);
+        }
+        if (wins >= 5)
+            p.medals.append(on(1918, 9, 1 + i % 28, American1));
+        if (wins >= 10)
+            p.medals.append(on(1918, 10, 2 + i % 20, American2));
+        p.flyingTime = float(enlisted.daysTo(today)) * 0.75f + float(i % 4) * 0.25f;
+        p.score = float(p.victories.size()) * 5.0f - float(i % 3) * 0.25f + float(p.medals.size()) * 2.5f;
+        p.status = quint8(i % 9 == 4 ? 6 : i % 11 == 7 ? 8 : 1);
+        c.squadron.append(p);
+    }
+    return c;
+}
+
 // Squadrons of one service and type, named by a pattern and a list of numbers.
 struct SquadronGroup
 {
@@ -511,9 +584,10 @@ QByteArray readme()
 {
     return QStringLiteral("Dossier de démonstration généré par Vazavod.\n"
                           "\n"
-                          "Il imite le dossier d'installation du jeu Korvane 3D : trois campagnes dans SAVES\n"
-                          "(une escadrille française, une britannique et une allemande), les portraits et les\n"
-                          "insignes d'escadrille dans Data/Shellpat, la table des escadrilles Data/Squadron.dat,\n"
+                          "Il imite le dossier d'installation du jeu Korvane 3D : quatre campagnes dans SAVES\n"
+                          "(une escadrille française, une britannique, une allemande et une américaine de quarante\n"
+                          "pilotes), les portraits et les insignes d'escadrille dans Data/Shellpat, la table des "
+                          "escadrilles Data/Squadron.dat,\n"
                           "la liste des bitmaps Data/Filelist.dat, et les fichiers Da2Sim.ini et Campaign.ini.\n"
                           "\n"
                           "Toutes les données sont fictives : escadrilles, pilotes, victoires et médailles ont été\n"
@@ -572,6 +646,7 @@ QVector<DemoCampaign> demoCampaigns()
         {QStringLiteral("campgn01.dat"), withSquadronInsignia(frenchCampaign())},
         {QStringLiteral("campgn02.dat"), withSquadronInsignia(britishCampaign())},
         {QStringLiteral("campgn03.dat"), withSquadronInsignia(germanCampaign())},
+        {QStringLiteral("campgn04.dat"), withSquadronInsignia(americanCampaign())},
     };
 }
 

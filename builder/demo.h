@@ -14,7 +14,8 @@ struct DemoCampaign
     build::Campaign campaign;
 };
 
-// The three campaigns of the demo folder, in file order: a French, a British and a German squadron.
+// The four campaigns of the demo folder, in file order: a French, a British and a German squadron,
+// and an American one of forty pilots.
 QVector<DemoCampaign> demoCampaigns();
 
 // The portrait that a shown wingman names but the folder leaves out, so the editor's fallback shows.
@@ -23,7 +24,7 @@ QString missingPortrait();
 QString lowerCasePortrait();
 
 // The 190 invented records of Data/Squadron.dat, in file order: German, French, British and
-// American squadrons of every type, the three campaigns' squadrons among them.
+// American squadrons of every type, the four campaigns' squadrons among them.
 QVector<build::Squadron> demoSquadrons();
 // The codes of Data/Filelist.dat, ascending: squadron bitmaps, aces' and nationality defaults.
 QVector<qint32> demoBitmapCodes();

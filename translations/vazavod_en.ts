@@ -351,6 +351,70 @@
         <source>Le fichier %1 est ouvert par un autre programme, et le système ne remplace pas un fichier ouvert : rien n&apos;a été écrit. Réessayez quand il l&apos;aura fermé.</source>
         <translation>The file %1 is open in another program, and the system does not replace a file that is open: nothing was written. Try again once it is closed.</translation>
     </message>
+    <message>
+        <source>Grade</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Victoires confirmées</source>
+        <translation>Confirmed victories</translation>
+    </message>
+    <message>
+        <source>Victoires probables</source>
+        <translation>Probable victories</translation>
+    </message>
+    <message>
+        <source>Médailles</source>
+        <translation>Medals</translation>
+    </message>
+    <message>
+        <source>Temps de vol (h)</source>
+        <translation>Flying time (h)</translation>
+    </message>
+    <message>
+        <source>Date d&apos;engagement</source>
+        <translation>Enlistment date</translation>
+    </message>
+    <message>
+        <source>Etat</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Allemand</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Britannique</source>
+        <translation>British</translation>
+    </message>
+    <message>
+        <source>Américain</source>
+        <translation>American</translation>
+    </message>
 </context>
 <context>
     <name>vz::ServiceRecord</name>
@@ -1106,6 +1170,73 @@ Erase the victory all the same? Only this name will get the changed file; the ot
     </message>
 </context>
 <context>
+    <name>vz::ui::TRosterForm</name>
+    <message>
+        <source>Escadrille</source>
+        <translation>Squadron</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Carrière</source>
+        <translation>Career</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrer :</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Nom ou prénom</source>
+        <translation>Last or first name</translation>
+    </message>
+    <message>
+        <source>Garde les pilotes dont le nom ou le prénom contient ce texte, sans regarder aux majuscules ni aux accents (Ctrl+F)</source>
+        <translation>Keeps the pilots whose last or first name holds this text, whatever the case and the accents (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Double-clic ou Entrée : montrer l&apos;onglet du pilote dans la fenêtre principale</source>
+        <translation>Double click or Enter: show the pilot&apos;s tab in the main window</translation>
+    </message>
+    <message>
+        <source>Exporter en &amp;CSV…</source>
+        <translation>Export as &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Fiche de service (&amp;PDF)…</source>
+        <translation>Service record (&amp;PDF)…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 pilotes</source>
+        <translation>%1 pilots</translation>
+    </message>
+    <message>
+        <source>%1 pilotes sur %2</source>
+        <translation>%1 pilots of %2</translation>
+    </message>
+    <message>
+        <source>campagne</source>
+        <translation>campaign</translation>
+    </message>
+    <message>
+        <source>Escadrille - %1.csv</source>
+        <translation>Squadron - %1.csv</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporter en CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+</context>
+<context>
     <name>vz::ui::TScoreForm</name>
     <message>
         <source>Edition du score</source>
@@ -1677,6 +1808,14 @@ The campaign is open, but the settings are not recorded: neither this campaign&a
     <message>
         <source>Rétabli : %1</source>
         <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Aucune campagne n&apos;est ouverte.</source>
+        <translation>No campaign is open.</translation>
+    </message>
+    <message>
+        <source>Vue de l&apos;&amp;escadrille…</source>
+        <translation>&amp;Squadron view…</translation>
     </message>
     <message>
         <source>&amp;Fiche de service (PDF)…</source>

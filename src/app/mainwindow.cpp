@@ -12,6 +12,7 @@
 #include "tools/filelistviewer.h"
 #include "settings/propertiesform.h"
 #include "tools/squadronviewer.h"
+#include "tools/rosterform.h"
 #include "campaign/texttable.h"
 #include "campaign/error.h"
 #include "campaign/gameproperties.h"
@@ -109,6 +110,14 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_portraitChooser = [this] { return new PortraitChooser(this); };
     m_backupsForm = [this] { return new TBackupsForm(this, this); };
     m_historyForm = [this] { return new THistoryForm(m_undoStack, this); };
+    m_rosterForm = [this] {
+        auto *form = new TRosterForm(
+            [] { return currentLanguage() == Language::English ? CsvStyle::English : CsvStyle::French; }, this);
+        connect(form, &TRosterForm::pilotChosen, this, &TVEVoduroAppForm::showRosterPilot);
+        connect(form, &TRosterForm::serviceRecordRequested, this,
+                [this, form](int tab) { writeServiceRecordOf(form, tab); });
+        return form;
+    };
     m_watcher = new CampaignWatcher(this);
     connect(m_watcher, &CampaignWatcher::settled, this, &TVEVoduroAppForm::campaignChangedOnDisk);
 
@@ -261,6 +270,38 @@ void TVEVoduroAppForm::PreferencesSpeedButton1Click()
     seams().runDialog(m_propertiesForm);
 }
 
+void TVEVoduroAppForm::Vuedelescadrille1Click()
+{
+    TRosterForm *form = m_rosterForm;
+    updateRosterForm();
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+void TVEVoduroAppForm::updateRosterForm()
+{
+    TRosterForm *form = m_rosterForm.made();
+    if (!form)
+        return;
+    if (m_campaignPath.isEmpty())
+        form->clearCampaign(tr("Aucune campagne n'est ouverte."));
+    else if (!m_unreadable.isEmpty())
+        form->clearCampaign(m_unreadable);
+    else
+        form->setCampaign(m_campaignPath, m_tables, m_tablesFolder);
+}
+
+void TVEVoduroAppForm::showRosterPilot(int tab)
+{
+    if (tab < 0 || tab >= m_roster.size())
+        return;
+    setCurrentTab(tab);
+    FillFormPilot(m_roster.at(tab).offset);
+    raise();
+    activateWindow();
+}
+
 void TVEVoduroAppForm::Convertisseurdedate1Click()
 {
     seams().runDialog(m_dateConverterForm);
@@ -328,6 +369,7 @@ void TVEVoduroAppForm::showUnreadable(const QString &why)
     m_dateEdit->setEnabled(false);
     m_pilotsTabControl->setEnabled(false);
     statusBar()->showMessage(m_unreadable);
+    updateRosterForm();
 }
 
 void TVEVoduroAppForm::refuseIfUnreadable() const
@@ -360,6 +402,7 @@ void TVEVoduroAppForm::showCampaign(const QString &path, const ReadCampaign &rea
             this, tr("Ce fichier de campagne semble endommagé :\n- ") + model.problems.join(QStringLiteral("\n- ")));
     m_shownProblems = model.problems;
     reportPictureProblems(pictureProblems);
+    updateRosterForm();
 }
 
 void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *pictureProblems)

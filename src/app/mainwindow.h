@@ -52,6 +52,7 @@ class TKV3DPropertiesForm;
 class TDateConverterForm;
 class TFilelistEditorForm;
 class TSquadronEditorForm;
+class TRosterForm;
 class THistoryForm;
 
 // The main window: squadron panel, one tab per pilot and the pilot sheet. It renders the
@@ -105,6 +106,7 @@ public slots:
     void ExitItemClick();
     void About1Click();
     void PreferencesSpeedButton1Click();
+    void Vuedelescadrille1Click();
     void Convertisseurdedate1Click();
     void Vazavoddescadrillle1Click();
     void EdteurdeFilelistdat1Click();
@@ -140,6 +142,12 @@ private:
     static constexpr int TabControlHeight = 500;
 
     void setCurrentTab(int index);
+    // The squadron window opened a pilot's row: his tab and sheet, the main window brought forward.
+    void showRosterPilot(int tab);
+    // The service record of the pilot of that tab, its chooser and errors over parent.
+    void writeServiceRecordOf(QWidget *parent, int tab);
+    // Hands the campaign just read to the squadron window, once it exists.
+    void updateRosterForm();
     // Where the backups of this run go, and how many of each campaign are kept.
     backups::Store backupStore() const;
     // The campaign is read again, the tab is selected again and its pilot shown.
@@ -215,8 +223,9 @@ private:
     OnFirstUse<TEnlistmentDateEditionForm> m_enlistmentForm;
     OnFirstUse<PortraitChooser> m_portraitChooser; // PortraitOpenPictureDialog
     OnFirstUse<TBackupsForm> m_backupsForm;
-    QStringList m_shownProblems; // what was last said about the campaign shown
-    QString m_unreadable;        // why the campaign shown cannot be read now; empty while it can
+    OnFirstUse<TRosterForm> m_rosterForm; // non-modal: follows every read of the campaign
+    QStringList m_shownProblems;          // what was last said about the campaign shown
+    QString m_unreadable;                 // why the campaign shown cannot be read now; empty while it can
 
     QUndoStack *m_undoStack = nullptr;
     OnFirstUse<THistoryForm> m_historyForm;

@@ -115,6 +115,8 @@ void TVEVoduroAppForm::buildMenus()
 
     QMenu *tools = menuBar()->addMenu(QString());
     tools->setObjectName(QStringLiteral("Outils1"));
+    QAction *roster = addItem(tools, "Vuedelescadrille1", QString(), &TVEVoduroAppForm::Vuedelescadrille1Click);
+    roster->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addItem(tools, "Convertisseurdedate1", QString(), &TVEVoduroAppForm::Convertisseurdedate1Click);
     addItem(tools, "Vazavoddescadrillle1", QString(), &TVEVoduroAppForm::Vazavoddescadrillle1Click);
     addItem(tools, "EdteurdeFilelistdat1", QString(), &TVEVoduroAppForm::EdteurdeFilelistdat1Click);

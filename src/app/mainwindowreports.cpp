@@ -13,12 +13,17 @@ namespace vz::ui {
 
 void TVEVoduroAppForm::FichedeservicePDF1Click()
 {
-    guarded(this, [this] {
+    writeServiceRecordOf(this, currentTab());
+}
+
+void TVEVoduroAppForm::writeServiceRecordOf(QWidget *parent, int tab)
+{
+    guarded(parent, [this, parent, tab] {
         if (m_campaignPath.isEmpty())
             return;
         // Read now, as the file is: the PDF shows what it holds, the window then still does.
         const CampaignView view = loadCampaignView(m_campaignPath, m_tables, RegionalFormat());
-        reports::ServiceRecord record = reports::ServiceRecord::of(view, currentTab());
+        reports::ServiceRecord record = reports::ServiceRecord::of(view, tab);
         record.portrait =
             reports::portraitImage(reports::portraitFile(m_gameFolder, m_folders.tables, record.sheet.portrait));
         if (record.sheet.status) {
@@ -34,7 +39,7 @@ void TVEVoduroAppForm::FichedeservicePDF1Click()
         const QString suggested = QDir(documents.isEmpty() ? QDir::homePath() : documents)
                                       .filePath(reports::ServiceRecord::suggestedFileName(record.sheet));
         const QString out =
-            seams().chooseSaveFile(this, tr("Fiche de service (PDF)"), suggested, tr("Documents PDF (*.pdf)"));
+            seams().chooseSaveFile(parent, tr("Fiche de service (PDF)"), suggested, tr("Documents PDF (*.pdf)"));
         if (out.isEmpty())
             return;
         reports::writeServiceRecord(record, m_campaignPath, out);

@@ -45,6 +45,7 @@ void TVEVoduroAppForm::retranslateUi()
     action("Prfrences1")->setText(tr("&RA3D"));
     menu("LanguageMenu")->setText(tr("&Langue"));
     menu("Outils1")->setText(tr("&Outils"));
+    action("Vuedelescadrille1")->setText(tr("Vue de l'&escadrille…"));
     action("Convertisseurdedate1")->setText(tr("&Convertisseur de date"));
     action("Vazavoddescadrillle1")->setText(tr("Visionneur d'escadrillle"));
     action("EdteurdeFilelistdat1")->setText(tr("Visionneur de Filelist.dat"));

@@ -8,6 +8,8 @@
 #include "campaign/gamedate.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
+#include "campaign/roster.h"
+#include "campaign/rostercsv.h"
 #include "cli/backupcommands.h"
 #include "cli/clisupport.h"
 #include "cli/commandtable.h"
@@ -47,6 +49,33 @@ void show(const Invocation &args, const Context &context)
         *context.streams.err << problem << Qt::endl;
     const RegionalFormat format;
     printJson(context.streams, toJson(loadCampaignView(args.positional.at(0), tables, format)));
+}
+
+// The squadron table, in French as the CLI speaks: JSON, or the CSV the window exports.
+void roster(const Invocation &args, const Context &context)
+{
+    const QString editorFolder = args.editorFolder(context.editorFolder);
+    EditorTables tables;
+    for (const QString &problem : loadEditorTables(editorFolder, &tables))
+        *context.streams.err << problem << Qt::endl;
+    TTextData statuses;
+    try {
+        statuses.LoadFromFile(editorFolder + QStringLiteral("Status.txt"));
+    } catch (const Error &e) {
+        *context.streams.err << e.message() << Qt::endl;
+    }
+    const RegionalFormat format;
+    const SquadronRoster table = loadRoster(args.positional.at(0), tables, statuses, format);
+    if (args.has(QStringLiteral("--csv"))) {
+        for (const QString &problem : table.problems)
+            *context.streams.err << problem << Qt::endl;
+        // The byte order mark stays: a file made by redirection opens right in a spreadsheet.
+        const QByteArray csv = rosterCsv(table.rows, CsvStyle::French);
+        *context.streams.out << QChar(0xFEFF) << QString::fromUtf8(csv.mid(3));
+        context.streams.out->flush();
+        return;
+    }
+    printJson(context.streams, toJson(table));
 }
 
 // An index typed on the command line: a whole number, else the integer conversion message.
@@ -202,6 +231,11 @@ const std::vector<CliCommand> &commands()
         {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
          QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
          {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show},
+        {QStringLiteral("roster"), QStringLiteral("[--csv] [--editor-folder DOSSIER] CAMPAGNE"),
+         QStringLiteral("le tableau de l'escadrille, un pilote par onglet, en JSON"),
+         {QStringLiteral("--csv : en CSV (UTF-8, « ; » et la virgule décimale), tel que la fenêtre l'exporte")},
+         {{QStringLiteral("--csv"), QString()}, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1,
+         roster},
         {QStringLiteral("rename"), QStringLiteral("CAMPAGNE ONGLET NOM PRÉNOM"),
          QStringLiteral("renomme le pilote de l'onglet (0 : votre pilote)"), {}, {}, 4, 4, rename},
         {QStringLiteral("set-score"), QStringLiteral("CAMPAGNE ONGLET SCORE"),

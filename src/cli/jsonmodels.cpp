@@ -91,4 +91,42 @@ QJsonObject toJson(const CampaignView &view)
     };
 }
 
+QJsonObject toJson(const SquadronRoster &roster)
+{
+    QJsonArray rows;
+    for (const RosterRow &r : roster.rows) {
+        QJsonObject o{{QStringLiteral("tab"), r.tab}, {QStringLiteral("offset"), r.offset}};
+        if (!r.error.isEmpty()) {
+            o.insert(QStringLiteral("error"), r.error);
+            rows.append(o);
+            continue;
+        }
+        o.insert(QStringLiteral("rank"), r.rank);
+        o.insert(QStringLiteral("rank_name"), r.rankName);
+        o.insert(QStringLiteral("last_name"), r.lastName);
+        o.insert(QStringLiteral("first_name"), r.firstName);
+        o.insert(QStringLiteral("nationality"), r.nationality);
+        o.insert(QStringLiteral("nationality_name"), r.nationalityName);
+        o.insert(QStringLiteral("score"), double(r.score));
+        o.insert(QStringLiteral("score_shown"), r.scoreShown);
+        o.insert(QStringLiteral("confirmed_victories"), r.confirmed);
+        o.insert(QStringLiteral("probable_victories"), r.probable);
+        o.insert(QStringLiteral("medals"), r.medals);
+        o.insert(QStringLiteral("flying_time"), double(r.flyingTime));
+        o.insert(QStringLiteral("flying_time_shown"), r.flyingTimeShown);
+        o.insert(QStringLiteral("enlistment"), toJson(r.enlistment));
+        if (r.status)
+            o.insert(QStringLiteral("status"),
+                     QJsonObject{{QStringLiteral("code"), *r.status}, {QStringLiteral("name"), r.statusName}});
+        o.insert(QStringLiteral("portrait"), r.portrait);
+        rows.append(o);
+    }
+    return {
+        {QStringLiteral("file"), roster.file},
+        {QStringLiteral("squadron"), roster.squadronName},
+        {QStringLiteral("pilots"), rows},
+        {QStringLiteral("problems"), QJsonArray::fromStringList(roster.problems)},
+    };
+}
+
 } // namespace vz::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/campaignview.h"
+#include "campaign/roster.h"
 
 #include <QJsonObject>
 
@@ -9,5 +10,6 @@ namespace vz::cli {
 QJsonObject toJson(const DayDate &date);
 QJsonObject toJson(const PilotSheet &sheet);
 QJsonObject toJson(const CampaignView &view);
+QJsonObject toJson(const SquadronRoster &roster);
 
 } // namespace vz::cli

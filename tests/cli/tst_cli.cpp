@@ -177,7 +177,8 @@ private slots:
                        {"filelist", "--game-folder", "a"},    {"date", "--number", "1"},
                        {"date", "--hex", "1"},                {"rename", "--no-backup", nullptr},
                        {"victory", "--no-backup", nullptr},   {"restore", "--split-links", nullptr},
-                       {"restore", "--no-backup", nullptr},   {"restore", "--force", nullptr}};
+                       {"restore", "--no-backup", nullptr},   {"restore", "--force", nullptr},
+                       {"roster", "--csv", nullptr},          {"roster", "--editor-folder", "a"}};
         for (const auto &o : options) {
             const QString option = QString::fromLatin1(o.option);
             QStringList once{option};

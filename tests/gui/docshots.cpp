@@ -10,9 +10,13 @@
 #include "campaign/backups.h"
 #include "campaign/campaignwriter.h"
 #include "campaign/layout.h"
+#include "campaign/roster.h"
+#include "tools/rosterform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -248,6 +252,28 @@ int main(int argc, char **argv)
         ok = shot.save(out + QStringLiteral("file-menu.png")) && ok;
         recentMenu->hide();
         fileMenu->hide();
+    }
+
+    // The squadron window on the demo's full squadron, its best scorer selected.
+    const QString full = saves.filePath(QStringLiteral("campgn04.dat"));
+    if (QFileInfo::exists(full)) {
+        window->openCampaign(full);
+        window->Vuedelescadrille1Click();
+        auto *roster = window->findChild<vz::ui::TRosterForm *>(QStringLiteral("TRosterForm"));
+        auto *table = roster ? roster->findChild<QTableView *>(QStringLiteral("RosterTableView")) : nullptr;
+        auto *pages = roster ? roster->findChild<QTabWidget *>(QStringLiteral("RosterTabWidget")) : nullptr;
+        ok = table && pages && ok;
+        if (table && pages) {
+            roster->resize(1180, 720);
+            table->sortByColumn(vz::RosterTableModel::ScoreColumn, Qt::DescendingOrder);
+            table->selectRow(0);
+            app.processEvents();
+            ok = roster->grab().save(out + QStringLiteral("squadron-table.png")) && ok;
+            pages->setCurrentIndex(1);
+            app.processEvents();
+            ok = roster->grab().save(out + QStringLiteral("squadron-career.png")) && ok;
+            roster->close();
+        }
     }
 
     window->close();

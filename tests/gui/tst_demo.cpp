@@ -166,7 +166,8 @@ void TestDemo::campaignFiles()
     QCOMPARE(bytes.size(), qint64(built.bytes.size()));
     QCOMPARE(bytes.data(), built.bytes);
 
-    QVERIFY2(built.rosterOffsets.size() >= 10 && built.rosterOffsets.size() <= 14,
+    // A squadron of a dozen, or the full one of forty that the squadron window is shown with.
+    QVERIFY2((built.rosterOffsets.size() >= 10 && built.rosterOffsets.size() <= 14) || built.rosterOffsets.size() == 40,
              qPrintable(QString::number(built.rosterOffsets.size())));
     QVERIFY2(built.recordOffsets.size() > built.rosterOffsets.size() - 1, "no hidden record");
 
@@ -281,8 +282,8 @@ void TestDemo::campaignsDiffer()
         for (const build::Pilot &p : demo.campaign.squadron)
             crippledOrWorse += p.status >= 5 && p.status <= 10 ? 1 : 0;
     }
-    QCOMPARE(services, (QList<qint32>{1, 2, 0}));
-    QCOMPARE(insignias.size(), 3);
+    QCOMPARE(services, (QList<qint32>{1, 2, 0, 3}));
+    QCOMPARE(insignias.size(), 4);
     QCOMPARE(fallbacks, 1);
     QVERIFY(crippledOrWorse >= 3);
 }

@@ -107,6 +107,8 @@ check() {
 }
 check "service-record set-current-date set-enlistment set-portrait set-score set-status show squadrons " vazavod-cli s
 check "--editor-folder --help " vazavod-cli show --
+check "recent rename restore roster " vazavod-cli r
+check "--csv --editor-folder --help " vazavod-cli roster --
 check "$work/c/CAMPGN02.DAT $work/c/campgn01.dat $work/c/sub dir " vazavod-cli show "$work/c/"
 check "$work/c/sub dir " vazavod-cli properties --game-folder "$work/c/"
 check "$work/c/CAMPGN02.DAT $work/c/campgn01.dat $work/c/sub dir " vazavod-cli victory --split-links "$work/c/"

@@ -22,6 +22,8 @@ commands=(
   "show @/SAVES/campgn02.dat"
   "show @/court.dat"
   "show @/absent.dat"
+  "roster @/SAVES/campgn01.dat"
+  "roster --csv @/SAVES/campgn01.dat"
   "rename --no-backup @/SAVES/campgn01.dat 1 Lefèvre Jean-Édouard"
   "set-score --no-backup @/SAVES/campgn01.dat 2 4275"
   "set-score --no-backup @/SAVES/campgn01.dat 2 douze"
