@@ -311,6 +311,10 @@
         <source>Le fichier %1 est ouvert par un autre programme, et le système ne remplace pas un fichier ouvert : rien n&apos;a été écrit. Réessayez quand il l&apos;aura fermé.</source>
         <translation>The file %1 is open in another program, and the system does not replace a file that is open: nothing was written. Try again once it is closed.</translation>
     </message>
+    <message>
+        <source>Les pilotes de la campagne comptent %1 victoires et médailles, bien plus qu&apos;une vraie campagne n&apos;en tient : seules les %2 premières sont affichées.</source>
+        <translation>The campaign&apos;s pilots have %1 victories and medals, far more than a real campaign holds: only the first %2 are shown.</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::CommandLine</name>

@@ -20,6 +20,7 @@ namespace {
 // forward, so most reads land in the window already there.
 constexpr qint64 WindowSize = 64 * 1024;
 constexpr qint64 WindowAlign = 4096;
+static_assert(Bytes::ViewLength <= WindowSize - WindowAlign);
 // The marker search reads larger chunks: the search runs at the speed of the copy from the cache.
 constexpr qint64 ScanChunk = 1024 * 1024;
 } // namespace

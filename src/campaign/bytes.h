@@ -38,6 +38,9 @@ public:
     // The bytes from offset on, at most length of them, cut by the end of the file (empty past
     // it). Valid until the next read through any copy of this object.
     QByteArrayView viewAt(qint64 offset, qint64 length) const;
+    // A view this long or shorter costs one read of the file at most, and no more memory than a
+    // window: a reader that walks many fields takes them a view at a time.
+    static constexpr qint64 ViewLength = 60 * 1024;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
     // Scans the file in chunks.
