@@ -40,7 +40,7 @@ void show(const Invocation &args, const Context &context)
     for (const QString &problem : loadEditorTables(editorFolder, &tables))
         *context.streams.err << problem << Qt::endl;
     const RegionalFormat format;
-    printJson(context.streams, toJson(loadCampaignView(args.positional.at(0), tables, format)));
+    printCampaignView(context.streams, readFileBytes(args.positional.at(0)), tables, format);
 }
 
 // An index typed on the command line: a whole number, else the integer conversion message.
