@@ -1,5 +1,6 @@
 #include "campaign/rosterdiscovery.h"
 
+#include "campaign/bytescan.h"
 #include "campaign/error.h"
 #include "campaign/layout.h"
 
@@ -13,18 +14,18 @@ namespace L = vz::layout;
 
 namespace {
 // Searches backward from from for a '*' with another '*' TerminatorGap bytes before it, a chunk
-// at a time; -1 when the start of the file comes first.
+// at a time; -1 when the start of the file comes first. Names put a '*' every few bytes, so the
+// pair is sought many places at a time rather than stopping at each '*'.
 qint64 findTerminators(const Bytes &bytes, qint64 from)
 {
-    constexpr qint64 Chunk = 64 * 1024;
+    constexpr qint64 Chunk = Bytes::ViewLength;
     for (qint64 end = from + 1; end - 1 - L::TerminatorGap >= 0;) {
         // Each chunk also holds the TerminatorGap bytes before its first candidate.
         const qint64 start = std::max<qint64>(0, end - Chunk);
         const QByteArrayView chunk = bytes.viewAt(start, end - start);
-        for (qint64 s = end - 1; s - L::TerminatorGap >= start; --s) {
-            if (chunk[s - start] == '*' && chunk[s - L::TerminatorGap - start] == '*')
-                return s;
-        }
+        if (const char *at = scan::lastPair(chunk.data() + L::TerminatorGap, chunk.data() + chunk.size() - 1, '*',
+                                            L::TerminatorGap, '*'))
+            return start + (at - chunk.data());
         end = start + L::TerminatorGap;
         if (start == 0)
             break;
