@@ -93,8 +93,12 @@ Roster discoverRoster(const Bytes &bytes)
             pastEnd();
             break;
         }
-        const qint32 tag = bytes.int32At(record + L::RecordTag);
-        const qint64 k = bytes.int32At(record + L::VictoryCount);
+        // The fixed part of a record in one view, most often inside the window already read:
+        // hundreds of thousands of records are walked, and a checked read per field cost more
+        // than the walk. The view is not used after another read.
+        const QByteArrayView head = bytes.viewAt(record, L::RecordFixedSize);
+        const qint32 tag = qFromLittleEndian<qint32>(head.data() + L::RecordTag);
+        const qint64 k = qFromLittleEndian<qint32>(head.data() + L::VictoryCount);
         qint64 m = 0;
         if (k >= 0) {
             const qint64 medalCount = L::medalCountOffset(record, k);
@@ -102,7 +106,8 @@ Roster discoverRoster(const Bytes &bytes)
                 pastEnd();
                 break;
             }
-            m = bytes.int32At(medalCount);
+            const qint64 inHead = medalCount - record;
+            m = inHead + 4 <= head.size() ? qFromLittleEndian<qint32>(head.data() + inHead) : bytes.int32At(medalCount);
         }
         if (k < 0 || m < 0) {
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.
