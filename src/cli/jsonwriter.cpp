@@ -127,63 +127,71 @@ void JsonWriter::null()
 }
 
 // As QJsonDocument escapes: the quote, the backslash and the control characters; the rest in
-// UTF-8, a lone surrogate as \uXXXX.
+// UTF-8, a lone surrogate as \uXXXX. Written through a pointer: a call per byte cost more than
+// the rest of the answer.
 void JsonWriter::escaped(QStringView text)
 {
+    const qsizetype old = m_buffer.size();
+    m_buffer.resize(old + 6 * text.size()); // the longest a UTF-16 unit becomes
+    char *out = m_buffer.data() + old;
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
         const char16_t u = *p++;
         if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
-            m_buffer += char(u);
+            *out++ = char(u);
         } else if (u < 0x80) {
-            m_buffer += '\\';
+            *out++ = '\\';
             switch (u) {
             case '"':
-                m_buffer += '"';
+                *out++ = '"';
                 break;
             case '\\':
-                m_buffer += '\\';
+                *out++ = '\\';
                 break;
             case '\b':
-                m_buffer += 'b';
+                *out++ = 'b';
                 break;
             case '\f':
-                m_buffer += 'f';
+                *out++ = 'f';
                 break;
             case '\n':
-                m_buffer += 'n';
+                *out++ = 'n';
                 break;
             case '\r':
-                m_buffer += 'r';
+                *out++ = 'r';
                 break;
             case '\t':
-                m_buffer += 't';
+                *out++ = 't';
                 break;
             default:
-                m_buffer += "u00";
-                m_buffer += hexDigit(u >> 4);
-                m_buffer += hexDigit(u & 0xF);
+                *out++ = 'u';
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hexDigit(u >> 4);
+                *out++ = hexDigit(u & 0xF);
             }
         } else if (u < 0x800) {
-            m_buffer += char(0xC0 | (u >> 6));
-            m_buffer += char(0x80 | (u & 0x3F));
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
         } else if (QChar::isHighSurrogate(u) && p != end && QChar::isLowSurrogate(*p)) {
             const char32_t c = QChar::surrogateToUcs4(u, *p++);
-            m_buffer += char(0xF0 | (c >> 18));
-            m_buffer += char(0x80 | ((c >> 12) & 0x3F));
-            m_buffer += char(0x80 | ((c >> 6) & 0x3F));
-            m_buffer += char(0x80 | (c & 0x3F));
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
         } else if (QChar::isSurrogate(u)) {
-            m_buffer += "\\u";
+            *out++ = '\\';
+            *out++ = 'u';
             for (int shift = 12; shift >= 0; shift -= 4)
-                m_buffer += hexDigit((u >> shift) & 0xF);
+                *out++ = hexDigit((u >> shift) & 0xF);
         } else {
-            m_buffer += char(0xE0 | (u >> 12));
-            m_buffer += char(0x80 | ((u >> 6) & 0x3F));
-            m_buffer += char(0x80 | (u & 0x3F));
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
         }
     }
+    m_buffer.resize(out - m_buffer.constData());
 }
 
 void JsonWriter::flushIfFull()
