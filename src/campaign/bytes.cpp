@@ -84,7 +84,12 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
     if (offset >= s.windowStart && offset + length <= s.windowStart + s.window.size())
         return s.window.constData() + (offset - s.windowStart);
     const qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
-    const qint64 count = std::min(std::max(WindowSize, offset + length - start), m_size - start);
+    // A read that goes on from the window takes a whole window; one that jumps (the walk over
+    // long records, a sheet's fields) takes what it needs, rounded to a page: thousands of full
+    // records are otherwise read whole for a few fields each.
+    const bool goesOn = start >= s.windowStart && start <= s.windowStart + s.window.size();
+    const qint64 least = goesOn ? WindowSize : WindowAlign;
+    const qint64 count = std::min(std::max(least, offset + length - start), m_size - start);
     s.window.resize(count);
     // The file may have shrunk since it was opened: that is a failed read, not a short field.
     if (!s.file.seek(start) || s.file.read(s.window.data(), count) != count) {

@@ -135,6 +135,41 @@ private slots:
         QCOMPARE(bytes.indexOf(marker(), 100), at);
     }
 
+    // Reads through the file's windows give the bytes in memory, whether they go on from the
+    // window, jump past it (a small window, a page) or straddle a page or a window.
+    // clang-format off
+    void windowsAsMemory_data()
+    {
+        QTest::addColumn<qint64>("step");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("records, one after the other") << qint64(172) << qint64(172);
+        QTest::newRow("jumps over long records") << qint64(48 * 1024 + 13) << qint64(172);
+        QTest::newRow("jumps, fields across pages") << qint64(4096 * 3 + 4094) << qint64(4);
+        QTest::newRow("jumps, views longer than a page") << qint64(70 * 1024 + 1) << qint64(24 * 1024);
+        QTest::newRow("backward") << qint64(-(4096 + 2)) << qint64(8);
+        QTest::newRow("views of a whole window") << qint64(Bytes::ViewLength - 3) << Bytes::ViewLength;
+    }
+    // clang-format on
+
+    void windowsAsMemory()
+    {
+        QFETCH(qint64, step);
+        QFETCH(qint64, length);
+        QByteArray data(3 * MB + 5, Qt::Uninitialized);
+        QRandomGenerator random(11);
+        for (char &c : data)
+            c = char(random.bounded(256));
+        const QString path = test::writeFile(m_dir, "windows.dat", data);
+        const Bytes file = readFileBytes(path);
+        for (qint64 at = step > 0 ? 1 : data.size() - length; at >= 0 && at < data.size(); at += step) {
+            const QByteArrayView view = file.viewAt(at, length);
+            QCOMPARE(view.size(), qMin(length, data.size() - at));
+            QVERIFY2(view == QByteArrayView(data).sliced(at, view.size()), qPrintable(QString::number(at)));
+            if (at + 4 <= data.size())
+                QCOMPARE(file.int32At(at), qFromLittleEndian<qint32>(data.constData() + at));
+        }
+    }
+
     // The pair of name terminators sought backward from a stray marker, across a gap with a '*'
     // every 22 bytes (never a pair): found wherever it lies against the backward chunks.
     // clang-format off
