@@ -4,7 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace vz::cli {
 
@@ -17,9 +19,24 @@ char hexDigit(unsigned v)
 }
 } // namespace
 
+char *JsonWriter::room(qsizetype n)
+{
+    if (m_used + n > m_buffer.size())
+        m_buffer.resize(std::max(2 * m_buffer.size(), m_used + n + FlushAt));
+    return m_buffer.data() + m_used;
+}
+
+void JsonWriter::put(QByteArrayView bytes)
+{
+    std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+    m_used += bytes.size();
+}
+
 void JsonWriter::indent()
 {
-    m_buffer.append(qsizetype(4 * m_empty.size()), ' ');
+    const qsizetype n = qsizetype(4 * m_empty.size());
+    std::memset(room(n), ' ', size_t(n));
+    m_used += n;
 }
 
 void JsonWriter::beforeValue()
@@ -31,7 +48,7 @@ void JsonWriter::beforeValue()
     if (m_empty.empty())
         return;
     if (!m_empty.back())
-        m_buffer += ",\n";
+        put(",\n");
     m_empty.back() = false;
     indent();
 }
@@ -39,33 +56,33 @@ void JsonWriter::beforeValue()
 void JsonWriter::key(QLatin1StringView name)
 {
     if (!m_empty.back())
-        m_buffer += ",\n";
+        put(",\n");
     m_empty.back() = false;
     indent();
     // Keys are ours, plain ASCII: nothing to escape.
-    m_buffer += '"';
-    m_buffer.append(name.data(), name.size());
-    m_buffer += "\": ";
+    put('"');
+    put(QByteArrayView(name.data(), name.size()));
+    put("\": ");
     m_afterKey = true;
 }
 
 void JsonWriter::open(char bracket)
 {
     beforeValue();
-    m_buffer += bracket;
-    m_buffer += '\n';
+    put(bracket);
+    put('\n');
     m_empty.push_back(true);
 }
 
 void JsonWriter::close(char bracket)
 {
     if (!m_empty.back())
-        m_buffer += '\n';
+        put('\n');
     m_empty.pop_back();
     indent();
-    m_buffer += bracket;
+    put(bracket);
     if (m_empty.empty())
-        m_buffer += '\n';
+        put('\n');
 }
 
 void JsonWriter::beginObject()
@@ -91,39 +108,41 @@ void JsonWriter::endArray()
 void JsonWriter::value(const QString &text)
 {
     beforeValue();
-    m_buffer += '"';
+    put('"');
     escaped(text);
-    m_buffer += '"';
+    put('"');
 }
 
 void JsonWriter::value(qint64 number)
 {
     beforeValue();
-    m_buffer += QByteArray::number(number);
+    char *const at = room(24);
+    m_used = std::to_chars(at, at + 24, number).ptr - m_buffer.constData();
 }
 
 void JsonWriter::value(double number)
 {
     beforeValue();
     if (!std::isfinite(number)) {
-        m_buffer += "null";
+        put("null");
     } else if (number != std::trunc(number)) {
-        m_buffer += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+        put(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
     } else if (std::abs(number) < 0x1p52 && !std::signbit(number)) {
         // A whole double goes into a QJsonValue as an integer.
-        m_buffer += QByteArray::number(qint64(number));
+        char *const at = room(24);
+        m_used = std::to_chars(at, at + 24, qint64(number)).ptr - m_buffer.constData();
     } else {
         // Negative whole numbers and big ones: QJsonValue's own rules (negative zero, the
         // precision kept) decide, so let it write this one.
         const QByteArray one = QJsonDocument(QJsonArray{number}).toJson(QJsonDocument::Compact);
-        m_buffer += one.mid(1, one.size() - 2);
+        put(one.mid(1, one.size() - 2));
     }
 }
 
 void JsonWriter::null()
 {
     beforeValue();
-    m_buffer += "null";
+    put("null");
 }
 
 // As QJsonDocument escapes: the quote, the backslash and the control characters; the rest in
@@ -131,9 +150,7 @@ void JsonWriter::null()
 // the rest of the answer.
 void JsonWriter::escaped(QStringView text)
 {
-    const qsizetype old = m_buffer.size();
-    m_buffer.resize(old + 6 * text.size()); // the longest a UTF-16 unit becomes
-    char *out = m_buffer.data() + old;
+    char *out = room(6 * text.size()); // the longest a UTF-16 unit becomes
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
@@ -191,32 +208,31 @@ void JsonWriter::escaped(QStringView text)
             *out++ = char(0x80 | (u & 0x3F));
         }
     }
-    m_buffer.resize(out - m_buffer.constData());
+    m_used = out - m_buffer.constData();
+}
+
+void JsonWriter::hand()
+{
+    const QByteArrayView written(m_buffer.constData(), m_used);
+    // Standard output takes the UTF-8 as it is; a stream on a string (the tests) decodes it.
+    if (QIODevice *device = m_out->device()) {
+        m_out->flush();
+        device->write(written.data(), written.size());
+    } else {
+        *m_out << QString::fromUtf8(written);
+    }
+    m_used = 0;
 }
 
 void JsonWriter::flushIfFull()
 {
-    if (m_buffer.size() < FlushAt)
-        return;
-    // Standard output takes the UTF-8 as it is; a stream on a string (the tests) decodes it.
-    if (QIODevice *device = m_out->device()) {
-        m_out->flush();
-        device->write(m_buffer);
-    } else {
-        *m_out << QString::fromUtf8(m_buffer);
-    }
-    m_buffer.clear();
+    if (m_used >= FlushAt)
+        hand();
 }
 
 void JsonWriter::finish()
 {
-    if (QIODevice *device = m_out->device()) {
-        m_out->flush();
-        device->write(m_buffer);
-    } else {
-        *m_out << QString::fromUtf8(m_buffer);
-    }
-    m_buffer.clear();
+    hand();
     m_out->flush();
 }
 
