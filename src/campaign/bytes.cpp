@@ -22,6 +22,8 @@ namespace {
 constexpr qint64 WindowSize = 64 * 1024;
 constexpr qint64 WindowAlign = 4096;
 static_assert(Bytes::ViewLength <= WindowSize - WindowAlign);
+// The longest window a forward walk grows to.
+constexpr qint64 StreamWindow = 1024 * 1024;
 // The marker search reads larger chunks: the search runs at the speed of the copy from the cache.
 constexpr qint64 ScanChunk = 1024 * 1024;
 } // namespace
@@ -84,11 +86,12 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
     if (offset >= s.windowStart && offset + length <= s.windowStart + s.window.size())
         return s.window.constData() + (offset - s.windowStart);
     const qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
-    // A read that goes on from the window takes a whole window; one that jumps (the walk over
-    // long records, a sheet's fields) takes what it needs, rounded to a page: thousands of full
-    // records are otherwise read whole for a few fields each.
+    // A read that goes on from the window takes a window twice as long, up to a megabyte (a walk
+    // over 600,000 records, a tally of millions of medals: fewer calls for the same copy); one
+    // that jumps (the walk over long records, a sheet's fields) takes what it needs, rounded to a
+    // page: thousands of full records are otherwise read whole for a few fields each.
     const bool goesOn = start >= s.windowStart && start <= s.windowStart + s.window.size();
-    const qint64 least = goesOn ? WindowSize : WindowAlign;
+    const qint64 least = goesOn ? std::clamp<qint64>(2 * s.window.size(), WindowSize, StreamWindow) : WindowAlign;
     const qint64 count = std::min(std::max(least, offset + length - start), m_size - start);
     s.window.resize(count);
     // The file may have shrunk since it was opened: that is a failed read, not a short field.
