@@ -18,7 +18,8 @@ namespace {
 // pair is sought many places at a time rather than stopping at each '*'.
 qint64 findTerminators(const Bytes &bytes, qint64 from)
 {
-    constexpr qint64 Chunk = Bytes::ViewLength;
+    // As long as the marker search's: a far stray marker makes this search run over the file.
+    constexpr qint64 Chunk = 1024 * 1024;
     for (qint64 end = from + 1; end - 1 - L::TerminatorGap >= 0;) {
         // Each chunk also holds the TerminatorGap bytes before its first candidate.
         const qint64 start = std::max<qint64>(0, end - Chunk);

@@ -15,7 +15,8 @@ namespace L = vz::layout;
 
 namespace {
 constexpr qint64 MB = 1024 * 1024;
-// The marker search's chunk (bytes.cpp): chunks overlap by the needle's length less one.
+// The marker search's chunk (bytes.cpp): chunks overlap by the needle's length less one. The
+// backward search for the name terminators (rosterdiscovery.cpp) reads chunks as long.
 constexpr qint64 ScanChunk = MB;
 
 QByteArray marker()
@@ -176,7 +177,7 @@ private slots:
     void terminatorsAcrossChunks_data()
     {
         QTest::addColumn<qint64>("back"); // from the marker back to the pair's second '*'
-        const qint64 chunk = Bytes::ViewLength;
+        const qint64 chunk = ScanChunk;
         for (const qint64 shift : {-2, -1, 0, 1, 2})
             QTest::addRow("%lld from the first chunk's start", shift) << chunk - L::TerminatorGap + shift;
         QTest::newRow("right before the marker") << qint64(1);
@@ -187,7 +188,7 @@ private slots:
     void terminatorsAcrossChunks()
     {
         QFETCH(qint64, back);
-        const qint64 size = 4 * Bytes::ViewLength;
+        const qint64 size = 4 * ScanChunk;
         QByteArray gap = QByteArray("*").leftJustified(22, '\0').repeated(size / 22 + 1).left(size);
         const qint64 s = size - back;
         gap.replace(s - 2 * L::TerminatorGap, 2 * L::TerminatorGap + 22, QByteArray(2 * L::TerminatorGap + 22, '\0'));
