@@ -66,11 +66,6 @@ platform::FileHandle Bytes::fileHandle() const
     return m_source && m_source->file.isOpen() ? m_source->file.handle() : -1;
 }
 
-bool Bytes::has(qint64 offset, qint64 length) const
-{
-    return offset >= 0 && length >= 0 && offset <= size() && length <= size() - offset;
-}
-
 void Bytes::require(qint64 offset, qint64 length) const
 {
     if (!has(offset, length))

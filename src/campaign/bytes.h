@@ -26,7 +26,10 @@ public:
     // When the file was last changed, as it was when it was read.
     const QDateTime &modified() const { return m_modified; }
     qint64 size() const { return m_size; }
-    bool has(qint64 offset, qint64 length) const;
+    bool has(qint64 offset, qint64 length) const
+    {
+        return offset >= 0 && length >= 0 && offset <= m_size && length <= m_size - offset;
+    }
 
     // These throw vz::Error (a French "file too short" text) when the field is not wholly inside the file.
     qint32 int32At(qint64 offset) const;
