@@ -89,8 +89,16 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
     const qint64 least = goesOn ? std::clamp<qint64>(2 * s.window.size(), WindowSize, StreamWindow) : WindowAlign;
     const qint64 count = std::min(std::max(least, offset + length - start), m_size - start);
     s.window.resize(count);
-    // The file may have shrunk since it was opened: that is a failed read, not a short field.
-    if (!s.file.seek(start) || s.file.read(s.window.data(), count) != count) {
+    // At an offset: one call a window, not a seek and a read. The file may have shrunk since it
+    // was opened, or been closed (closeReadersOf): that is a failed read, not a short field.
+    qint64 got = 0;
+    while (s.file.isOpen() && got < count) {
+        const qint64 n = platform::readAt(s.file.handle(), s.window.data() + got, count - got, start + got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    if (got != count) {
         s.window.clear();
         throw Error(msg::cannotOpen(m_path));
     }
