@@ -44,12 +44,14 @@ const Setup &setup()
     return s;
 }
 
-void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes)
+// room: the lines the view still had for this sheet.
+void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes, qint64 room)
 {
     const qint64 size = bytes.size();
     FUZZ_CHECK(bytes.has(sheet.offset, L::recordSize(sheet.victoryCount, sheet.medalCount)));
-    FUZZ_CHECK(sheet.victories.size() == qMin(sheet.victoryCount, vz::MaximumShownEntries));
-    FUZZ_CHECK(sheet.medals.size() == qMin(sheet.medalCount, vz::MaximumShownEntries));
+    FUZZ_CHECK(sheet.victories.size() == qMin<qint64>(qMin(sheet.victoryCount, vz::MaximumShownEntries), room));
+    FUZZ_CHECK(sheet.medals.size()
+               == qMin<qint64>(qMin(sheet.medalCount, vz::MaximumShownEntries), room - sheet.victories.size()));
     // Every line stands for 16 bytes of the file.
     FUZZ_CHECK(sheet.victories.size() + sheet.medals.size() <= size / L::EntrySize + 1);
     FUZZ_CHECK(sheet.medalStrip.size() <= vz::MedalTallyCodes);
@@ -295,7 +297,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!pilot.sheet)
             continue;
         FUZZ_CHECK(pilot.sheet->offset == pilot.offset);
-        checkSheet(*pilot.sheet, bytes);
+        checkSheet(*pilot.sheet, bytes, vz::MaximumShownViewLines - lines);
         lines += pilot.sheet->victories.size() + pilot.sheet->medals.size();
 
         // The sheet's own count check agrees with the sheet.
@@ -304,6 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // Squadron records lie back to back; only the player's may overlap them.
     FUZZ_CHECK(lines <= 2 * (n / L::EntrySize + 1));
-    FUZZ_CHECK(view.problems.size() <= model.problems.size() + lines);
+    FUZZ_CHECK(lines <= vz::MaximumShownViewLines);
+    // One for the bound of the whole view.
+    FUZZ_CHECK(view.problems.size() <= model.problems.size() + lines + 1);
     return 0;
 }

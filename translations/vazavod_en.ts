@@ -534,6 +534,10 @@
         <source>La fiche de service ne peut pas remplacer la campagne %1.</source>
         <translation>The service record cannot replace the campaign %1.</translation>
     </message>
+    <message>
+        <source>Les pilotes de la campagne comptent %1 victoires et médailles, bien plus qu&apos;une vraie campagne n&apos;en tient : seules les %2 premières sont affichées.</source>
+        <translation>The campaign&apos;s pilots have %1 victories and medals, far more than a real campaign holds: only the first %2 are shown.</translation>
+    </message>
 </context>
 <context>
     <name>vz::ui::CommandLine</name>

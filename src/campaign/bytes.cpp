@@ -1,5 +1,6 @@
 #include "campaign/bytes.h"
 
+#include "campaign/bytescan.h"
 #include "campaign/error.h"
 #include "campaign/platform.h"
 #include "campaign/readfile.h"
@@ -20,6 +21,9 @@ namespace {
 // forward, so most reads land in the window already there.
 constexpr qint64 WindowSize = 64 * 1024;
 constexpr qint64 WindowAlign = 4096;
+static_assert(Bytes::ViewLength <= WindowSize - WindowAlign);
+// The longest window a forward walk grows to.
+constexpr qint64 StreamWindow = 1024 * 1024;
 // The marker search reads larger chunks: the search runs at the speed of the copy from the cache.
 constexpr qint64 ScanChunk = 1024 * 1024;
 } // namespace
@@ -62,11 +66,6 @@ platform::FileHandle Bytes::fileHandle() const
     return m_source && m_source->file.isOpen() ? m_source->file.handle() : -1;
 }
 
-bool Bytes::has(qint64 offset, qint64 length) const
-{
-    return offset >= 0 && length >= 0 && offset <= size() && length <= size() - offset;
-}
-
 void Bytes::require(qint64 offset, qint64 length) const
 {
     if (!has(offset, length))
@@ -82,10 +81,24 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
     if (offset >= s.windowStart && offset + length <= s.windowStart + s.window.size())
         return s.window.constData() + (offset - s.windowStart);
     const qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
-    const qint64 count = std::min(std::max(WindowSize, offset + length - start), m_size - start);
+    // A read that goes on from the window takes a window twice as long, up to a megabyte (a walk
+    // over 600,000 records, a tally of millions of medals: fewer calls for the same copy); one
+    // that jumps (the walk over long records, a sheet's fields) takes what it needs, rounded to a
+    // page: thousands of full records are otherwise read whole for a few fields each.
+    const bool goesOn = start >= s.windowStart && start <= s.windowStart + s.window.size();
+    const qint64 least = goesOn ? std::clamp<qint64>(2 * s.window.size(), WindowSize, StreamWindow) : WindowAlign;
+    const qint64 count = std::min(std::max(least, offset + length - start), m_size - start);
     s.window.resize(count);
-    // The file may have shrunk since it was opened: that is a failed read, not a short field.
-    if (!s.file.seek(start) || s.file.read(s.window.data(), count) != count) {
+    // At an offset: one call a window, not a seek and a read. The file may have shrunk since it
+    // was opened, or been closed (closeReadersOf): that is a failed read, not a short field.
+    qint64 got = 0;
+    while (s.file.isOpen() && got < count) {
+        const qint64 n = platform::readAt(s.file.handle(), s.window.data() + got, count - got, start + got);
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    if (got != count) {
         s.window.clear();
         throw Error(msg::cannotOpen(m_path));
     }
@@ -133,6 +146,44 @@ QByteArrayView Bytes::viewAt(qint64 offset, qint64 length) const
     return QByteArrayView(fetch(offset, length), length);
 }
 
+namespace {
+// memchr runs at the speed of memory, but a call per place where the first byte recurs costs
+// more than a scan: after this many such places in a row, a stretch is scanned for the first and
+// last bytes together, eight places at a time.
+constexpr int MissesBeforeScan = 16;
+constexpr qsizetype ScanStretch = 64 * 1024;
+
+// The first match of needle starting in [p, last], nullptr when none.
+const char *findIn(const char *p, const char *last, QByteArrayView needle)
+{
+    const char first = needle.front();
+    const char final = needle.back();
+    const qsizetype gap = needle.size() - 1;
+    const auto whole = [&](const char *at) { return std::memcmp(at, needle.data(), size_t(needle.size())) == 0; };
+    int misses = 0;
+    while (p <= last) {
+        if (misses < MissesBeforeScan) {
+            p = static_cast<const char *>(std::memchr(p, first, size_t(last - p + 1)));
+            if (!p)
+                return nullptr;
+            if (p[gap] == final && whole(p))
+                return p;
+            ++p;
+            ++misses;
+            continue;
+        }
+        const char *const stop = last - p > ScanStretch ? p + ScanStretch : last;
+        for (const char *at; (at = scan::firstPair(p, stop, first, gap, final)); p = at + 1) {
+            if (whole(at))
+                return at;
+        }
+        p = stop + 1;
+        misses = 0;
+    }
+    return nullptr;
+}
+} // namespace
+
 qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
 {
     const qint64 n = needle.size();
@@ -141,18 +192,9 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     // Chunks overlap by n - 1 bytes so that a match across their boundary is seen.
     for (qint64 start = from; start + n <= m_size; start += ScanChunk - (n - 1)) {
         const QByteArrayView chunk = viewAt(start, std::max(ScanChunk, n));
-        // memchr for the first byte, then a compare: memchr runs at the speed of memory, faster
-        // than memmem for a needle this short.
         const char *const begin = chunk.data();
-        const char *const last = begin + chunk.size() - n; // the last place a match can start
-        for (const char *p = begin; p <= last;) {
-            p = static_cast<const char *>(std::memchr(p, needle.front(), size_t(last - p + 1)));
-            if (!p)
-                break;
-            if (std::memcmp(p, needle.data(), size_t(n)) == 0)
-                return start + (p - begin);
-            ++p;
-        }
+        if (const char *at = findIn(begin, begin + chunk.size() - n, needle))
+            return start + (at - begin);
     }
     return -1;
 }

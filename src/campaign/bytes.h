@@ -26,7 +26,10 @@ public:
     // When the file was last changed, as it was when it was read.
     const QDateTime &modified() const { return m_modified; }
     qint64 size() const { return m_size; }
-    bool has(qint64 offset, qint64 length) const;
+    bool has(qint64 offset, qint64 length) const
+    {
+        return offset >= 0 && length >= 0 && offset <= m_size && length <= m_size - offset;
+    }
 
     // These throw vz::Error (a French "file too short" text) when the field is not wholly inside the file.
     qint32 int32At(qint64 offset) const;
@@ -38,6 +41,9 @@ public:
     // The bytes from offset on, at most length of them, cut by the end of the file (empty past
     // it). Valid until the next read through any copy of this object.
     QByteArrayView viewAt(qint64 offset, qint64 length) const;
+    // A view this long or shorter costs one read of the file at most, and no more memory than a
+    // window: a reader that walks many fields takes them a view at a time.
+    static constexpr qint64 ViewLength = 60 * 1024;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
     // Scans the file in chunks.

@@ -27,22 +27,48 @@ CampaignView loadCampaignView(const QString &path, const EditorTables &tables, c
 
 CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
 {
+    QVector<PilotResult> pilots;
+    CampaignView view =
+        buildCampaignView(bytes, tables, format, [&](PilotResult &&result) { pilots.append(std::move(result)); });
+    view.pilots = std::move(pilots);
+    return view;
+}
+
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
+                               const std::function<void(PilotResult &&)> &take)
+{
     CampaignView view;
     view.file = bytes.path();
     view.model = buildCampaignModel(bytes, tables.shortRanks, format);
     view.problems = view.model.problems;
-    view.pilots.reserve(view.model.roster.size());
+    qint64 lines = 0;   // made so far
+    qint64 entries = 0; // in the records
+    bool cut = false;
     for (const RosterEntry &entry : view.model.roster) {
         PilotResult result;
         result.offset = entry.offset;
         try {
-            result.sheet = buildPilotSheet(bytes, entry.offset, tables.medals, tables.ranks, format);
-            view.problems += result.sheet->problems;
+            result.sheet = buildPilotSheet(bytes, entry.offset, tables.medals, tables.ranks, format,
+                                           MaximumShownViewLines - lines);
+            const PilotSheet &sheet = *result.sheet;
+            const qint64 made = sheet.victories.size() + sheet.medals.size();
+            cut = cut
+                || made < qMin(sheet.victoryCount, MaximumShownEntries) + qMin(sheet.medalCount, MaximumShownEntries);
+            lines += made;
+            entries += qint64(sheet.victoryCount) + sheet.medalCount;
+            view.problems += sheet.problems;
         } catch (const Error &e) {
             result.error = e.message();
         }
-        view.pilots.append(std::move(result));
+        take(std::move(result));
     }
+    if (cut)
+        view.problems << coreText(QT_TRANSLATE_NOOP(
+                                      "vz::Core",
+                                      "Les pilotes de la campagne comptent %1 victoires et médailles, bien plus "
+                                      "qu'une vraie campagne n'en tient : seules les %2 premières sont affichées."))
+                             .arg(entries)
+                             .arg(MaximumShownViewLines);
     return view;
 }
 

@@ -5,6 +5,7 @@
 #include "campaign/pilotsheet.h"
 #include "campaign/squadronpanel.h"
 
+#include <functional>
 #include <optional>
 
 namespace vz {
@@ -40,9 +41,20 @@ struct ReadSheet
 };
 ReadSheet readPilotSheet(const QString &path, qint64 offset, const EditorTables &tables, const RegionalFormat &format);
 
+// The victory and medal lines of all the sheets of a view together. The best squadrons of the war
+// won a few hundred victories in all: with every pilot's medals, a real campaign stays far below
+// this. Past it (a damaged or hostile file, thousands of full sheets) the sheets that follow are
+// built without their lines, and the count is reported.
+constexpr qint64 MaximumShownViewLines = 20000;
+
 // Reads the file once. Throws vz::Error when it cannot be opened or is too short.
 CampaignView loadCampaignView(const QString &path, const EditorTables &tables, const RegionalFormat &format);
 // The same from bytes already at hand (in memory for the fuzzing harness). Throws when too short.
 CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format);
+// The same, handing each pilot to take as soon as its sheet is built, so that a face that writes
+// the sheets out holds one at a time: the view returned has no pilots. Its problems are complete
+// only once the last pilot is taken.
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
+                               const std::function<void(PilotResult &&)> &take);
 
 } // namespace vz

@@ -5,6 +5,10 @@
 #include "campaign/layout.h"
 #include "campaign/tables.h"
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace vz {
 
 namespace L = vz::layout;
@@ -37,7 +41,7 @@ static QString entryDate(const Bytes &bytes, qint64 at)
 }
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
-                           const RegionalFormat &format)
+                           const RegionalFormat &format, qint64 maximumLines)
 {
     const auto [k, m] = recordCounts(bytes, p);
 
@@ -70,8 +74,9 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     sheet.victoryCount = k;
     if (k > MaximumShownEntries)
         tooMany(k, QStringLiteral("victoires"));
-    sheet.victories.reserve(qMin(k, MaximumShownEntries));
-    for (qint32 i = 0; i < qMin(k, MaximumShownEntries); ++i) {
+    const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
+    sheet.victories.reserve(victoryLines);
+    for (qint32 i = 0; i < victoryLines; ++i) {
         const qint64 at = L::victoryOffset(p, i);
         VictoryLine line;
         line.planeType = bytes.int32At(at + L::EntryTypeField);
@@ -91,16 +96,33 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     sheet.medalCount = m;
     if (m > MaximumShownEntries)
         tooMany(m, coreText(QT_TRANSLATE_NOOP("vz::Core", "médailles")));
+    const qint32 medalLines = qint32(std::clamp<qint64>(maximumLines - victoryLines, 0, qMin(m, MaximumShownEntries)));
     std::array<int, MedalTallyCodes> tally{};
-    sheet.medals.reserve(qMin(m, MaximumShownEntries));
-    for (qint32 i = 0; i < m; ++i) {
-        const qint64 at = L::medalOffset(p, k, i);
-        const qint32 code = bytes.int32At(at + L::EntryTypeField);
+    const auto count = [&](qint32 code) {
         // Codes outside the tally are listed but have no place in the strip.
         if (code >= 0 && code < MedalTallyCodes)
             ++tally[code];
-        if (i < MaximumShownEntries)
-            sheet.medals.append({code, entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(code)});
+    };
+    sheet.medals.reserve(medalLines);
+    for (qint32 i = 0; i < medalLines; ++i) {
+        const qint64 at = L::medalOffset(p, k, i);
+        const qint32 code = bytes.int32At(at + L::EntryTypeField);
+        count(code);
+        sheet.medals.append({code, entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(code)});
+    }
+    // The medals not listed are only counted: a view at a time, not a checked read per field
+    // (recordCounts has checked that they all lie inside the file).
+    constexpr qint64 PerView = Bytes::ViewLength / L::EntrySize;
+    for (qint64 i = medalLines; i < m;) {
+        const qint64 n = qMin<qint64>(PerView, m - i);
+        const qint64 at = L::medalOffset(p, k, i);
+        const QByteArrayView entries = bytes.viewAt(at, n * L::EntrySize);
+        if (entries.size() < n * L::EntrySize)
+            throw Error(truncatedMessage(bytes.path(), at, bytes.size()));
+        const char *field = entries.data() + L::EntryTypeField;
+        for (qint64 j = 0; j < n; ++j, field += L::EntrySize)
+            count(qFromLittleEndian<qint32>(field));
+        i += n;
     }
     int x = 1;
     for (int code = 0; code < MedalTallyCodes; ++code) {

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 namespace vz {
@@ -53,8 +54,13 @@ QString RegionalFormat::fixed(double value, int decimals) const
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 
     constexpr int Precision = 7;
-    // Round to the significant digits first, then lay the value out with its decimals.
-    const double rounded = QString::number(value, 'g', Precision).toDouble();
+    // Round to the significant digits first, then lay the value out with its decimals. The C++
+    // conversions round as Qt's do and ignore the locale; QString::toDouble was most of the cost
+    // of a sheet's numbers.
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, Precision);
+    double rounded = 0.0;
+    std::from_chars(digits, written.ptr, rounded);
     QString text;
     if (rounded != 0.0 && std::floor(std::log10(std::fabs(rounded))) + 1 > Precision) {
         // Too many integer digits for the precision: scientific notation, as the game's tools show it.

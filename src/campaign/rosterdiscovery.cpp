@@ -1,5 +1,6 @@
 #include "campaign/rosterdiscovery.h"
 
+#include "campaign/bytescan.h"
 #include "campaign/error.h"
 #include "campaign/layout.h"
 
@@ -13,18 +14,19 @@ namespace L = vz::layout;
 
 namespace {
 // Searches backward from from for a '*' with another '*' TerminatorGap bytes before it, a chunk
-// at a time; -1 when the start of the file comes first.
+// at a time; -1 when the start of the file comes first. Names put a '*' every few bytes, so the
+// pair is sought many places at a time rather than stopping at each '*'.
 qint64 findTerminators(const Bytes &bytes, qint64 from)
 {
-    constexpr qint64 Chunk = 64 * 1024;
+    // As long as the marker search's: a far stray marker makes this search run over the file.
+    constexpr qint64 Chunk = 1024 * 1024;
     for (qint64 end = from + 1; end - 1 - L::TerminatorGap >= 0;) {
         // Each chunk also holds the TerminatorGap bytes before its first candidate.
         const qint64 start = std::max<qint64>(0, end - Chunk);
         const QByteArrayView chunk = bytes.viewAt(start, end - start);
-        for (qint64 s = end - 1; s - L::TerminatorGap >= start; --s) {
-            if (chunk[s - start] == '*' && chunk[s - L::TerminatorGap - start] == '*')
-                return s;
-        }
+        if (const char *at = scan::lastPair(chunk.data() + L::TerminatorGap, chunk.data() + chunk.size() - 1, '*',
+                                            L::TerminatorGap, '*'))
+            return start + (at - chunk.data());
         end = start + L::TerminatorGap;
         if (start == 0)
             break;
@@ -92,8 +94,12 @@ Roster discoverRoster(const Bytes &bytes)
             pastEnd();
             break;
         }
-        const qint32 tag = bytes.int32At(record + L::RecordTag);
-        const qint64 k = bytes.int32At(record + L::VictoryCount);
+        // The fixed part of a record in one view, most often inside the window already read:
+        // hundreds of thousands of records are walked, and a checked read per field cost more
+        // than the walk. The view is not used after another read.
+        const QByteArrayView head = bytes.viewAt(record, L::RecordFixedSize);
+        const qint32 tag = qFromLittleEndian<qint32>(head.data() + L::RecordTag);
+        const qint64 k = qFromLittleEndian<qint32>(head.data() + L::VictoryCount);
         qint64 m = 0;
         if (k >= 0) {
             const qint64 medalCount = L::medalCountOffset(record, k);
@@ -101,7 +107,8 @@ Roster discoverRoster(const Bytes &bytes)
                 pastEnd();
                 break;
             }
-            m = bytes.int32At(medalCount);
+            const qint64 inHead = medalCount - record;
+            m = inHead + 4 <= head.size() ? qFromLittleEndian<qint32>(head.data() + inHead) : bytes.int32At(medalCount);
         }
         if (k < 0 || m < 0) {
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.

@@ -45,11 +45,30 @@ QString folded(const QString &key)
     return key.toCaseFolded();
 }
 
+// Hexadecimal of the 32-bit value, at least four digits, written digit by digit: a lookup runs
+// for every line a sheet shows, and QString::arg then a case change cost more than the lookup.
+QString hexKey(qint32 code, const char *digitsOf)
+{
+    char digits[8];
+    int n = 0;
+    quint32 v = static_cast<quint32>(code);
+    do {
+        digits[n++] = digitsOf[v & 0xF];
+        v >>= 4;
+    } while (v != 0);
+    while (n < 4)
+        digits[n++] = '0';
+    QString key(n, Qt::Uninitialized);
+    for (int i = 0; i < n; ++i)
+        key[i] = QLatin1Char(digits[n - 1 - i]);
+    return key;
+}
+
 } // namespace
 
 QString TTextData::keyFor(qint32 code)
 {
-    return QStringLiteral("%1").arg(static_cast<quint32>(code), 4, 16, QLatin1Char('0')).toUpper();
+    return hexKey(code, "0123456789ABCDEF");
 }
 
 void TTextData::LoadFromFile(const QString &path)
@@ -101,7 +120,8 @@ void TTextData::LoadFromBytes(QByteArray raw)
 
 QString TTextData::LookupCode(qint32 code) const
 {
-    const qsizetype at = m_index.value(folded(keyFor(code)), -1);
+    // The index keeps its keys folded: lower-case digits.
+    const qsizetype at = m_index.value(hexKey(code, "0123456789abcdef"), -1);
     return at >= 0 ? m_entries.at(at).text : QString();
 }
 

@@ -48,7 +48,7 @@ void show(const Invocation &args, const Context &context)
     for (const QString &problem : loadEditorTables(editorFolder, &tables))
         *context.streams.err << problem << Qt::endl;
     const RegionalFormat format;
-    printJson(context.streams, toJson(loadCampaignView(args.positional.at(0), tables, format)));
+    printCampaignView(context.streams, readFileBytes(args.positional.at(0)), tables, format);
 }
 
 // The squadron table, in French as the CLI speaks: JSON, or the CSV the window exports.

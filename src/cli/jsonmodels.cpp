@@ -1,6 +1,10 @@
 #include "cli/jsonmodels.h"
 
+#include "cli/jsonwriter.h"
+
 #include <QJsonArray>
+
+using namespace Qt::StringLiterals;
 
 namespace vz::cli {
 
@@ -127,6 +131,160 @@ QJsonObject toJson(const SquadronRoster &roster)
         {QStringLiteral("pilots"), rows},
         {QStringLiteral("problems"), QJsonArray::fromStringList(roster.problems)},
     };
+}
+
+namespace {
+
+// The keys in the order QJsonObject sorts them, so that the bytes match toJson's.
+void write(JsonWriter &w, const DayDate &date)
+{
+    w.beginObject();
+    w.field("day_number"_L1, date.dayNumber);
+    w.key("iso"_L1);
+    if (date.date)
+        w.value(date.date->toString(Qt::ISODate));
+    else
+        w.null();
+    w.field("shown"_L1, date.shown);
+    w.endObject();
+}
+
+void write(JsonWriter &w, const PilotSheet &sheet)
+{
+    w.beginObject();
+    w.key("enlistment"_L1);
+    write(w, sheet.enlistment);
+    w.field("first_name"_L1, sheet.firstName);
+    w.field("flying_time"_L1, double(sheet.flyingTime));
+    w.field("flying_time_label"_L1, sheet.flyingTimeLabel);
+    w.field("last_name"_L1, sheet.lastName);
+    w.key("medal_strip"_L1);
+    w.beginArray();
+    for (const MedalSlot &s : sheet.medalStrip) {
+        w.beginObject();
+        w.field("code"_L1, s.code);
+        w.field("count"_L1, s.count);
+        w.field("x"_L1, s.x);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("medals"_L1);
+    w.beginArray();
+    for (const MedalLine &m : sheet.medals) {
+        w.beginObject();
+        w.field("code"_L1, m.code);
+        w.field("line"_L1, m.text);
+        w.endObject();
+    }
+    w.endArray();
+    w.field("nationality"_L1, sheet.nationality);
+    w.field("nationality_name"_L1, sheet.nationalityName);
+    w.field("offset"_L1, sheet.offset);
+    w.field("portrait"_L1, sheet.portrait);
+    if (sheet.isPlayer) {
+        w.key("promotions"_L1);
+        w.beginArray();
+        for (const QString &line : sheet.promotions)
+            w.value(line);
+        w.endArray();
+    }
+    w.field("rank"_L1, int(sheet.rank));
+    w.field("rank_name"_L1, sheet.rankName);
+    w.field("score"_L1, double(sheet.score));
+    w.field("score_shown"_L1, sheet.scoreShown);
+    if (sheet.isPlayer && sheet.status) {
+        w.key("status"_L1);
+        w.beginObject();
+        w.field("code"_L1, int(sheet.status->code));
+        w.field("offset"_L1, sheet.status->offset);
+        w.endObject();
+    }
+    w.key("traits"_L1);
+    w.beginArray();
+    for (const qint32 t : sheet.traits)
+        w.value(t);
+    w.endArray();
+    w.key("victories"_L1);
+    w.beginArray();
+    for (const VictoryLine &v : sheet.victories) {
+        w.beginObject();
+        w.field("line"_L1, v.text);
+        w.field("plane_type"_L1, v.planeType);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+}
+
+void write(JsonWriter &w, const SquadronPanel &s)
+{
+    w.beginObject();
+    w.key("airfield"_L1);
+    if (s.airfield)
+        w.value(*s.airfield);
+    else
+        w.null();
+    w.field("airfield_code"_L1, s.airfieldCode);
+    w.field("airfield_label"_L1, s.airfieldLabel);
+    w.key("current_date"_L1);
+    write(w, s.currentDate);
+    w.field("insignia_file"_L1, s.insigniaFile);
+    w.field("insignia_number"_L1, s.insigniaNumber);
+    w.field("name"_L1, s.name);
+    w.field("service"_L1, s.service);
+    w.field("service_name"_L1, s.serviceName);
+    w.endObject();
+}
+
+} // namespace
+
+void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorTables &tables,
+                       const RegionalFormat &format)
+{
+    JsonWriter w(streams.out);
+    // Nothing is written before the model is read: a file refused prints no half answer.
+    bool started = false;
+    const auto start = [&] {
+        if (started)
+            return;
+        started = true;
+        w.beginObject();
+        w.field("file"_L1, bytes.path());
+        w.key("pilots"_L1);
+        w.beginArray();
+    };
+    const CampaignView view = buildCampaignView(bytes, tables, format, [&](PilotResult &&p) {
+        start();
+        if (p.sheet) {
+            write(w, *p.sheet);
+        } else {
+            w.beginObject();
+            w.field("error"_L1, p.error);
+            w.field("offset"_L1, p.offset);
+            w.endObject();
+        }
+        w.flushIfFull();
+    });
+    start();
+    w.endArray();
+    w.key("problems"_L1);
+    w.beginArray();
+    for (const QString &problem : view.problems)
+        w.value(problem);
+    w.endArray();
+    w.key("roster"_L1);
+    w.beginArray();
+    for (const RosterEntry &e : view.model.roster) {
+        w.beginObject();
+        w.field("caption"_L1, e.caption);
+        w.field("offset"_L1, e.offset);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("squadron"_L1);
+    write(w, view.model.squadron);
+    w.endObject();
+    w.finish();
 }
 
 } // namespace vz::cli

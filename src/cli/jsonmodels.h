@@ -2,6 +2,8 @@
 
 #include "campaign/campaignview.h"
 #include "campaign/roster.h"
+#include "campaign/editorfolder.h"
+#include "cli/cli.h"
 
 #include <QJsonObject>
 
@@ -11,5 +13,10 @@ QJsonObject toJson(const DayDate &date);
 QJsonObject toJson(const PilotSheet &sheet);
 QJsonObject toJson(const CampaignView &view);
 QJsonObject toJson(const SquadronRoster &roster);
+
+// show's answer: the bytes of printJson(toJson(view)), written pilot by pilot as each sheet is
+// built, so that a campaign of thousands of full sheets never sits in memory whole.
+void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorTables &tables,
+                       const RegionalFormat &format);
 
 } // namespace vz::cli

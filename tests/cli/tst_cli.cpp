@@ -2,10 +2,16 @@
 #include "cli/clisupport.h"
 #include "testsupport.h"
 
+#include "campaign/campaignview.h"
+#include "campaign/editorfolder.h"
+#include "cli/jsonmodels.h"
+
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+#include <limits>
 #include <new>
 
 using namespace vz;
@@ -85,6 +91,80 @@ private slots:
         const QStringList problems = o["problems"].toVariant().toStringList();
         QVERIFY(problems.contains(QStringLiteral("Index de liste hors limites (99)")));
         QVERIFY(problems.size() >= 2);
+    }
+
+    // show writes its answer as it goes: the bytes must stay those of the whole JSON tree, whatever
+    // the texts and numbers hold, and across the pieces it hands to the stream.
+    // clang-format off
+    void showStreamsTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<float>("flyingTime");
+        QTest::addColumn<float>("score");
+        QTest::addColumn<qint32>("airfield");
+        QTest::addColumn<qint32>("currentDate");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("victoriesEach");
+        QTest::addColumn<bool>("damagedWingman");
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("sample") << "Lefèvre" << 12.5f << 12.5f << 0 << 2421500 << "a" << -1 << false;
+        QTest::newRow("quote, backslash, controls")
+            << "a\"b\\c\td\ne\x01f\x1f\rg\bh\fi" << 12.5f << 1.0f << 0 << 2421500 << "b" << -1 << false;
+        QTest::newRow("Windows-1252 past ASCII") << "€œŸé\u0081\u009dÿ" << 12.5f << 1.0f << 0 << 2421500 << "c" << -1 << false;
+        QTest::newRow("whole numbers") << "X" << 3.0f << 0.0f << 0 << 2421500 << "d" << -1 << false;
+        QTest::newRow("negative whole numbers and zero") << "X" << -2.0f << -0.0f << 0 << 2421500 << "e" << -1 << false;
+        QTest::newRow("not finite") << "X" << nan << inf << 0 << 2421500 << "f" << -1 << false;
+        QTest::newRow("big and small") << "X" << 1e30f << 1e-30f << 0 << 2421500 << "g" << -1 << false;
+        QTest::newRow("whole, past 2^53") << "X" << 1e17f << -1e17f << 0 << 2421500 << "h" << -1 << false;
+        QTest::newRow("airfield without a name") << "X" << 1.5f << 1.0f << 0x7777 << 2421500 << "i" << -1 << false;
+        QTest::newRow("date without a calendar day") << "X" << 1.5f << 1.0f << 0 << 0 << "j" << -1 << false;
+        QTest::newRow("path past ASCII") << "X" << 1.5f << 1.0f << 0 << 2421500 << "é€😀" << -1 << false;
+        QTest::newRow("a wingman refused") << "X" << 1.5f << 1.0f << 0 << 2421500 << "k" << -1 << true;
+        // About 300 KB of answer: several pieces.
+        QTest::newRow("long lists") << "X" << 1.5f << 1.0f << 0 << 2421500 << "l" << 1500 << false;
+    }
+    // clang-format on
+
+    void showStreamsTheSameBytes()
+    {
+        QFETCH(QString, lastName);
+        QFETCH(float, flyingTime);
+        QFETCH(float, score);
+        QFETCH(qint32, airfield);
+        QFETCH(qint32, currentDate);
+        QFETCH(QString, folder);
+        QFETCH(int, victoriesEach);
+        QFETCH(bool, damagedWingman);
+        build::Campaign c = build::sampleCampaign();
+        c.player.lastName = lastName;
+        c.player.flyingTime = flyingTime;
+        c.player.score = score;
+        c.squadron[0].lastName = lastName;
+        c.airfield = airfield;
+        c.currentDate = currentDate;
+        if (victoriesEach >= 0) {
+            for (build::Pilot *p : {&c.player, &c.squadron[0], &c.squadron[1]}) {
+                p->victories.clear();
+                p->medals.clear();
+                for (int i = 0; i < victoriesEach; ++i) {
+                    p->victories.append({{3, 1 + i % 28, 1917}, i % 43});
+                    p->medals.append({{4, 1 + i % 28, 1918}, i % 20});
+                }
+            }
+        }
+        if (damagedWingman)
+            c.squadron[1].storedVictoryCount = -3;
+        const QString path =
+            test::writeFile(m_dir, QStringLiteral("same/%1/campgn01.dat").arg(folder), build::buildCampaign(c).bytes);
+
+        EditorTables tables;
+        loadEditorTables(m_editor, &tables);
+        const QByteArray tree = QJsonDocument(cli::toJson(loadCampaignView(path, tables, RegionalFormat())))
+                                    .toJson(QJsonDocument::Indented);
+        const CliResult r = runCli({"show", path}, m_editor);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out.toUtf8(), tree);
     }
 
     // clang-format off

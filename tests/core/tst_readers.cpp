@@ -289,6 +289,89 @@ private slots:
             QCOMPARE(view.problems, QStringList{problem});
     }
 
+    // Many full sheets share one bound on their lines: the first lines are made, victories before
+    // medals, the sheets after have none, and the counts of all of them are told; the strips still
+    // count every medal.
+    // clang-format off
+    void viewLinesBound_data()
+    {
+        QTest::addColumn<int>("pilots");
+        QTest::addColumn<int>("victories");
+        QTest::addColumn<int>("medals");
+        QTest::addColumn<int>("lastMedals"); // the last pilot's medals
+        QTest::addColumn<QVector<int>>("shown"); // lines made per pilot
+        const int b = int(MaximumShownViewLines);
+        const int e = MaximumShownEntries;
+        QTest::newRow("at the bound") << b / e << e << 0 << 0 << QVector<int>(b / e, e);
+        QVector<int> oneMore(b / e, e);
+        oneMore.last() = e;
+        QTest::newRow("one medal past the bound") << b / e << e << 0 << 1 << oneMore;
+        // 3,000 lines a sheet: the seventh shows 2,000 of its lines, its victories first.
+        QVector<int> full(10, 0);
+        for (int i = 0; i < 6; ++i)
+            full[i] = 3000;
+        full[6] = b - 6 * 3000;
+        QTest::newRow("full sheets past the bound") << 10 << 1500 << 1500 << 1500 << full;
+        // Each sheet's own bound comes first.
+        QVector<int> own(b / e + 2, 0);
+        for (int i = 0; i < b / e; ++i)
+            own[i] = e;
+        QTest::newRow("sheets past their own bound") << b / e + 2 << e + 1 << 0 << 0 << own;
+    }
+    // clang-format on
+
+    void viewLinesBound()
+    {
+        QFETCH(int, pilots);
+        QFETCH(int, victories);
+        QFETCH(int, medals);
+        QFETCH(int, lastMedals);
+        QFETCH(QVector<int>, shown);
+        build::Campaign c = build::sampleCampaign();
+        c.squadron.clear();
+        const auto withEntries = [](build::Pilot p, int v, int m) {
+            p.victories.clear();
+            p.medals.clear();
+            for (int i = 0; i < v; ++i)
+                p.victories.append({{1, 1 + i % 28, 1917}, i % 43});
+            for (int i = 0; i < m; ++i)
+                p.medals.append({{2, 1 + i % 28, 1917}, 3});
+            return p;
+        };
+        c.player = withEntries(c.player, victories, medals);
+        build::Pilot wingman = build::sampleCampaign().squadron.first();
+        for (int i = 1; i < pilots; ++i)
+            c.squadron.append(withEntries(wingman, victories, i == pilots - 1 ? lastMedals : medals));
+        const build::Built built = build::buildCampaign(c);
+        const CampaignView view = load(test::writeFile(m_dir, "viewbound/campgn01.dat", built.bytes));
+
+        QCOMPARE(view.pilots.size(), qsizetype(pilots));
+        qint64 entries = 0;
+        bool cut = false;
+        for (int i = 0; i < pilots; ++i) {
+            QVERIFY2(view.pilots.at(i).sheet, qPrintable(view.pilots.at(i).error));
+            const PilotSheet &sheet = *view.pilots.at(i).sheet;
+            const int m = i == pilots - 1 ? lastMedals : medals;
+            QCOMPARE(sheet.victoryCount, victories);
+            QCOMPARE(sheet.medalCount, m);
+            QCOMPARE(sheet.victories.size() + sheet.medals.size(), qsizetype(shown.at(i)));
+            QCOMPARE(sheet.victories.size(),
+                     qMin(qsizetype(shown.at(i)), qsizetype(qMin(victories, MaximumShownEntries))));
+            const int strip = sheet.medalStrip.isEmpty() ? 0 : sheet.medalStrip.first().count;
+            QCOMPARE(strip, m);
+            entries += victories + m;
+            cut = cut || shown.at(i) < qMin(victories, MaximumShownEntries) + qMin(m, MaximumShownEntries);
+        }
+        const QString problem = QStringLiteral("Les pilotes de la campagne comptent %1 victoires et médailles, bien "
+                                               "plus qu'une vraie campagne n'en tient : seules les %2 premières sont "
+                                               "affichées.")
+                                    .arg(entries)
+                                    .arg(MaximumShownViewLines);
+        QCOMPARE(view.problems.contains(problem), cut);
+        if (cut)
+            QCOMPARE(view.problems.last(), problem);
+    }
+
     // The squadron table's lists likewise; the planes after a long airfield list are still found.
     // clang-format off
     void squadronLinesPastBound_data()

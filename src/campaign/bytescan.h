@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QtEndian>
+#include <QtGlobal>
+
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#  include <emmintrin.h>
+#endif
+
+// Searches for two bytes a fixed distance apart, many places at a time: where a file repeats the
+// first byte of what is sought every few bytes (near misses of the record marker, a '*' every
+// name), a search that stops at each one runs far below the speed of memory. SSE2 (every x86-64,
+// on both systems) takes sixteen places a step; elsewhere a 64-bit word takes eight.
+namespace vz::scan {
+
+namespace detail {
+constexpr quint64 Ones = 0x0101010101010101ull;
+constexpr quint64 Highs = 0x8080808080808080ull;
+
+inline quint64 word(const char *p)
+{
+    return qFromLittleEndian<quint64>(p);
+}
+
+// The high bit of each byte of v that is zero; a bit above a zero byte may be set too, so every
+// place found is checked again.
+inline quint64 zeroBytes(quint64 v)
+{
+    return (v - Ones) & ~v & Highs;
+}
+
+#if defined(__SSE2__)
+// Bit i set when p[i] == a and p[i + gap] == b, for i in [0, 16).
+inline unsigned pairMask(const char *p, __m128i a, qsizetype gap, __m128i b)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + gap));
+    return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, a), _mm_cmpeq_epi8(y, b))));
+}
+#endif
+} // namespace detail
+
+// The first p in [first, last] with p[0] == a and p[gap] == b, nullptr when none; the bytes up
+// to last + gap must be readable.
+inline const char *firstPair(const char *first, const char *last, char a, qsizetype gap, char b)
+{
+    using namespace detail;
+    const char *p = first;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    for (; last - p >= 31; p += 32) {
+        const unsigned low = pairMask(p, va, gap, vb);
+        const unsigned high = pairMask(p + 16, va, gap, vb);
+        if ((low | high) != 0)
+            return p + std::countr_zero(low | high << 16);
+    }
+#endif
+    const quint64 wantA = Ones * quint8(a);
+    const quint64 wantB = Ones * quint8(b);
+    for (; last - p >= 7; p += 8) {
+        quint64 hits = zeroBytes(word(p) ^ wantA) & zeroBytes(word(p + gap) ^ wantB);
+        for (; hits != 0; hits &= hits - 1) {
+            const char *at = p + std::countr_zero(hits) / 8;
+            if (at[0] == a && at[gap] == b)
+                return at;
+        }
+    }
+    for (; p <= last; ++p) {
+        if (p[0] == a && p[gap] == b)
+            return p;
+    }
+    return nullptr;
+}
+
+// The last p in [first, last] with p[0] == b and p[-gap] == a, nullptr when none; the bytes from
+// first - gap on must be readable.
+inline const char *lastPair(const char *first, const char *last, char a, qsizetype gap, char b)
+{
+    using namespace detail;
+    // The places [first, first + end) are left to search; no pointer is made before the buffer.
+    qsizetype end = last - first + 1;
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    for (; end >= 32; end -= 32) {
+        const char *p = first + end - 32;
+        const unsigned both = pairMask(p - gap, va, gap, vb) | pairMask(p + 16 - gap, va, gap, vb) << 16;
+        if (both != 0)
+            return p + 31 - std::countl_zero(both);
+    }
+#endif
+    const quint64 wantA = Ones * quint8(a);
+    const quint64 wantB = Ones * quint8(b);
+    for (; end >= 8; end -= 8) {
+        const char *p = first + end - 8;
+        quint64 hits = zeroBytes(word(p) ^ wantB) & zeroBytes(word(p - gap) ^ wantA);
+        // From the highest place down; a false place is checked and passed over.
+        while (hits != 0) {
+            const int bit = 63 - std::countl_zero(hits);
+            const char *at = p + bit / 8;
+            if (at[0] == b && at[-gap] == a)
+                return at;
+            hits &= ~(quint64(1) << bit);
+        }
+    }
+    for (qsizetype j = end - 1; j >= 0; --j) {
+        if (first[j] == b && first[j - gap] == a)
+            return first + j;
+    }
+    return nullptr;
+}
+
+} // namespace vz::scan

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+#include <QTextStream>
+
+#include <vector>
+
+namespace vz::cli {
+
+// Writes JSON as it goes, in the very bytes of QJsonDocument::Indented (four-space indents,
+// `"key": value`), so that an answer too big for a QJsonObject tree reads the same as the small
+// ones. The caller gives an object's keys in sorted order, as QJsonObject keeps them.
+class JsonWriter
+{
+public:
+    explicit JsonWriter(QTextStream *out) : m_out(out) { }
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    // The key of the next value, inside an object.
+    void key(QLatin1StringView name);
+
+    void value(const QString &text);
+    void value(qint64 number);
+    void value(int number) { value(qint64(number)); }
+    void value(double number);
+    void null();
+
+    template<typename T>
+    void field(QLatin1StringView name, const T &v)
+    {
+        key(name);
+        value(v);
+    }
+
+    // Hands what is written so far to the stream once it is long enough; between two values only.
+    void flushIfFull();
+    // Hands everything to the stream and flushes it.
+    void finish();
+
+private:
+    void beforeValue();
+    void open(char bracket);
+    void close(char bracket);
+    void indent();
+    void escaped(QStringView text);
+    // Room for n more bytes at the end of what is written: a call per byte or per number cost
+    // more than the rest of the answer, so the buffer is written through a pointer.
+    char *room(qsizetype n);
+    void put(char c) { *room(1) = c, ++m_used; }
+    void put(QByteArrayView bytes);
+    void hand();
+
+    QTextStream *m_out;
+    QByteArray m_buffer; // its first m_used bytes are written
+    qsizetype m_used = 0;
+    std::vector<bool> m_empty; // per open container: nothing written in it yet
+    bool m_afterKey = false;
+};
+
+} // namespace vz::cli

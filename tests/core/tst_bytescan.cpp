@@ -1,0 +1,208 @@
+#include "builder/campaignbuilder.h"
+#include "campaign/bytes.h"
+#include "campaign/bytescan.h"
+#include "campaign/layout.h"
+#include "campaign/rosterdiscovery.h"
+#include "testsupport.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace vz;
+namespace L = vz::layout;
+
+namespace {
+constexpr qint64 MB = 1024 * 1024;
+// The marker search's chunk (bytes.cpp): chunks overlap by the needle's length less one. The
+// backward search for the name terminators (rosterdiscovery.cpp) reads chunks as long.
+constexpr qint64 ScanChunk = MB;
+
+QByteArray marker()
+{
+    char raw[4];
+    qToLittleEndian<qint32>(L::RecordMarker, raw);
+    return QByteArray(raw, 4);
+}
+
+// Four bytes: the marker's first three, then another.
+QByteArray nearMisses(qint64 size)
+{
+    QByteArray miss = marker();
+    miss[3] = 'x';
+    return miss.repeated(size / 4 + 1).left(size);
+}
+} // namespace
+
+class TestByteScan : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    // Every place and every range of buffers that defeat a byte-by-byte search, against the
+    // plain loop: the sixteen- and eight-place steps and the bytes left over must agree.
+    // clang-format off
+    void pairsAsAPlainSearch_data()
+    {
+        QTest::addColumn<QByteArray>("buffer");
+        QTest::addColumn<char>("a");
+        QTest::addColumn<char>("b");
+        QTest::newRow("zeros") << QByteArray(100, '\0') << 'a' << 'b';
+        QTest::newRow("first byte everywhere") << QByteArray(100, 'a') << 'a' << 'b';
+        QTest::newRow("second byte everywhere") << QByteArray(100, 'b') << 'a' << 'b';
+        QTest::newRow("both everywhere") << QByteArray(100, '*') << '*' << '*';
+        QTest::newRow("near misses") << nearMisses(100) << char(0xD0) << char(0x3F);
+        // Bytes just above a zero byte: the word step flags places that are no match.
+        QTest::newRow("ones after zeros") << QByteArray("\x01\x01\x00\x01\x01\x00", 6).repeated(17) << '\x01' << '\x00';
+        QByteArray mixed(100, '\0');
+        QRandomGenerator random(7);
+        for (char &c : mixed)
+            c = "ab\0*"[random.bounded(4)];
+        QTest::newRow("mixed") << mixed << 'a' << 'b';
+    }
+    // clang-format on
+
+    void pairsAsAPlainSearch()
+    {
+        QFETCH(QByteArray, buffer);
+        QFETCH(char, a);
+        QFETCH(char, b);
+        const char *data = buffer.constData();
+        const qsizetype n = buffer.size();
+        for (const qsizetype gap : {0, 1, 3, 21}) {
+            for (qsizetype first = 0; first + gap < n; ++first) {
+                for (qsizetype last = first; last + gap < n; ++last) {
+                    const char *forward = nullptr;
+                    for (qsizetype i = first; i <= last && !forward; ++i) {
+                        if (data[i] == a && data[i + gap] == b)
+                            forward = data + i;
+                    }
+                    const char *backward = nullptr;
+                    for (qsizetype i = last + gap; i >= first + gap && !backward; --i) {
+                        if (data[i] == b && data[i - gap] == a)
+                            backward = data + i;
+                    }
+                    const auto where = [&] {
+                        return qPrintable(QStringLiteral("gap %1, [%2, %3]").arg(gap).arg(first).arg(last));
+                    };
+                    QVERIFY2(scan::firstPair(data + first, data + last, a, gap, b) == forward, where());
+                    QVERIFY2(scan::lastPair(data + first + gap, data + last + gap, a, gap, b) == backward, where());
+                }
+            }
+        }
+    }
+
+    // The marker found wherever it lies against the boundaries of the search's chunks, among
+    // zeros or among near misses, in memory and through the file's windows.
+    // clang-format off
+    void markerAcrossChunks_data()
+    {
+        QTest::addColumn<qint64>("at");
+        QTest::addColumn<bool>("misses");
+        QTest::addColumn<bool>("throughFile");
+        const qint64 from = 100;
+        const qint64 second = from + 2 * (ScanChunk - 3); // the third chunk's start
+        for (const bool misses : {false, true}) {
+            for (const bool file : {false, true}) {
+                const char *filler = misses ? "near misses" : "zeros";
+                const char *how = file ? "file" : "memory";
+                for (const qint64 shift : {-5, -4, -3, -2, -1, 0, 1}) {
+                    QTest::addRow("%s, %s, %lld from a chunk's start", how, filler, shift)
+                        << second + shift << misses << file;
+                }
+                QTest::addRow("%s, %s, at the search's start", how, filler) << from << misses << file;
+                QTest::addRow("%s, %s, at the file's end", how, filler) << 3 * MB - 4 << misses << file;
+                QTest::addRow("%s, %s, none", how, filler) << qint64(-1) << misses << file;
+            }
+        }
+    }
+    // clang-format on
+
+    void markerAcrossChunks()
+    {
+        QFETCH(qint64, at);
+        QFETCH(bool, misses);
+        QFETCH(bool, throughFile);
+        QByteArray data = misses ? nearMisses(3 * MB) : QByteArray(3 * MB, '\0');
+        if (at >= 0)
+            data.replace(at, 4, marker());
+        // A marker before the search's start is not found.
+        data.replace(40, 4, marker());
+        const QString path = test::writeFile(m_dir, "scan.dat", data);
+        const Bytes bytes = throughFile ? readFileBytes(path) : Bytes(data, path);
+        QCOMPARE(bytes.indexOf(marker(), 100), at);
+    }
+
+    // Reads through the file's windows give the bytes in memory, whether they go on from the
+    // window, jump past it (a small window, a page) or straddle a page or a window.
+    // clang-format off
+    void windowsAsMemory_data()
+    {
+        QTest::addColumn<qint64>("step");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("records, one after the other") << qint64(172) << qint64(172);
+        QTest::newRow("jumps over long records") << qint64(48 * 1024 + 13) << qint64(172);
+        QTest::newRow("jumps, fields across pages") << qint64(4096 * 3 + 4094) << qint64(4);
+        QTest::newRow("jumps, views longer than a page") << qint64(70 * 1024 + 1) << qint64(24 * 1024);
+        QTest::newRow("backward") << qint64(-(4096 + 2)) << qint64(8);
+        QTest::newRow("views of a whole window") << qint64(Bytes::ViewLength - 3) << Bytes::ViewLength;
+    }
+    // clang-format on
+
+    void windowsAsMemory()
+    {
+        QFETCH(qint64, step);
+        QFETCH(qint64, length);
+        QByteArray data(3 * MB + 5, Qt::Uninitialized);
+        QRandomGenerator random(11);
+        for (char &c : data)
+            c = char(random.bounded(256));
+        const QString path = test::writeFile(m_dir, "windows.dat", data);
+        const Bytes file = readFileBytes(path);
+        for (qint64 at = step > 0 ? 1 : data.size() - length; at >= 0 && at < data.size(); at += step) {
+            const QByteArrayView view = file.viewAt(at, length);
+            QCOMPARE(view.size(), qMin(length, data.size() - at));
+            QVERIFY2(view == QByteArrayView(data).sliced(at, view.size()), qPrintable(QString::number(at)));
+            if (at + 4 <= data.size())
+                QCOMPARE(file.int32At(at), qFromLittleEndian<qint32>(data.constData() + at));
+        }
+    }
+
+    // The pair of name terminators sought backward from a stray marker, across a gap with a '*'
+    // every 22 bytes (never a pair): found wherever it lies against the backward chunks.
+    // clang-format off
+    void terminatorsAcrossChunks_data()
+    {
+        QTest::addColumn<qint64>("back"); // from the marker back to the pair's second '*'
+        const qint64 chunk = ScanChunk;
+        for (const qint64 shift : {-2, -1, 0, 1, 2})
+            QTest::addRow("%lld from the first chunk's start", shift) << chunk - L::TerminatorGap + shift;
+        QTest::newRow("right before the marker") << qint64(1);
+        QTest::newRow("three chunks back") << 3 * chunk + 5;
+    }
+    // clang-format on
+
+    void terminatorsAcrossChunks()
+    {
+        QFETCH(qint64, back);
+        const qint64 size = 4 * ScanChunk;
+        QByteArray gap = QByteArray("*").leftJustified(22, '\0').repeated(size / 22 + 1).left(size);
+        const qint64 s = size - back;
+        gap.replace(s - 2 * L::TerminatorGap, 2 * L::TerminatorGap + 22, QByteArray(2 * L::TerminatorGap + 22, '\0'));
+        gap[s] = '*';
+        gap[s - L::TerminatorGap] = '*';
+        build::Campaign c = build::sampleCampaign();
+        c.gap = gap + marker();
+        const build::Built built = build::buildCampaign(c);
+        const qint64 gapAt = built.bytes.indexOf(gap);
+        QVERIFY(gapAt > 0);
+        const Roster roster = discoverRoster(Bytes(built.bytes, QStringLiteral("campgn01.dat")));
+        QCOMPARE(roster.pilotCountOffset, gapAt + s - L::PilotCountBeforeTerminator);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestByteScan)
+#include "tst_bytescan.moc"
