@@ -33,12 +33,8 @@ Run runCli(const QStringList &args)
         return {};
     Run r;
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    // Qt's own notes (a runtime folder it defaults) are no message of ours.
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!line.startsWith(QLatin1String("QStandardPaths:")))
-            lines << line;
-    r.err = lines.join(QLatin1Char('\n'));
+    // Windows ends the lines with CR LF.
+    r.err = QString::fromUtf8(p.readAllStandardError()).remove(QLatin1Char('\r')).trimmed();
     return r;
 }
 
