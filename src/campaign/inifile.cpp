@@ -295,7 +295,17 @@ QByteArray editorBytes(const EditorText &text, const QByteArray &content)
     if (!text.utf16)
         return content;
     QStringEncoder encoder(*text.utf16, QStringConverter::Flag::Stateless);
-    return text.utf16Mark + QByteArray(encoder.encode(QString::fromUtf8(content)));
+    const QByteArray encoded = encoder.encode(QString::fromUtf8(content));
+    if (!text.utf16Mark.isEmpty())
+        return text.utf16Mark + encoded;
+    // A file without a mark is known by its first characters, which a write can reach when the file
+    // is short (a section added after one empty line, the value of a short first line): one that
+    // would no longer be known as the same UTF-16 gets the mark, as Notepad writes it, rather than
+    // be read back as other text in which the value just written is missing.
+    QByteArray mark;
+    if (utf16Of(encoded, &mark) == text.utf16)
+        return encoded;
+    return (*text.utf16 == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + encoded;
 }
 
 // A value of the editor's file that one line cannot hold as it is (a folder whose name holds a line
