@@ -7,6 +7,8 @@
 #include "campaign/filelist.h"
 #include "campaign/squadronfile.h"
 
+#include <QSet>
+
 namespace FL = vz::filelist;
 
 namespace {
@@ -49,9 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qint64 whole = n >= FL::Codes ? (n - FL::Codes) / FL::CodeSize : 0;
         FUZZ_CHECK(list.names.size() == (list.count < 0 ? 0 : qMin<qint64>(list.count, whole)));
     }
+    // A decoding depends on the name alone: a list that repeats a code (most of them do) has each
+    // name decoded once, as a failed decoding throws and unwinds, the dearest step here.
+    QSet<QString> decoded;
     for (qsizetype i = 0; i < list.names.size(); ++i) {
         const QString &name = list.names.at(i);
         FUZZ_CHECK(name == vz::bitmapName(bytes.int32At(FL::Codes + FL::CodeSize * i)));
+        if (decoded.contains(name))
+            continue;
+        decoded.insert(name);
         checkDecoding(name, allSquadrons);
         checkDecoding(name, fewSquadrons);
     }

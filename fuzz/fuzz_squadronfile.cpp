@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (k == 0 || k == picked)
             FUZZ_CHECK(checkRecord(bytes, offset).name == list.names.at(k));
     }
-    if (last > 0)
+    // A record is the dearest step of a run: the last one only when it was not picked already.
+    if (last > 0 && last != picked)
         FUZZ_CHECK(checkRecord(bytes, list.offsets.at(last)).name == list.names.at(last));
     FUZZ_CHECK(size == 0 || list.offsets.first() == 0);
 

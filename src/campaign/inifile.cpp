@@ -69,6 +69,8 @@ qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
     return found == end ? -1 : found - raw.cbegin();
 }
 
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
 // How the bytes of one line are read as text: the game's files are Windows-1252; the editor's own
 // settings file is UTF-8, line by line, so that a line an older editor wrote in Windows-1252, or
 // one stray byte, leaves every other line as it reads.
@@ -76,16 +78,15 @@ bool readsAsUtf8(QByteArrayView raw, bool editorFile)
 {
     if (!editorFile)
         return false;
-    // Valid UTF-8 survives the round trip; anything else comes back with replacement characters.
-    return QString::fromUtf8(raw).toUtf8() == raw;
+    // What QString::fromUtf8 gives back byte for byte: valid UTF-8 that does not start with a byte
+    // order mark (which it drops). Checked without decoding: this runs on every line of every read.
+    return raw.isValidUtf8() && !raw.startsWith(Utf8Bom);
 }
 
 QString decodeField(QByteArrayView raw, bool utf8)
 {
     return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
 }
-
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 // start: where the text begins, after a UTF-8 byte order mark (Windows Notepad writes one), which
 // stays where it is.
@@ -295,7 +296,17 @@ QByteArray editorBytes(const EditorText &text, const QByteArray &content)
     if (!text.utf16)
         return content;
     QStringEncoder encoder(*text.utf16, QStringConverter::Flag::Stateless);
-    return text.utf16Mark + QByteArray(encoder.encode(QString::fromUtf8(content)));
+    const QByteArray encoded = encoder.encode(QString::fromUtf8(content));
+    if (!text.utf16Mark.isEmpty())
+        return text.utf16Mark + encoded;
+    // A file without a mark is known by its first characters, which a write can reach when the file
+    // is short (a section added after one empty line, the value of a short first line): one that
+    // would no longer be known as the same UTF-16 gets the mark, as Notepad writes it, rather than
+    // be read back as other text in which the value just written is missing.
+    QByteArray mark;
+    if (utf16Of(encoded, &mark) == text.utf16)
+        return encoded;
+    return (*text.utf16 == QStringConverter::Utf16LE ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF")) + encoded;
 }
 
 // A value of the editor's file that one line cannot hold as it is (a folder whose name holds a line

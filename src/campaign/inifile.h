@@ -53,7 +53,8 @@ public:
     qint32 readInteger(const QString &section, const QString &key, qint32 fallback) const;
 
     // Sets the value, creating the file, the section or the key when missing, and leaves every
-    // other byte of the file as it was (every other character of a UTF-16 file). Throws vz::Error
+    // other byte of the file as it was (every other character of a UTF-16 file, which gains a byte
+    // order mark when it has none and the write would leave it unrecognisable). Throws vz::Error
     // "Ne peut écrire dans %s" on any failure.
     void writeString(const QString &section, const QString &key, const QString &value);
 

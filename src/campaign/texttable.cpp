@@ -99,7 +99,8 @@ void TTextData::LoadFromBytes(QByteArray raw)
         if (text.isEmpty()) {
             if (existing != index.constEnd()) {
                 entries[*existing].text.clear();
-                index.erase(existing);
+                // By key: erase() would walk the buckets to the next entry, which nobody needs.
+                index.remove(foldedKey);
             }
         } else if (existing != index.constEnd()) {
             entries[*existing] = Entry{key, text.toString()};

@@ -80,6 +80,8 @@ private slots:
     void editorFileHandTypedValues_data();
     void editorFileHandTypedValues();
     void editorFileInBrokenUtf16();
+    void editorFileUtf16WithoutMark_data();
+    void editorFileUtf16WithoutMark();
 };
 
 void TestIniFile::initTestCase()
@@ -607,6 +609,51 @@ void TestIniFile::editorFileInBrokenUtf16()
              qPrintable(errorOf([&] { ini.readString("Recent", "File1"); })));
     QCOMPARE(errorOf([&] { ini.writeString("Recent", "File1", "x"); }), "Ne peut écrire dans " + ini.path());
     QCOMPARE(readFile(ini.path()), broken);
+}
+
+// A UTF-16 file without a byte order mark is known by its first characters, which a write can change
+// when the file is short: it stays UTF-16 (it gains the mark only when it needs one), and the value
+// just written reads back.
+// clang-format off
+void TestIniFile::editorFileUtf16WithoutMark_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("marked"); // the write puts a byte order mark in front
+
+    const QString euro = QString::fromUtf8("S€");
+    const QString cyrillic = QString::fromUtf8("Дорога");
+    QTest::newRow("one empty line, a section past Latin-1 added")
+        << "\n" << euro << "k" << "v" << "\n[" + euro + "]\nk=v\n" << true;
+    QTest::newRow("one empty line, a section in Latin-1 added")
+        << "\n" << QString::fromUtf8("Réglages") << "k" << "v" << QString::fromUtf8("\n[Réglages]\nk=v\n") << false;
+    QTest::newRow("a CR LF line, a section in Cyrillic added")
+        << "\r\n" << cyrillic << "k" << "v" << "\r\n[" + cyrillic + "]\r\nk=v\r\n" << true;
+    QTest::newRow("a value past Latin-1 after the first characters")
+        << "[A]\r\na=1\r\n" << "A" << "a" << cyrillic << "[A]\r\na=" + cyrillic + "\r\n" << false;
+}
+// clang-format on
+
+void TestIniFile::editorFileUtf16WithoutMark()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, after);
+    QFETCH(bool, marked);
+
+    for (const auto &[encoding, mark] : {std::pair{QStringConverter::Utf16LE, QByteArray("\xFF\xFE")},
+                                         std::pair{QStringConverter::Utf16BE, QByteArray("\xFE\xFF")}}) {
+        QTemporaryDir dir;
+        vz::IniFile ini = editorFile(writeFile(dir, "VEVoduro.ini", utf16(before, encoding)));
+        ini.writeString(section, key, value);
+        QCOMPARE(readFile(ini.path()), (marked ? mark : QByteArray()) + utf16(after, encoding));
+        QCOMPARE(ini.readString(section, key, "<absent>"), value);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
