@@ -46,8 +46,10 @@ public:
     static constexpr qint64 ViewLength = 60 * 1024;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
-    // Scans the file in chunks.
+    // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length less one.
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
+    // Larger than a window: a search runs at the speed of the copy from the cache.
+    static constexpr qint64 ScanChunk = 1024 * 1024;
 
     // The open file's handle, for a writer that copies from it; platform::NoFile for bytes in memory.
     platform::FileHandle fileHandle() const;

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vz {
 
@@ -18,8 +19,7 @@ namespace {
 // pair is sought many places at a time rather than stopping at each '*'.
 qint64 findTerminators(const Bytes &bytes, qint64 from)
 {
-    // As long as the marker search's: a far stray marker makes this search run over the file.
-    constexpr qint64 Chunk = 1024 * 1024;
+    constexpr qint64 Chunk = Bytes::ScanChunk;
     for (qint64 end = from + 1; end - 1 - L::TerminatorGap >= 0;) {
         // Each chunk also holds the TerminatorGap bytes before its first candidate.
         const qint64 start = std::max<qint64>(0, end - Chunk);
@@ -33,6 +33,49 @@ qint64 findTerminators(const Bytes &bytes, qint64 from)
     }
     return -1;
 }
+
+struct MarkerAndTerminators
+{
+    qint64 marker = -1;
+    qint64 terminator = -1; // the last pair's second '*' before the marker, -1 when none
+};
+
+// Searches forward from from for marker, as Bytes::indexOf does, and keeps on the way the last
+// pair of name terminators before it: a stray marker far into a long gap would otherwise have the
+// gap read twice, forward for the marker, then backward for the names. Only when no pair lies
+// after from are the bytes before it searched, backward.
+MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView marker, qint64 from)
+{
+    constexpr qint64 Chunk = Bytes::ScanChunk;
+    const qint64 n = marker.size();
+    MarkerAndTerminators found;
+    qint64 lastPair = -1;
+    for (qint64 start = from; start + n <= bytes.size(); start += Chunk - (n - 1)) {
+        // The view also holds the TerminatorGap bytes before the chunk, for the first '*' of a
+        // pair whose second one is the chunk's first byte.
+        const qint64 lead = std::min(start, L::TerminatorGap);
+        const QByteArrayView view = bytes.viewAt(start - lead, lead + Chunk);
+        const char *const begin = view.data() + lead;
+        const char *const end = view.data() + view.size();
+        const char *const at = scan::find(begin, end - n, marker);
+        // This chunk's own places end where the next chunk starts, or at the marker.
+        const char *const stop = at ? at : std::min(end, begin + (Chunk - (n - 1)));
+        const char *const first = std::max(begin, view.data() + L::TerminatorGap);
+        // A '*' is sought first: a gap without any costs no pair scan.
+        if (first < stop) {
+            if (const auto *star = static_cast<const char *>(std::memchr(first, '*', size_t(stop - first)))) {
+                if (const char *pair = scan::lastPair(star, stop - 1, '*', L::TerminatorGap, '*'))
+                    lastPair = start + (pair - begin);
+            }
+        }
+        if (at) {
+            found.marker = start + (at - begin);
+            found.terminator = lastPair >= 0 ? lastPair : findTerminators(bytes, from - 1);
+            break;
+        }
+    }
+    return found;
+}
 } // namespace
 
 Roster discoverRoster(const Bytes &bytes)
@@ -44,8 +87,9 @@ Roster discoverRoster(const Bytes &bytes)
     qToLittleEndian<qint32>(L::RecordMarker, markerBytes);
     const QByteArrayView markerView(markerBytes, 4);
     const qint64 first = bytes.indexOf(markerView, L::PlayerPilot);
-    const qint64 marker = first < 0 ? -1 : bytes.indexOf(markerView, first + 1);
-    if (marker < 0) {
+    const MarkerAndTerminators found =
+        first < 0 ? MarkerAndTerminators{} : findMarkerAndTerminators(bytes, markerView, first + 1);
+    if (found.marker < 0) {
         roster.problems << coreText(
             QT_TRANSLATE_NOOP("vz::Core",
                               "Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) "
@@ -53,7 +97,7 @@ Roster discoverRoster(const Bytes &bytes)
         return roster;
     }
 
-    const qint64 terminator = findTerminators(bytes, marker - 1);
+    const qint64 terminator = found.terminator;
     if (terminator < 0 || !bytes.has(terminator - L::PilotCountBeforeTerminator, 4)) {
         roster.problems << coreText(QT_TRANSLATE_NOOP(
             "vz::Core",
