@@ -159,6 +159,16 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     return -1;
 }
 
+QByteArrayView Bytes::viewFrom(qint64 offset, qint64 length) const
+{
+    if (offset < 0 || offset >= m_size || length <= 0)
+        return {};
+    const char *const at = fetch(offset, std::min(length, m_size - offset));
+    const Source &s = *m_source;
+    const char *const end = s.inMemory ? s.whole.constData() + m_size : s.window.constData() + s.window.size();
+    return QByteArrayView(at, end - at);
+}
+
 namespace {
 
 // The readings of files this process holds open, for closeReadersOf.

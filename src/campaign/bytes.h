@@ -44,6 +44,10 @@ public:
     // A view this long or shorter costs one read of the file at most, and no more memory than a
     // window: a reader that walks many fields takes them a view at a time.
     static constexpr qint64 ViewLength = 60 * 1024;
+    // The same, at least length bytes (cut by the end of the file), and past them whatever the
+    // last read already holds: a walk over many short records takes them several at a time
+    // without reading more than it would one at a time.
+    QByteArrayView viewFrom(qint64 offset, qint64 length) const;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
     // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length less one.

@@ -124,6 +124,10 @@ Roster discoverRoster(const Bytes &bytes)
             ++unlisted;
     };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
+    // The records the last read holds, from runStart on: most records are short and many lie in
+    // one read, so they are taken from it without a call each. Emptied by any other read.
+    QByteArrayView run;
+    qint64 runStart = 0;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
             roster.problems
@@ -138,12 +142,15 @@ Roster discoverRoster(const Bytes &bytes)
             pastEnd();
             break;
         }
-        // The fixed part of a record in one view, most often inside the window already read:
-        // hundreds of thousands of records are walked, and a checked read per field cost more
-        // than the walk. The view is not used after another read.
-        const QByteArrayView head = bytes.viewAt(record, L::RecordFixedSize);
-        const qint32 tag = qFromLittleEndian<qint32>(head.data() + L::RecordTag);
-        const qint64 k = qFromLittleEndian<qint32>(head.data() + L::VictoryCount);
+        // The fixed part of a record in one view: hundreds of thousands of records are walked,
+        // and a checked read per field cost more than the walk.
+        if (record - runStart + L::RecordFixedSize > run.size()) {
+            run = bytes.viewFrom(record, L::RecordFixedSize);
+            runStart = record;
+        }
+        const char *const head = run.data() + (record - runStart);
+        const qint32 tag = qFromLittleEndian<qint32>(head + L::RecordTag);
+        const qint64 k = qFromLittleEndian<qint32>(head + L::VictoryCount);
         qint64 m = 0;
         if (k >= 0) {
             const qint64 medalCount = L::medalCountOffset(record, k);
@@ -151,8 +158,12 @@ Roster discoverRoster(const Bytes &bytes)
                 pastEnd();
                 break;
             }
-            const qint64 inHead = medalCount - record;
-            m = inHead + 4 <= head.size() ? qFromLittleEndian<qint32>(head.data() + inHead) : bytes.int32At(medalCount);
+            if (medalCount - runStart + 4 <= run.size()) {
+                m = qFromLittleEndian<qint32>(run.data() + (medalCount - runStart));
+            } else {
+                m = bytes.int32At(medalCount);
+                run = {};
+            }
         }
         if (k < 0 || m < 0) {
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.
