@@ -12,6 +12,7 @@
 namespace vz {
 
 namespace L = vz::layout;
+static_assert(L::Rank < L::RecordFixedSize && L::LastName + L::LastNameWidth + 1 <= L::RecordFixedSize);
 
 namespace {
 // Searches backward from from for a '*' with another '*' TerminatorGap bytes before it, a chunk
@@ -117,11 +118,16 @@ Roster discoverRoster(const Bytes &bytes)
 
     // The walk goes on to the end, so the count is known; only the first pilots are kept.
     qint64 unlisted = 0;
+    quint8 rank = 0;
+    QString lastName;
     const auto list = [&](qint64 record) {
-        if (roster.offsets.size() < MaximumShownPilots)
+        if (roster.offsets.size() < MaximumShownPilots) {
             roster.offsets.append(record);
-        else
+            roster.ranks.append(rank);
+            roster.lastNames.append(lastName);
+        } else {
             ++unlisted;
+        }
     };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
     // The records the last read holds, from runStart on: most records are short and many lie in
@@ -151,6 +157,15 @@ Roster discoverRoster(const Bytes &bytes)
         const char *const head = run.data() + (record - runStart);
         const qint32 tag = qFromLittleEndian<qint32>(head + L::RecordTag);
         const qint64 k = qFromLittleEndian<qint32>(head + L::VictoryCount);
+        // Taken now: the head is gone after another read.
+        if (tag > L::ShownTagAbove && roster.offsets.size() < MaximumShownPilots) {
+            rank = quint8(head[L::Rank]);
+            const QByteArrayView name(head + L::LastName, L::LastNameWidth + 1);
+            qsizetype end = 0;
+            while (end < name.size() && name[end] != '*' && name[end] != '\0')
+                ++end;
+            lastName = decodeText(name.first(end));
+        }
         qint64 m = 0;
         if (k >= 0) {
             const qint64 medalCount = L::medalCountOffset(record, k);
