@@ -48,6 +48,7 @@ struct MarkerAndTerminators
 MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView marker, qint64 from)
 {
     constexpr qint64 Chunk = Bytes::ScanChunk;
+    constexpr qint64 Stretch = 64 * 1024;
     const qint64 n = marker.size();
     MarkerAndTerminators found;
     qint64 lastPair = -1;
@@ -58,15 +59,22 @@ MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView
         const QByteArrayView view = bytes.viewAt(start - lead, lead + Chunk);
         const char *const begin = view.data() + lead;
         const char *const end = view.data() + view.size();
-        const char *const at = scan::find(begin, end - n, marker);
-        // This chunk's own places end where the next chunk starts, or at the marker.
-        const char *const stop = at ? at : std::min(end, begin + (Chunk - (n - 1)));
-        const char *const first = std::max(begin, view.data() + L::TerminatorGap);
-        // A '*' is sought first: a gap without any costs no pair scan.
-        if (first < stop) {
-            if (const auto *star = static_cast<const char *>(std::memchr(first, '*', size_t(stop - first)))) {
-                if (const char *pair = scan::lastPair(star, stop - 1, '*', L::TerminatorGap, '*'))
-                    lastPair = start + (pair - begin);
+        // This chunk's own places end where the next chunk starts. They are taken a stretch at
+        // a time, so that the search for pairs reads what the marker search left in the cache.
+        const char *const last = end - n;
+        const char *const own = std::min(end, begin + (Chunk - (n - 1)));
+        const char *at = nullptr;
+        for (const char *b = begin, *e; b < own && !at; b = e) {
+            e = own - b > Stretch ? b + Stretch : own;
+            at = b <= last ? scan::find(b, std::min(e - 1, last), marker) : nullptr;
+            const char *const stop = at ? at : e;
+            const char *const first = std::max(b, view.data() + L::TerminatorGap);
+            // A '*' is sought first: a stretch without any costs no pair scan.
+            if (first < stop) {
+                if (const auto *star = static_cast<const char *>(std::memchr(first, '*', size_t(stop - first)))) {
+                    if (const char *pair = scan::lastPair(star, stop - 1, '*', L::TerminatorGap, '*'))
+                        lastPair = start + (pair - begin);
+                }
             }
         }
         if (at) {
