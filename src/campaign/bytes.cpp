@@ -24,8 +24,6 @@ constexpr qint64 WindowAlign = 4096;
 static_assert(Bytes::ViewLength <= WindowSize - WindowAlign);
 // The longest window a forward walk grows to.
 constexpr qint64 StreamWindow = 1024 * 1024;
-// The marker search reads larger chunks: the search runs at the speed of the copy from the cache.
-constexpr qint64 ScanChunk = 1024 * 1024;
 } // namespace
 
 struct Bytes::Source
@@ -146,44 +144,6 @@ QByteArrayView Bytes::viewAt(qint64 offset, qint64 length) const
     return QByteArrayView(fetch(offset, length), length);
 }
 
-namespace {
-// memchr runs at the speed of memory, but a call per place where the first byte recurs costs
-// more than a scan: after this many such places in a row, a stretch is scanned for the first and
-// last bytes together, eight places at a time.
-constexpr int MissesBeforeScan = 16;
-constexpr qsizetype ScanStretch = 64 * 1024;
-
-// The first match of needle starting in [p, last], nullptr when none.
-const char *findIn(const char *p, const char *last, QByteArrayView needle)
-{
-    const char first = needle.front();
-    const char final = needle.back();
-    const qsizetype gap = needle.size() - 1;
-    const auto whole = [&](const char *at) { return std::memcmp(at, needle.data(), size_t(needle.size())) == 0; };
-    int misses = 0;
-    while (p <= last) {
-        if (misses < MissesBeforeScan) {
-            p = static_cast<const char *>(std::memchr(p, first, size_t(last - p + 1)));
-            if (!p)
-                return nullptr;
-            if (p[gap] == final && whole(p))
-                return p;
-            ++p;
-            ++misses;
-            continue;
-        }
-        const char *const stop = last - p > ScanStretch ? p + ScanStretch : last;
-        for (const char *at; (at = scan::firstPair(p, stop, first, gap, final)); p = at + 1) {
-            if (whole(at))
-                return at;
-        }
-        p = stop + 1;
-        misses = 0;
-    }
-    return nullptr;
-}
-} // namespace
-
 qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
 {
     const qint64 n = needle.size();
@@ -193,10 +153,20 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     for (qint64 start = from; start + n <= m_size; start += ScanChunk - (n - 1)) {
         const QByteArrayView chunk = viewAt(start, std::max(ScanChunk, n));
         const char *const begin = chunk.data();
-        if (const char *at = findIn(begin, begin + chunk.size() - n, needle))
+        if (const char *at = scan::find(begin, begin + chunk.size() - n, needle))
             return start + (at - begin);
     }
     return -1;
+}
+
+QByteArrayView Bytes::viewFrom(qint64 offset, qint64 length) const
+{
+    if (offset < 0 || offset >= m_size || length <= 0)
+        return {};
+    const char *const at = fetch(offset, std::min(length, m_size - offset));
+    const Source &s = *m_source;
+    const char *const end = s.inMemory ? s.whole.constData() + m_size : s.window.constData() + s.window.size();
+    return QByteArrayView(at, end - at);
 }
 
 namespace {

@@ -44,10 +44,16 @@ public:
     // A view this long or shorter costs one read of the file at most, and no more memory than a
     // window: a reader that walks many fields takes them a view at a time.
     static constexpr qint64 ViewLength = 60 * 1024;
+    // The same, at least length bytes (cut by the end of the file), and past them whatever the
+    // last read already holds: a walk over many short records takes them several at a time
+    // without reading more than it would one at a time.
+    QByteArrayView viewFrom(qint64 offset, qint64 length) const;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
-    // Scans the file in chunks.
+    // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length less one.
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
+    // Larger than a window: a search runs at the speed of the copy from the cache.
+    static constexpr qint64 ScanChunk = 1024 * 1024;
 
     // The open file's handle, for a writer that copies from it; platform::NoFile for bytes in memory.
     platform::FileHandle fileHandle() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QtEndian>
 #include <QtGlobal>
 
@@ -110,6 +111,43 @@ inline const char *lastPair(const char *first, const char *last, char a, qsizety
     for (qsizetype j = end - 1; j >= 0; --j) {
         if (first[j] == b && first[j - gap] == a)
             return first + j;
+    }
+    return nullptr;
+}
+
+// memchr runs at the speed of memory, but a call per place where the first byte recurs costs
+// more than a scan: after this many such places in a row, a stretch is scanned for the first and
+// last bytes together, many places at a time.
+constexpr int MissesBeforeScan = 16;
+constexpr qsizetype ScanStretch = 64 * 1024;
+
+// The first match of needle (not empty) starting in [p, last], nullptr when none; the bytes up to
+// last + needle.size() - 1 must be readable.
+inline const char *find(const char *p, const char *last, QByteArrayView needle)
+{
+    const char first = needle.front();
+    const char final = needle.back();
+    const qsizetype gap = needle.size() - 1;
+    const auto whole = [&](const char *at) { return std::memcmp(at, needle.data(), size_t(needle.size())) == 0; };
+    int misses = 0;
+    while (p <= last) {
+        if (misses < MissesBeforeScan) {
+            p = static_cast<const char *>(std::memchr(p, first, size_t(last - p + 1)));
+            if (!p)
+                return nullptr;
+            if (p[gap] == final && whole(p))
+                return p;
+            ++p;
+            ++misses;
+            continue;
+        }
+        const char *const stop = last - p > ScanStretch ? p + ScanStretch : last;
+        for (const char *at; (at = firstPair(p, stop, first, gap, final)); p = at + 1) {
+            if (whole(at))
+                return at;
+        }
+        p = stop + 1;
+        misses = 0;
     }
     return nullptr;
 }

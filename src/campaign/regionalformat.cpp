@@ -9,7 +9,7 @@ namespace vz {
 
 RegionalFormat::RegionalFormat()
 {
-    const QLocale locale;
+    const QLocale &locale = m_locale;
     m_shortFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString decimal = locale.decimalPoint();
     if (decimal.size() == 1)
@@ -33,6 +33,34 @@ RegionalFormat::RegionalFormat()
         m_order = DateOrder::MonthDayYear;
     else if (order.startsWith(QLatin1Char('y')))
         m_order = DateOrder::YearMonthDay;
+
+    if (locale.zeroDigit() != QLatin1String("0"))
+        return;
+    for (qsizetype i = 0; i < m_shortFormat.size();) {
+        const QChar c = m_shortFormat.at(i);
+        qsizetype run = 1;
+        while (i + run < m_shortFormat.size() && m_shortFormat.at(i + run) == c)
+            ++run;
+        Field field = Field::Text;
+        if (c == QLatin1Char('d') && run <= 2)
+            field = run == 1 ? Field::Day : Field::Day2;
+        else if (c == QLatin1Char('M') && run <= 2)
+            field = run == 1 ? Field::Month : Field::Month2;
+        else if (c == QLatin1Char('y') && (run == 2 || run == 4))
+            field = run == 2 ? Field::Year2 : Field::Year4;
+        else if (c.isLetter() || c == QLatin1Char('\'')) {
+            // Letters Qt may read as a field, and quoted text: left to QLocale.
+            m_pieces.clear();
+            return;
+        }
+        if (field != Field::Text)
+            m_pieces.append({field, {}});
+        else if (!m_pieces.isEmpty() && m_pieces.last().field == Field::Text)
+            m_pieces.last().text += m_shortFormat.mid(i, run);
+        else
+            m_pieces.append({Field::Text, m_shortFormat.mid(i, run)});
+        i += run;
+    }
 }
 
 void useFrenchFormatsWithoutRegionalSettings()
@@ -43,7 +71,44 @@ void useFrenchFormatsWithoutRegionalSettings()
 
 QString RegionalFormat::shortDate(const QDate &date) const
 {
-    return QLocale().toString(date, m_shortFormat);
+    if (m_pieces.isEmpty() || !date.isValid() || date.year() < 1 || date.year() > 9999)
+        return m_locale.toString(date, m_shortFormat);
+    QString text;
+    text.reserve(m_shortFormat.size() + 2);
+    const auto put = [&](int value, int width) {
+        char digits[4];
+        int n = 0;
+        for (; value > 0 || n < width; value /= 10)
+            digits[n++] = char('0' + value % 10);
+        while (n > 0)
+            text += QLatin1Char(digits[--n]);
+    };
+    for (const Piece &piece : m_pieces) {
+        switch (piece.field) {
+        case Field::Text:
+            text += piece.text;
+            break;
+        case Field::Day:
+            put(date.day(), 1);
+            break;
+        case Field::Day2:
+            put(date.day(), 2);
+            break;
+        case Field::Month:
+            put(date.month(), 1);
+            break;
+        case Field::Month2:
+            put(date.month(), 2);
+            break;
+        case Field::Year2:
+            put(date.year() % 100, 2);
+            break;
+        case Field::Year4:
+            put(date.year(), 4);
+            break;
+        }
+    }
+    return text;
 }
 
 QString RegionalFormat::fixed(double value, int decimals) const

@@ -2,7 +2,9 @@
 
 #include <QChar>
 #include <QDate>
+#include <QLocale>
 #include <QString>
+#include <QVector>
 
 namespace vz {
 
@@ -25,7 +27,19 @@ public:
     QString fixed(double value, int decimals) const;
 
 private:
+    // A short format of numeric fields and separators, taken apart once: a sheet shows hundreds
+    // of dates, and QLocale parses the format again on every call. Empty when the format holds
+    // anything else (names of months or days, quotes, other digits): QLocale lays those out.
+    enum class Field { Text, Day, Day2, Month, Month2, Year2, Year4 };
+    struct Piece
+    {
+        Field field = Field::Text;
+        QString text;
+    };
+
+    QLocale m_locale;
     QString m_shortFormat;
+    QVector<Piece> m_pieces;
     QChar m_dateSeparator = QLatin1Char('/');
     DateOrder m_order = DateOrder::DayMonthYear;
     QChar m_decimal = QLatin1Char(',');

@@ -7,10 +7,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vz {
 
 namespace L = vz::layout;
+static_assert(L::Rank < L::RecordFixedSize && L::LastName + L::LastNameWidth + 1 <= L::RecordFixedSize);
 
 namespace {
 // Searches backward from from for a '*' with another '*' TerminatorGap bytes before it, a chunk
@@ -18,8 +20,7 @@ namespace {
 // pair is sought many places at a time rather than stopping at each '*'.
 qint64 findTerminators(const Bytes &bytes, qint64 from)
 {
-    // As long as the marker search's: a far stray marker makes this search run over the file.
-    constexpr qint64 Chunk = 1024 * 1024;
+    constexpr qint64 Chunk = Bytes::ScanChunk;
     for (qint64 end = from + 1; end - 1 - L::TerminatorGap >= 0;) {
         // Each chunk also holds the TerminatorGap bytes before its first candidate.
         const qint64 start = std::max<qint64>(0, end - Chunk);
@@ -33,6 +34,57 @@ qint64 findTerminators(const Bytes &bytes, qint64 from)
     }
     return -1;
 }
+
+struct MarkerAndTerminators
+{
+    qint64 marker = -1;
+    qint64 terminator = -1; // the last pair's second '*' before the marker, -1 when none
+};
+
+// Searches forward from from for marker, as Bytes::indexOf does, and keeps on the way the last
+// pair of name terminators before it: a stray marker far into a long gap would otherwise have the
+// gap read twice, forward for the marker, then backward for the names. Only when no pair lies
+// after from are the bytes before it searched, backward.
+MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView marker, qint64 from)
+{
+    constexpr qint64 Chunk = Bytes::ScanChunk;
+    constexpr qint64 Stretch = 64 * 1024;
+    const qint64 n = marker.size();
+    MarkerAndTerminators found;
+    qint64 lastPair = -1;
+    for (qint64 start = from; start + n <= bytes.size(); start += Chunk - (n - 1)) {
+        // The view also holds the TerminatorGap bytes before the chunk, for the first '*' of a
+        // pair whose second one is the chunk's first byte.
+        const qint64 lead = std::min(start, L::TerminatorGap);
+        const QByteArrayView view = bytes.viewAt(start - lead, lead + Chunk);
+        const char *const begin = view.data() + lead;
+        const char *const end = view.data() + view.size();
+        // This chunk's own places end where the next chunk starts. They are taken a stretch at
+        // a time, so that the search for pairs reads what the marker search left in the cache.
+        const char *const last = end - n;
+        const char *const own = std::min(end, begin + (Chunk - (n - 1)));
+        const char *at = nullptr;
+        for (const char *b = begin, *e; b < own && !at; b = e) {
+            e = own - b > Stretch ? b + Stretch : own;
+            at = b <= last ? scan::find(b, std::min(e - 1, last), marker) : nullptr;
+            const char *const stop = at ? at : e;
+            const char *const first = std::max(b, view.data() + L::TerminatorGap);
+            // A '*' is sought first: a stretch without any costs no pair scan.
+            if (first < stop) {
+                if (const auto *star = static_cast<const char *>(std::memchr(first, '*', size_t(stop - first)))) {
+                    if (const char *pair = scan::lastPair(star, stop - 1, '*', L::TerminatorGap, '*'))
+                        lastPair = start + (pair - begin);
+                }
+            }
+        }
+        if (at) {
+            found.marker = start + (at - begin);
+            found.terminator = lastPair >= 0 ? lastPair : findTerminators(bytes, from - 1);
+            break;
+        }
+    }
+    return found;
+}
 } // namespace
 
 Roster discoverRoster(const Bytes &bytes)
@@ -44,8 +96,9 @@ Roster discoverRoster(const Bytes &bytes)
     qToLittleEndian<qint32>(L::RecordMarker, markerBytes);
     const QByteArrayView markerView(markerBytes, 4);
     const qint64 first = bytes.indexOf(markerView, L::PlayerPilot);
-    const qint64 marker = first < 0 ? -1 : bytes.indexOf(markerView, first + 1);
-    if (marker < 0) {
+    const MarkerAndTerminators found =
+        first < 0 ? MarkerAndTerminators{} : findMarkerAndTerminators(bytes, markerView, first + 1);
+    if (found.marker < 0) {
         roster.problems << coreText(
             QT_TRANSLATE_NOOP("vz::Core",
                               "Les fiches des pilotes de l'escadrille sont introuvables (marqueur absent) "
@@ -53,7 +106,7 @@ Roster discoverRoster(const Bytes &bytes)
         return roster;
     }
 
-    const qint64 terminator = findTerminators(bytes, marker - 1);
+    const qint64 terminator = found.terminator;
     if (terminator < 0 || !bytes.has(terminator - L::PilotCountBeforeTerminator, 4)) {
         roster.problems << coreText(QT_TRANSLATE_NOOP(
             "vz::Core",
@@ -73,13 +126,22 @@ Roster discoverRoster(const Bytes &bytes)
 
     // The walk goes on to the end, so the count is known; only the first pilots are kept.
     qint64 unlisted = 0;
+    quint8 rank = 0;
+    QString lastName;
     const auto list = [&](qint64 record) {
-        if (roster.offsets.size() < MaximumShownPilots)
+        if (roster.offsets.size() < MaximumShownPilots) {
             roster.offsets.append(record);
-        else
+            roster.ranks.append(rank);
+            roster.lastNames.append(lastName);
+        } else {
             ++unlisted;
+        }
     };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
+    // The records the last read holds, from runStart on: most records are short and many lie in
+    // one read, so they are taken from it without a call each. Emptied by any other read.
+    QByteArrayView run;
+    qint64 runStart = 0;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
             roster.problems
@@ -94,12 +156,24 @@ Roster discoverRoster(const Bytes &bytes)
             pastEnd();
             break;
         }
-        // The fixed part of a record in one view, most often inside the window already read:
-        // hundreds of thousands of records are walked, and a checked read per field cost more
-        // than the walk. The view is not used after another read.
-        const QByteArrayView head = bytes.viewAt(record, L::RecordFixedSize);
-        const qint32 tag = qFromLittleEndian<qint32>(head.data() + L::RecordTag);
-        const qint64 k = qFromLittleEndian<qint32>(head.data() + L::VictoryCount);
+        // The fixed part of a record in one view: hundreds of thousands of records are walked,
+        // and a checked read per field cost more than the walk.
+        if (record - runStart + L::RecordFixedSize > run.size()) {
+            run = bytes.viewFrom(record, L::RecordFixedSize);
+            runStart = record;
+        }
+        const char *const head = run.data() + (record - runStart);
+        const qint32 tag = qFromLittleEndian<qint32>(head + L::RecordTag);
+        const qint64 k = qFromLittleEndian<qint32>(head + L::VictoryCount);
+        // Taken now: the head is gone after another read.
+        if (tag > L::ShownTagAbove && roster.offsets.size() < MaximumShownPilots) {
+            rank = quint8(head[L::Rank]);
+            const QByteArrayView name(head + L::LastName, L::LastNameWidth + 1);
+            qsizetype end = 0;
+            while (end < name.size() && name[end] != '*' && name[end] != '\0')
+                ++end;
+            lastName = decodeText(name.first(end));
+        }
         qint64 m = 0;
         if (k >= 0) {
             const qint64 medalCount = L::medalCountOffset(record, k);
@@ -107,8 +181,12 @@ Roster discoverRoster(const Bytes &bytes)
                 pastEnd();
                 break;
             }
-            const qint64 inHead = medalCount - record;
-            m = inHead + 4 <= head.size() ? qFromLittleEndian<qint32>(head.data() + inHead) : bytes.int32At(medalCount);
+            if (medalCount - runStart + 4 <= run.size()) {
+                m = qFromLittleEndian<qint32>(run.data() + (medalCount - runStart));
+            } else {
+                m = bytes.int32At(medalCount);
+                run = {};
+            }
         }
         if (k < 0 || m < 0) {
             // The record's start is sound, so the pilot is listed; nothing after it can be placed.

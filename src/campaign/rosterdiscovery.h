@@ -16,8 +16,12 @@ constexpr qsizetype MaximumShownPilots = 2000;
 struct Roster
 {
     QVector<qint64> offsets{3208}; // pilot offsets, the player's first
-    qint64 pilotCountOffset = -1;  // where the pilot count was found, -1 when not
-    QStringList problems;          // French texts: what looks damaged
+    // The rank byte and last name of each pilot listed after the player, as the walk read them:
+    // the captions need no second pass over the records.
+    QVector<quint8> ranks;
+    QStringList lastNames;
+    qint64 pilotCountOffset = -1; // where the pilot count was found, -1 when not
+    QStringList problems;         // French texts: what looks damaged
 };
 
 // Finds the squadron's pilot records: the second record marker from the player's record on,

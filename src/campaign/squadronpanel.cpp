@@ -77,9 +77,14 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
     model.pilotCountOffset = roster.pilotCountOffset;
     model.problems = roster.problems;
     model.roster.reserve(roster.offsets.size());
-    for (const qint64 offset : roster.offsets) {
-        const QString shortRank = shortRanks.LookupCode(rankKey(panel.service, bytes.byteAt(offset + L::Rank)));
-        const QString lastName = ReadString(bytes, offset + L::LastName, L::LastNameWidth);
+    for (qsizetype i = 0; i < roster.offsets.size(); ++i) {
+        const qint64 offset = roster.offsets.at(i);
+        // The player's record is not walked; the others' fields come from the walk.
+        const bool walked = i > 0 && i - 1 < roster.ranks.size();
+        const quint8 rank = walked ? roster.ranks.at(i - 1) : bytes.byteAt(offset + L::Rank);
+        const QString lastName =
+            walked ? roster.lastNames.at(i - 1) : ReadString(bytes, offset + L::LastName, L::LastNameWidth);
+        const QString shortRank = shortRanks.LookupCode(rankKey(panel.service, rank));
         model.roster.append({offset, shortRank + QLatin1Char(' ') + lastName});
     }
     return model;

@@ -202,6 +202,84 @@ private slots:
         const Roster roster = discoverRoster(Bytes(built.bytes, QStringLiteral("campgn01.dat")));
         QCOMPARE(roster.pilotCountOffset, gapAt + s - L::PilotCountBeforeTerminator);
     }
+
+    // The pair of name terminators kept during the forward search for the marker is the last
+    // one before it, as a search backward from the marker finds it: pairs across the forward
+    // chunks' boundaries, several of them, one right before or after the marker, none after
+    // the player's marker (sought backward from there), none at all. Places are counted from
+    // the second forward chunk's start; the gap has a '*' every 22 bytes, never a pair.
+    // clang-format off
+    void terminatorsDuringTheMarkerSearch_data()
+    {
+        QTest::addColumn<QList<qint64>>("pairs"); // each pair's second '*'
+        QTest::addColumn<qint64>("markerAt");
+        QTest::addColumn<bool>("playerPairs");
+        QTest::addColumn<bool>("throughFile");
+        const qint64 third = ScanChunk - 3; // the third chunk's start
+        for (const bool file : {false, true}) {
+            const char *how = file ? "file" : "memory";
+            for (const qint64 shift : {-1, 0, 1, 20, 21, 22}) {
+                QTest::addRow("%s, %lld from a chunk's start", how, shift)
+                    << QList<qint64>{shift} << third + 500 << true << file;
+            }
+            QTest::addRow("%s, right before the marker", how) << QList<qint64>{-900, 999} << qint64(1000) << true << file;
+            QTest::addRow("%s, marker at a chunk's start", how) << QList<qint64>{third - 1} << third << true << file;
+            QTest::addRow("%s, one chunk each", how) << QList<qint64>{-5000, 7000, third + 40} << third + 500 << true << file;
+            QTest::addRow("%s, two in one chunk", how) << QList<qint64>{7000, 9000} << third + 500 << true << file;
+            QTest::addRow("%s, one after the marker", how) << QList<qint64>{7000, third + 600} << third + 500 << true << file;
+            QTest::addRow("%s, only after the marker", how) << QList<qint64>{third + 600} << third + 500 << true << file;
+            QTest::addRow("%s, none in the gap", how) << QList<qint64>{} << third + 500 << true << file;
+            QTest::addRow("%s, none at all", how) << QList<qint64>{} << third + 500 << false << file;
+        }
+    }
+    // clang-format on
+
+    void terminatorsDuringTheMarkerSearch()
+    {
+        QFETCH(QList<qint64>, pairs);
+        QFETCH(qint64, markerAt);
+        QFETCH(bool, playerPairs);
+        QFETCH(bool, throughFile);
+        const qint64 size = 3 * ScanChunk;
+        const QByteArray gap = QByteArray("*").leftJustified(22, '\0').repeated(size / 22 + 1).left(size);
+        build::Campaign c = build::sampleCampaign();
+        c.gap = gap;
+        QByteArray data = build::buildCampaign(c).bytes;
+        const qint64 gapAt = data.indexOf(gap);
+        const qint64 first = data.indexOf(marker(), L::PlayerPilot);
+        QVERIFY(gapAt > first && first > 0);
+        const qint64 base = first + 1 + (ScanChunk - 3);
+        QVERIFY(base - 6000 > gapAt);
+        for (const qint64 at : pairs) {
+            const qint64 s = base + at;
+            data.replace(s - 2 * L::TerminatorGap, 2 * L::TerminatorGap + 22,
+                         QByteArray(2 * L::TerminatorGap + 22, '\0'));
+            data[s] = '*';
+            data[s - L::TerminatorGap] = '*';
+        }
+        data.replace(base + markerAt, 4, marker());
+        const auto isPair = [&](qint64 s) { return data[s] == '*' && data[s - L::TerminatorGap] == '*'; };
+        if (!playerPairs) {
+            for (qint64 s = L::TerminatorGap; s < gapAt; ++s) {
+                if (isPair(s))
+                    data[s] = 'x';
+            }
+        }
+
+        // As the search went before: the marker, then backward from it.
+        const qint64 stray = data.indexOf(marker(), first + 1);
+        QCOMPARE(stray, base + markerAt);
+        qint64 expected = -1;
+        for (qint64 s = stray - 1; s >= L::TerminatorGap && expected < 0; --s) {
+            if (isPair(s))
+                expected = s - L::PilotCountBeforeTerminator;
+        }
+        QCOMPARE(expected >= 0, playerPairs || !pairs.isEmpty());
+
+        const QString path = test::writeFile(m_dir, "pairs.dat", data);
+        const Bytes bytes = throughFile ? readFileBytes(path) : Bytes(data, path);
+        QCOMPARE(discoverRoster(bytes).pilotCountOffset, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestByteScan)

@@ -172,6 +172,63 @@ private slots:
         QCOMPARE(panelOf(c).roster.at(1).caption, QStringLiteral(" Garros"));
     }
 
+    // The wingmen's captions, taken during the walk over the records, read as each record's own
+    // rank and last name: short records many to a read, records longer than a window read
+    // through the file, a name that fills its field, a record whose medal count lies past the
+    // window and is damaged (the walk stops there, the pilot is still listed).
+    // clang-format off
+    void walkedCaptions_data()
+    {
+        QTest::addColumn<int>("victories");
+        QTest::addColumn<QByteArray>("nameField"); // over the second wingman's last name, when not empty
+        QTest::addColumn<bool>("damagedMedals");   // the last wingman's count made negative
+        for (const bool file : {false, true}) {
+            const char *how = file ? "file" : "memory";
+            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false;
+            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false;
+            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false;
+            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false;
+            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true;
+        }
+    }
+    // clang-format on
+
+    void walkedCaptions()
+    {
+        QFETCH(int, victories);
+        QFETCH(QByteArray, nameField);
+        QFETCH(bool, damagedMedals);
+        const bool throughFile = QByteArray(QTest::currentDataTag()).startsWith("file");
+        Campaign c = build::sampleCampaign();
+        for (Pilot &p : c.squadron) {
+            for (int i = 0; i < victories; ++i)
+                p.victories.append({{1, 1 + i % 28, 1917}, i % 43});
+        }
+        const build::Built built = build::buildCampaign(c);
+        QByteArray data = built.bytes;
+        const QVector<qint64> &listed = built.rosterOffsets;
+        QVERIFY(listed.size() >= 3);
+        if (!nameField.isEmpty())
+            data.replace(listed.at(2) + layout::LastName, nameField.size(), nameField);
+        if (damagedMedals)
+            build::putInt32(data, layout::medalCountOffset(listed.last(), victories), -1);
+
+        static Tables t;
+        const Bytes inMemory(data, QStringLiteral("campgn01.dat"));
+        QTemporaryDir dir;
+        const Bytes bytes = throughFile ? readFileBytes(test::writeFile(dir, "campgn01.dat", data)) : inMemory;
+        const CampaignModel model = buildCampaignModel(bytes, t.tables.shortRanks, RegionalFormat());
+        QCOMPARE(model.roster.size(), listed.size());
+        for (qsizetype i = 0; i < listed.size(); ++i) {
+            const qint64 p = listed.at(i);
+            const QString expected =
+                t.tables.shortRanks.LookupCode(rankKey(model.squadron.service, quint8(data.at(p + layout::Rank))))
+                + QLatin1Char(' ') + ReadString(inMemory, p + layout::LastName, layout::LastNameWidth);
+            QCOMPARE(model.roster.at(i).offset, p);
+            QCOMPARE(model.roster.at(i).caption, expected);
+        }
+    }
+
     // clang-format off
     void tooShortFile_data()
     {

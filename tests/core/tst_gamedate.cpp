@@ -169,6 +169,34 @@ private slots:
         QCOMPARE(referenceYearOf(QStringLiteral("?"), format), DefaultReferenceYear);
     }
 
+    // Short dates laid out from the format taken apart once read as QLocale's own, in locales
+    // whose formats pad or not, put the year first or last, and in those left to QLocale.
+    // clang-format off
+    void shortDates_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDate>("date");
+        const QList<QDate> dates = {{1917, 4, 6}, {1918, 11, 11}, {1914, 1, 1}, {2000, 12, 31}, {5, 3, 9}, {9999, 12, 31}};
+        for (const char *name : {"fr_FR", "en_US", "de_DE", "ja_JP", "hu_HU", "ar_EG", "fa_IR", "C"}) {
+            for (const QDate &date : dates)
+                QTest::addRow("%s, %s", name, qPrintable(date.toString(Qt::ISODate))) << QString::fromLatin1(name) << date;
+        }
+        QTest::newRow("fr_FR, year 10000") << QStringLiteral("fr_FR") << QDate(10000, 1, 2);
+        QTest::newRow("fr_FR, invalid") << QStringLiteral("fr_FR") << QDate();
+    }
+    // clang-format on
+
+    void shortDates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QDate, date);
+        const QLocale pinned(locale);
+        QLocale::setDefault(pinned);
+        const QString shown = RegionalFormat().shortDate(date);
+        test::pinFrenchLocale();
+        QCOMPARE(shown, pinned.toString(date, pinned.dateFormat(QLocale::ShortFormat)));
+    }
+
     void regionalFormat()
     {
         const RegionalFormat format;
