@@ -72,7 +72,6 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
 {
     setObjectName(QStringLiteral("TVEVoduroAppForm"));
     setWindowTitle(InitialCaption);
-    setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon(64))));
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     auto *central = new QWidget(this);
@@ -229,9 +228,28 @@ void TVEVoduroAppForm::openCampaignAfterFirstPaint(const QString &path)
     update();
 }
 
+void TVEVoduroAppForm::showWindowIcon()
+{
+    if (m_iconShown)
+        return;
+    m_iconShown = true;
+    setWindowIcon(QIcon(QPixmap::fromImage(pictures::appIcon(64))));
+}
+
+void TVEVoduroAppForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // A window shown minimised is not painted, but its icon shows on the desktop's task bar.
+    if (isMinimized())
+        showWindowIcon();
+}
+
 void TVEVoduroAppForm::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
+    // Drawing the icon takes a millisecond that the first paint does not need.
+    if (!m_iconShown)
+        QTimer::singleShot(0, this, &TVEVoduroAppForm::showWindowIcon);
     if (m_openAfterPaint.isEmpty() || m_openQueued)
         return;
     m_openQueued = true;

@@ -131,6 +131,7 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // A campaign file dropped on the window opens it; anything else is refused before the drop.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -197,6 +198,7 @@ private:
     // Live reload: the campaign changed on disk, perhaps by the game.
     void campaignChangedOnDisk();
     void rereadAfterOutsideChange();
+    void showWindowIcon();
 
     int m_baseHeight = 600; // the window's height with up to two rows of tabs
     QString m_gameFolder;
@@ -206,6 +208,7 @@ private:
     QString m_campaignPath;
     QString m_openAfterPaint;
     bool m_openQueued = false;
+    bool m_iconShown = false;
     QVector<RosterEntry> m_roster;
     std::optional<PilotSheet> m_sheet;
     edit::FileStamp m_stamp;

@@ -8,6 +8,7 @@
 #include "campaign/gameproperties.h"
 #include "campaign/regionalformat.h"
 #include "widgets/desktopfont.h"
+#include "widgets/editorstyle.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,6 +27,7 @@ void installFrenchTranslations(QCoreApplication &app)
 
 void prepareApplication(QApplication &)
 {
+    QApplication::setStyle(new EditorStyle);
     if (const auto font = desktopMessageFont())
         QApplication::setFont(*font);
     QApplication::setApplicationName(QStringLiteral("Vazavod RA3D"));

@@ -1,12 +1,30 @@
 // vazavod-makedefaults OUTDIR: draws the fallback pictures of the editor folder into OUTDIR.
 // vazavod-makedefaults --placeholders OUTDIR: draws the pictures the editor shows before
-// anything is loaded, as PNG files to be compiled into it.
+// anything is loaded, as raw pixels to be compiled into it (see placeholders.cpp).
 #include "pictures/bitmap.h"
 #include "pictures/portraits/portraits.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+
+namespace {
+// Width and height (32 bits each, little-endian), then the rows of premultiplied RGBA bytes:
+// nothing to decode when the editor starts.
+bool saveRaw(const QImage &image, const QString &path)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes;
+    for (const quint32 side : {quint32(pixels.width()), quint32(pixels.height())})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char(side >> shift));
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 4);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -28,10 +46,8 @@ int main(int argc, char *argv[])
             err << "cannot create " << out.path() << '\n';
             return 1;
         }
-        const QString portrait = out.filePath(QStringLiteral("portrait.png"));
-        const QString insignia = out.filePath(QStringLiteral("insignia.png"));
-        if (!vz::pictures::drawPortraitPlaceholder().save(portrait, "PNG")
-            || !vz::pictures::drawInsigniaPlaceholder().save(insignia, "PNG")) {
+        if (!saveRaw(vz::pictures::drawPortraitPlaceholder(), out.filePath(QStringLiteral("portrait.rgba")))
+            || !saveRaw(vz::pictures::drawInsigniaPlaceholder(), out.filePath(QStringLiteral("insignia.rgba")))) {
             err << "cannot write into " << out.path() << '\n';
             return 1;
         }

@@ -1,29 +1,51 @@
 // The pictures shown before anything is loaded.
 #include "pictures/pictures.h"
 
+#include <QResource>
+
+#include <cstring>
+
 namespace vz::pictures {
 namespace {
 
 // The silhouette and the neutral shield are drawn with the portraits and emblems, which the
 // editor does not carry: the default-picture maker draws them during the build and they are
-// compiled in. PNG holds them exactly, alpha included.
+// compiled in as raw pixels (vazavod-makedefaults). The main window shows them in its first
+// paint: a PNG would be decoded first, and reading one by its name makes Qt load every image
+// format plugin to find the one that reads it.
 QImage compiledIn(const char *name)
 {
-    return QImage(QStringLiteral(":/placeholders/") + QLatin1String(name))
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QResource resource(QStringLiteral(":/placeholders/") + QLatin1String(name));
+    const QByteArray bytes = resource.uncompressedData();
+    if (bytes.size() < 8)
+        return {};
+    auto side = [&bytes](int at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | quint8(bytes[at + i]);
+        return value;
+    };
+    const quint32 width = side(0), height = side(4);
+    if (width == 0 || height == 0 || quint64(bytes.size()) != 8 + quint64(width) * height * 4)
+        return {};
+    QImage image(int(width), int(height), QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + 8 + qsizetype(y) * width * 4, width * 4);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
 } // namespace
 
 QImage portraitPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn("portrait.png"); }();
+    static const QImage drawn = [] { return compiledIn("portrait.rgba"); }();
     return drawn;
 }
 
 QImage insigniaPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn("insignia.png"); }();
+    static const QImage drawn = [] { return compiledIn("insignia.rgba"); }();
     return drawn;
 }
 

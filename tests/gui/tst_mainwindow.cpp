@@ -566,6 +566,35 @@ private slots:
         QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
     }
 
+    void windowIconAfterFirstPaint_data()
+    {
+        QTest::addColumn<bool>("withCampaign");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("on a campaign") << true << false;
+        QTest::newRow("empty") << false << false;
+        QTest::newRow("shown minimised") << true << true;
+    }
+
+    // The icon is drawn once the window has shown itself, or right away when it will not paint.
+    void windowIconAfterFirstPaint()
+    {
+        QFETCH(bool, withCampaign);
+        QFETCH(bool, minimised);
+        auto w = std::make_unique<TVEVoduroAppForm>(m_editor);
+        w->openCampaignAfterFirstPaint(withCampaign ? m_campaign : QString());
+        QVERIFY(w->windowIcon().isNull());
+        if (minimised) {
+            w->showMinimized();
+            QVERIFY(!w->windowIcon().isNull());
+        } else {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QTRY_VERIFY(!w->windowIcon().isNull());
+        }
+        QCOMPARE(w->windowIcon().pixmap(64).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 pictures::appIcon(64).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     // clang-format off
     void badCampaignArgument_data()
     {
