@@ -18,6 +18,90 @@ using namespace vz;
 using vz::test::CliResult;
 using vz::test::runCli;
 
+namespace {
+
+// The whole view as one QJsonDocument tree: what show wrote before it streamed, and the reference
+// its streamed bytes must equal.
+QJsonObject treeOf(const PilotSheet &sheet)
+{
+    QJsonArray traits;
+    for (const qint32 t : sheet.traits)
+        traits.append(t);
+    QJsonArray victories;
+    for (const VictoryLine &v : sheet.victories)
+        victories.append(QJsonObject{{QStringLiteral("line"), v.text}, {QStringLiteral("plane_type"), v.planeType}});
+    QJsonArray medals;
+    for (const MedalLine &m : sheet.medals)
+        medals.append(QJsonObject{{QStringLiteral("line"), m.text}, {QStringLiteral("code"), m.code}});
+    QJsonArray strip;
+    for (const MedalSlot &s : sheet.medalStrip)
+        strip.append(QJsonObject{
+            {QStringLiteral("code"), s.code}, {QStringLiteral("count"), s.count}, {QStringLiteral("x"), s.x}});
+
+    QJsonObject o{
+        {QStringLiteral("offset"), sheet.offset},
+        {QStringLiteral("last_name"), sheet.lastName},
+        {QStringLiteral("first_name"), sheet.firstName},
+        {QStringLiteral("nationality"), sheet.nationality},
+        {QStringLiteral("nationality_name"), sheet.nationalityName},
+        {QStringLiteral("rank"), sheet.rank},
+        {QStringLiteral("rank_name"), sheet.rankName},
+        {QStringLiteral("traits"), traits},
+        {QStringLiteral("enlistment"), cli::toJson(sheet.enlistment)},
+        {QStringLiteral("portrait"), sheet.portrait},
+        {QStringLiteral("flying_time"), double(sheet.flyingTime)},
+        {QStringLiteral("flying_time_label"), sheet.flyingTimeLabel},
+        {QStringLiteral("score"), double(sheet.score)},
+        {QStringLiteral("score_shown"), sheet.scoreShown},
+        {QStringLiteral("victories"), victories},
+        {QStringLiteral("medals"), medals},
+        {QStringLiteral("medal_strip"), strip},
+    };
+    if (sheet.isPlayer) {
+        o.insert(QStringLiteral("promotions"), QJsonArray::fromStringList(sheet.promotions));
+        if (sheet.status)
+            o.insert(QStringLiteral("status"),
+                     QJsonObject{{QStringLiteral("code"), sheet.status->code},
+                                 {QStringLiteral("offset"), sheet.status->offset}});
+    }
+    return o;
+}
+
+QJsonObject treeOf(const CampaignView &view)
+{
+    const SquadronPanel &s = view.model.squadron;
+    const QJsonObject squadron{
+        {QStringLiteral("name"), s.name},
+        {QStringLiteral("airfield_code"), s.airfieldCode},
+        {QStringLiteral("airfield_label"), s.airfieldLabel},
+        {QStringLiteral("airfield"), s.airfield ? QJsonValue(*s.airfield) : QJsonValue()},
+        {QStringLiteral("service"), s.service},
+        {QStringLiteral("service_name"), s.serviceName},
+        {QStringLiteral("insignia_number"), s.insigniaNumber},
+        {QStringLiteral("insignia_file"), s.insigniaFile},
+        {QStringLiteral("current_date"), cli::toJson(s.currentDate)},
+    };
+    QJsonArray roster;
+    for (const RosterEntry &e : view.model.roster)
+        roster.append(QJsonObject{{QStringLiteral("offset"), e.offset}, {QStringLiteral("caption"), e.caption}});
+    QJsonArray pilots;
+    for (const PilotResult &p : view.pilots) {
+        if (p.sheet)
+            pilots.append(treeOf(*p.sheet));
+        else
+            pilots.append(QJsonObject{{QStringLiteral("offset"), p.offset}, {QStringLiteral("error"), p.error}});
+    }
+    return {
+        {QStringLiteral("file"), view.file},
+        {QStringLiteral("squadron"), squadron},
+        {QStringLiteral("roster"), roster},
+        {QStringLiteral("pilots"), pilots},
+        {QStringLiteral("problems"), QJsonArray::fromStringList(view.problems)},
+    };
+}
+
+} // namespace
+
 class TestCli : public QObject
 {
     Q_OBJECT
@@ -160,8 +244,8 @@ private slots:
 
         EditorTables tables;
         loadEditorTables(m_editor, &tables);
-        const QByteArray tree = QJsonDocument(cli::toJson(loadCampaignView(path, tables, RegionalFormat())))
-                                    .toJson(QJsonDocument::Indented);
+        const QByteArray tree =
+            QJsonDocument(treeOf(loadCampaignView(path, tables, RegionalFormat()))).toJson(QJsonDocument::Indented);
         const CliResult r = runCli({"show", path}, m_editor);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out.toUtf8(), tree);
