@@ -290,6 +290,10 @@ private slots:
             << QVector<int>{0, 1, 1, 1, 1, 41, 2, 1, 81, 3, 1, 121, 4, 1, 161, 5, 1, 201, 6, 1, 241};
         QTest::newRow("code 15 has a slot") << QVector<int>{15} << QVector<int>{15, 1, 1};
         QTest::newRow("codes outside the tally have none") << QVector<int>{16, -1, 2} << QVector<int>{2, 1, 1};
+        // Past the list's bound a medal is neither listed nor counted.
+        QVector<int> past(MaximumShownEntries, 5);
+        past << 9 << 5 << 9;
+        QTest::newRow("medals past the list's bound") << past << QVector<int>{5, MaximumShownEntries, 1};
     }
     // clang-format on
 
@@ -305,7 +309,7 @@ private slots:
         for (const MedalSlot &slot : s.medalStrip)
             got << slot.code << slot.count << slot.x;
         QCOMPARE(got, strip);
-        QCOMPARE(s.medals.size(), codes.size());
+        QCOMPARE(s.medals.size(), qMin(codes.size(), qsizetype(MaximumShownEntries)));
     }
 
     // clang-format off
