@@ -124,8 +124,9 @@ Roster discoverRoster(const Bytes &bytes)
                                    "Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché."))
                                .arg(count);
 
-    // The walk goes on to the end, so the count is known; only the first pilots are kept.
-    qint64 unlisted = 0;
+    // The walk stops at the first pilot past the bound: what lies further is shown nowhere, and
+    // 600,000 records would otherwise be walked for their count alone.
+    bool more = false;
     quint8 rank = 0;
     QString lastName;
     const auto list = [&](qint64 record) {
@@ -133,9 +134,10 @@ Roster discoverRoster(const Bytes &bytes)
             roster.offsets.append(record);
             roster.ranks.append(rank);
             roster.lastNames.append(lastName);
-        } else {
-            ++unlisted;
+            return true;
         }
+        more = true;
+        return false;
     };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
     // The records the last read holds, from runStart on: most records are short and many lie in
@@ -207,16 +209,16 @@ Roster discoverRoster(const Bytes &bytes)
             pastEnd();
             break;
         }
-        if (tag > L::ShownTagAbove)
-            list(record);
+        if (tag > L::ShownTagAbove && !list(record))
+            break;
         record += length;
     }
-    if (unlisted > 0)
+    if (more)
         roster.problems << coreText(QT_TRANSLATE_NOOP(
                                         "vz::Core",
-                                        "L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
-                                        "seuls les %2 premiers sont affichés."))
-                               .arg(roster.offsets.size() + unlisted)
+                                        "Le fichier compte plus de %1 fiches de pilote, bien plus qu'une vraie "
+                                        "campagne n'en tient : seules les %2 premières sont affichées."))
+                               .arg(MaximumShownPilots)
                                .arg(MaximumShownPilots);
     return roster;
 }

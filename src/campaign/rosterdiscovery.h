@@ -10,7 +10,8 @@ namespace vz {
 // A squadron flies with about twenty pilots, and the game keeps a record for each pilot who ever
 // served in it: even the whole squadron replaced every month of the war's four years and a half
 // makes about 1,100 records, most of them no longer shown. A roster beyond this many listed pilots
-// is no real campaign (a damaged or hostile file): the first ones are listed and the count reported.
+// is no real campaign (a damaged or hostile file): the first ones are listed, the walk stops at the
+// next one and the file is told to hold more.
 constexpr qsizetype MaximumShownPilots = 2000;
 
 struct Roster

@@ -235,9 +235,9 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("pilots at the bound") << int(MaximumShownPilots) << 0 << 0 << QString();
         QTest::newRow("pilots past the bound") << int(MaximumShownPilots) + 501 << 0 << 0
-                                               << QStringLiteral("L'escadrille compte %1 pilotes, bien plus qu'une vraie "
-                                                                 "campagne n'en tient : seuls les %2 premiers sont affichés.")
-                                                      .arg(MaximumShownPilots + 501)
+                                               << QStringLiteral("Le fichier compte plus de %1 fiches de pilote, bien plus "
+                                                                 "qu'une vraie campagne n'en tient : seules les %1 premières "
+                                                                 "sont affichées.")
                                                       .arg(MaximumShownPilots);
         // -1: the sample's squadron.
         QTest::newRow("victories at the bound") << -1 << int(MaximumShownEntries) << 0 << QString();
