@@ -87,9 +87,11 @@ MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView
 }
 } // namespace
 
-Roster discoverRoster(const Bytes &bytes)
+Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &listed)
 {
     Roster roster;
+    if (listed)
+        listed(roster.offsets.first());
     // The first marker is counted and passed over; the second one lies after the first
     // squadron record's names.
     char markerBytes[4];
@@ -129,21 +131,25 @@ Roster discoverRoster(const Bytes &bytes)
     bool more = false;
     quint8 rank = 0;
     QString lastName;
+    // The records the last read holds, from runStart on: most records are short and many lie in
+    // one read, so they are taken from it without a call each. Emptied by any other read.
+    QByteArrayView run;
+    qint64 runStart = 0;
     const auto list = [&](qint64 record) {
         if (roster.offsets.size() < MaximumShownPilots) {
             roster.offsets.append(record);
             roster.ranks.append(rank);
             roster.lastNames.append(lastName);
+            if (listed) {
+                listed(record);
+                run = {};
+            }
             return true;
         }
         more = true;
         return false;
     };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
-    // The records the last read holds, from runStart on: most records are short and many lie in
-    // one read, so they are taken from it without a call each. Emptied by any other read.
-    QByteArrayView run;
-    qint64 runStart = 0;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
             roster.problems
@@ -182,6 +188,12 @@ Roster discoverRoster(const Bytes &bytes)
             if (!bytes.has(medalCount, 4)) {
                 pastEnd();
                 break;
+            }
+            if (medalCount - runStart + 4 > run.size() && listed && medalCount + 4 - record <= Bytes::ViewLength) {
+                // The sheet built next reads what lies between: one read for both, and the
+                // reads of the walk and the sheets go on forward, in windows that grow.
+                run = bytes.viewFrom(record, medalCount + 4 - record);
+                runStart = record;
             }
             if (medalCount - runStart + 4 <= run.size()) {
                 m = qFromLittleEndian<qint32>(run.data() + (medalCount - runStart));

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace vz {
 
 // A squadron flies with about twenty pilots, and the game keeps a record for each pilot who ever
@@ -28,6 +30,9 @@ struct Roster
 // Finds the squadron's pilot records: the second record marker from the player's record on,
 // the pair of name terminators before it, the pilot count, then a walk over the records.
 // Every search and the walk stay inside the file; damage is reported in problems.
-Roster discoverRoster(const Bytes &bytes);
+// Each pilot listed, the player's first, is handed to listed as soon as it is found, while the
+// last read still holds its record: a reader that builds its sheet there reads the file once,
+// not once for the walk and again for the sheets.
+Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &listed = {});
 
 } // namespace vz

@@ -164,7 +164,7 @@ void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorT
                        const RegionalFormat &format)
 {
     JsonWriter w(streams.out);
-    // Nothing is written before the model is read: a file refused prints no half answer.
+    // Nothing is written before the header is checked: a file refused prints no half answer.
     bool started = false;
     const auto start = [&] {
         if (started)
