@@ -209,8 +209,8 @@ BenchFiles makeBenchFiles(const QString &folder, qint64 bigSize)
         });
     }
 
-    // The first listed wingman with that many medals: the walk steps over them, the sheet counts
-    // them all for its strip.
+    // The first listed wingman with that many medals: the walk steps over them, the sheet lists
+    // and counts for its strip the first ones only.
     {
         build::Campaign c = withVictory;
         int first = 0;

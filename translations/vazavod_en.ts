@@ -332,8 +332,8 @@
         <translation>victories</translation>
     </message>
     <message>
-        <source>L&apos;escadrille compte %1 pilotes, bien plus qu&apos;une vraie campagne n&apos;en tient : seuls les %2 premiers sont affichés.</source>
-        <translation>The squadron has %1 pilots, far more than a real campaign holds: only the first %2 are shown.</translation>
+        <source>Le fichier compte plus de %1 fiches de pilote, bien plus qu&apos;une vraie campagne n&apos;en tient : seules les %2 premières sont affichées.</source>
+        <translation>The file holds more than %1 pilot records, far more than a real campaign holds: only the first %2 are shown.</translation>
     </message>
     <message>
         <source>Le pilote à la position %1 compte %2 %3, bien plus qu&apos;une vraie campagne n&apos;en tient : seules les %4 premières sont affichées.</source>

@@ -39,29 +39,30 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
 {
     CampaignView view;
     view.file = bytes.path();
-    view.model = buildCampaignModel(bytes, tables.shortRanks, format);
-    view.problems = view.model.problems;
+    QStringList sheetProblems;
     qint64 lines = 0;   // made so far
     qint64 entries = 0; // in the records
     bool cut = false;
-    for (const RosterEntry &entry : view.model.roster) {
+    // Each sheet is built as the roster walk finds its pilot, from the walk's last read.
+    view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset) {
         PilotResult result;
-        result.offset = entry.offset;
+        result.offset = offset;
         try {
-            result.sheet = buildPilotSheet(bytes, entry.offset, tables.medals, tables.ranks, format,
-                                           MaximumShownViewLines - lines);
+            result.sheet =
+                buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format, MaximumShownViewLines - lines);
             const PilotSheet &sheet = *result.sheet;
             const qint64 made = sheet.victories.size() + sheet.medals.size();
             cut = cut
                 || made < qMin(sheet.victoryCount, MaximumShownEntries) + qMin(sheet.medalCount, MaximumShownEntries);
             lines += made;
             entries += qint64(sheet.victoryCount) + sheet.medalCount;
-            view.problems += sheet.problems;
+            sheetProblems += sheet.problems;
         } catch (const Error &e) {
             result.error = e.message();
         }
         take(std::move(result));
-    }
+    });
+    view.problems = view.model.problems + sheetProblems;
     if (cut)
         view.problems << coreText(QT_TRANSLATE_NOOP(
                                       "vz::Core",

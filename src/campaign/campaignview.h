@@ -52,8 +52,9 @@ CampaignView loadCampaignView(const QString &path, const EditorTables &tables, c
 // The same from bytes already at hand (in memory for the fuzzing harness). Throws when too short.
 CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format);
 // The same, handing each pilot to take as soon as its sheet is built, so that a face that writes
-// the sheets out holds one at a time: the view returned has no pilots. Its problems are complete
-// only once the last pilot is taken.
+// the sheets out holds one at a time: the view returned has no pilots. The sheets are built
+// during the roster walk (the file is read once), so the model and the problems are known only
+// once it returns; a read that fails meanwhile throws after some pilots were taken.
 CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
                                const std::function<void(PilotResult &&)> &take);
 

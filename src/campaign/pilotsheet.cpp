@@ -110,11 +110,14 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         count(code);
         sheet.medals.append({code, entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(code)});
     }
-    // The medals not listed are only counted: a view at a time, not a checked read per field
-    // (recordCounts has checked that they all lie inside the file).
+    // The strip counts the medals the sheet's own bound lists, whether the view's bound let their
+    // lines be made or not: the window, which reads one sheet, shows the same strip. Those without
+    // a line are only counted, a view at a time, not a checked read per field (recordCounts has
+    // checked that they all lie inside the file).
+    const qint64 tallied = qMin(m, MaximumShownEntries);
     constexpr qint64 PerView = Bytes::ViewLength / L::EntrySize;
-    for (qint64 i = medalLines; i < m;) {
-        const qint64 n = qMin<qint64>(PerView, m - i);
+    for (qint64 i = medalLines; i < tallied;) {
+        const qint64 n = qMin<qint64>(PerView, tallied - i);
         const qint64 at = L::medalOffset(p, k, i);
         const QByteArrayView entries = bytes.viewAt(at, n * L::EntrySize);
         if (entries.size() < n * L::EntrySize)

@@ -83,7 +83,7 @@ constexpr int MedalTallyCodes = 16;
 // Everything the sheet shows of the pilot record at offset. Throws vz::Error when the record
 // cannot be read as a whole (cut by the end of the file, a negative count). At most maximumLines
 // victory and medal lines are made, victories first (a view of many sheets shares a bound);
-// the strip still counts every medal.
+// the strip counts the first MaximumShownEntries medals, with or without their lines.
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 offset, const TTextData &medals, const TTextData &ranks,
                            const RegionalFormat &format, qint64 maximumLines = 2 * qint64(MaximumShownEntries));
 

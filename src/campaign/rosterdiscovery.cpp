@@ -87,9 +87,11 @@ MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView
 }
 } // namespace
 
-Roster discoverRoster(const Bytes &bytes)
+Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &listed)
 {
     Roster roster;
+    if (listed)
+        listed(roster.offsets.first());
     // The first marker is counted and passed over; the second one lies after the first
     // squadron record's names.
     char markerBytes[4];
@@ -124,24 +126,30 @@ Roster discoverRoster(const Bytes &bytes)
                                    "Nombre de pilotes de l'escadrille négatif (%1) : seul votre pilote est affiché."))
                                .arg(count);
 
-    // The walk goes on to the end, so the count is known; only the first pilots are kept.
-    qint64 unlisted = 0;
+    // The walk stops at the first pilot past the bound: what lies further is shown nowhere, and
+    // 600,000 records would otherwise be walked for their count alone.
+    bool more = false;
     quint8 rank = 0;
     QString lastName;
+    // The records the last read holds, from runStart on: most records are short and many lie in
+    // one read, so they are taken from it without a call each. Emptied by any other read.
+    QByteArrayView run;
+    qint64 runStart = 0;
     const auto list = [&](qint64 record) {
         if (roster.offsets.size() < MaximumShownPilots) {
             roster.offsets.append(record);
             roster.ranks.append(rank);
             roster.lastNames.append(lastName);
-        } else {
-            ++unlisted;
+            if (listed) {
+                listed(record);
+                run = {};
+            }
+            return true;
         }
+        more = true;
+        return false;
     };
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
-    // The records the last read holds, from runStart on: most records are short and many lie in
-    // one read, so they are taken from it without a call each. Emptied by any other read.
-    QByteArrayView run;
-    qint64 runStart = 0;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
             roster.problems
@@ -181,6 +189,12 @@ Roster discoverRoster(const Bytes &bytes)
                 pastEnd();
                 break;
             }
+            if (medalCount - runStart + 4 > run.size() && listed && medalCount + 4 - record <= Bytes::ViewLength) {
+                // The sheet built next reads what lies between: one read for both, and the
+                // reads of the walk and the sheets go on forward, in windows that grow.
+                run = bytes.viewFrom(record, medalCount + 4 - record);
+                runStart = record;
+            }
             if (medalCount - runStart + 4 <= run.size()) {
                 m = qFromLittleEndian<qint32>(run.data() + (medalCount - runStart));
             } else {
@@ -207,16 +221,16 @@ Roster discoverRoster(const Bytes &bytes)
             pastEnd();
             break;
         }
-        if (tag > L::ShownTagAbove)
-            list(record);
+        if (tag > L::ShownTagAbove && !list(record))
+            break;
         record += length;
     }
-    if (unlisted > 0)
+    if (more)
         roster.problems << coreText(QT_TRANSLATE_NOOP(
                                         "vz::Core",
-                                        "L'escadrille compte %1 pilotes, bien plus qu'une vraie campagne n'en tient : "
-                                        "seuls les %2 premiers sont affichés."))
-                               .arg(roster.offsets.size() + unlisted)
+                                        "Le fichier compte plus de %1 fiches de pilote, bien plus qu'une vraie "
+                                        "campagne n'en tient : seules les %2 premières sont affichées."))
+                               .arg(MaximumShownPilots)
                                .arg(MaximumShownPilots);
     return roster;
 }

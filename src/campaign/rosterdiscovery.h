@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 namespace vz {
 
 // A squadron flies with about twenty pilots, and the game keeps a record for each pilot who ever
 // served in it: even the whole squadron replaced every month of the war's four years and a half
 // makes about 1,100 records, most of them no longer shown. A roster beyond this many listed pilots
-// is no real campaign (a damaged or hostile file): the first ones are listed and the count reported.
+// is no real campaign (a damaged or hostile file): the first ones are listed, the walk stops at the
+// next one and the file is told to hold more.
 constexpr qsizetype MaximumShownPilots = 2000;
 
 struct Roster
@@ -27,6 +30,9 @@ struct Roster
 // Finds the squadron's pilot records: the second record marker from the player's record on,
 // the pair of name terminators before it, the pilot count, then a walk over the records.
 // Every search and the walk stay inside the file; damage is reported in problems.
-Roster discoverRoster(const Bytes &bytes);
+// Each pilot listed, the player's first, is handed to listed as soon as it is found, while the
+// last read still holds its record: a reader that builds its sheet there reads the file once,
+// not once for the walk and again for the sheets.
+Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &listed = {});
 
 } // namespace vz

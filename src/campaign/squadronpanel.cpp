@@ -49,7 +49,8 @@ qint32 rankKey(qint32 high, qint32 rank)
     return static_cast<qint32>(static_cast<quint32>(high) * 256u + static_cast<quint32>(rank));
 }
 
-CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format)
+CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format,
+                                 const std::function<void(qint64)> &listed)
 {
     if (bytes.size() < L::MinimumFileSize)
         throw Error(coreText(QT_TRANSLATE_NOOP(
@@ -73,7 +74,7 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
     panel.serviceName = serviceName(panel.service);
     panel.serviceImage = panel.service >= 0 && panel.service <= 3 ? panel.service : -1;
 
-    const Roster roster = discoverRoster(bytes);
+    const Roster roster = discoverRoster(bytes, listed);
     model.pilotCountOffset = roster.pilotCountOffset;
     model.problems = roster.problems;
     model.roster.reserve(roster.offsets.size());

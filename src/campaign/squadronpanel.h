@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 namespace vz {
@@ -56,7 +57,9 @@ struct CampaignModel
 
 // The header, the squadron panel, the roster and the tab captions of a campaign file.
 // Throws vz::Error when the file is too short to hold the header and the player's record.
-CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format);
+// listed: as discoverRoster's, once the header has been read.
+CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format,
+                                 const std::function<void(qint64)> &listed = {});
 
 QString serviceName(qint32 service);
 // Key of the rank tables: nationality or service times 256 plus the rank, as a 32-bit value.

@@ -57,6 +57,31 @@ QJsonObject toJson(const SquadronRoster &roster)
 
 namespace {
 
+// What QDate::toString(Qt::ISODate) writes for the years 1 to 9999, the only ones a DayDate
+// keeps: its call was a twentieth of a show of thousands of sheets.
+QString isoDate(const QDate &date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(Qt::ISODate);
+    const char16_t text[10] = {
+        char16_t('0' + year / 1000),
+        char16_t('0' + year / 100 % 10),
+        char16_t('0' + year / 10 % 10),
+        char16_t('0' + year % 10),
+        u'-',
+        char16_t('0' + month / 10),
+        char16_t('0' + month % 10),
+        u'-',
+        char16_t('0' + day / 10),
+        char16_t('0' + day % 10),
+    };
+    return QString(reinterpret_cast<const QChar *>(text), 10);
+}
+
 // The keys in the order QJsonObject sorts them, so that the bytes match toJson's.
 void write(JsonWriter &w, const DayDate &date)
 {
@@ -64,7 +89,7 @@ void write(JsonWriter &w, const DayDate &date)
     w.field("day_number"_L1, date.dayNumber);
     w.key("iso"_L1);
     if (date.date)
-        w.value(date.date->toString(Qt::ISODate));
+        w.value(isoDate(*date.date));
     else
         w.null();
     w.field("shown"_L1, date.shown);
@@ -164,7 +189,7 @@ void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorT
                        const RegionalFormat &format)
 {
     JsonWriter w(streams.out);
-    // Nothing is written before the model is read: a file refused prints no half answer.
+    // Nothing is written before the header is checked: a file refused prints no half answer.
     bool started = false;
     const auto start = [&] {
         if (started)

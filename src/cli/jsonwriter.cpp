@@ -19,11 +19,10 @@ char hexDigit(unsigned v)
 }
 } // namespace
 
-char *JsonWriter::room(qsizetype n)
+void JsonWriter::grow(qsizetype n)
 {
-    if (m_used + n > m_buffer.size())
-        m_buffer.resize(std::max(2 * m_buffer.size(), m_used + n + FlushAt));
-    return m_buffer.data() + m_used;
+    m_buffer.resize(std::max(2 * m_buffer.size(), m_used + n + FlushAt));
+    m_data = m_buffer.data();
 }
 
 void JsonWriter::put(QByteArrayView bytes)
@@ -55,14 +54,24 @@ void JsonWriter::beforeValue()
 
 void JsonWriter::key(QLatin1StringView name)
 {
-    if (!m_empty.back())
-        put(",\n");
+    // Most of an answer is keys: written with one look at the room left.
+    const qsizetype depth = qsizetype(4 * m_empty.size());
+    char *out = room(2 + depth + name.size() + 4);
+    if (!m_empty.back()) {
+        *out++ = ',';
+        *out++ = '\n';
+    }
     m_empty.back() = false;
-    indent();
+    std::memset(out, ' ', size_t(depth));
+    out += depth;
     // Keys are ours, plain ASCII: nothing to escape.
-    put('"');
-    put(QByteArrayView(name.data(), name.size()));
-    put("\": ");
+    *out++ = '"';
+    std::memcpy(out, name.data(), size_t(name.size()));
+    out += name.size();
+    *out++ = '"';
+    *out++ = ':';
+    *out++ = ' ';
+    m_used = out - m_data;
     m_afterKey = true;
 }
 
@@ -108,16 +117,14 @@ void JsonWriter::endArray()
 void JsonWriter::value(const QString &text)
 {
     beforeValue();
-    put('"');
     escaped(text);
-    put('"');
 }
 
 void JsonWriter::value(qint64 number)
 {
     beforeValue();
     char *const at = room(24);
-    m_used = std::to_chars(at, at + 24, number).ptr - m_buffer.constData();
+    m_used = std::to_chars(at, at + 24, number).ptr - m_data;
 }
 
 void JsonWriter::value(double number)
@@ -130,7 +137,7 @@ void JsonWriter::value(double number)
     } else if (std::abs(number) < 0x1p52 && !std::signbit(number)) {
         // A whole double goes into a QJsonValue as an integer.
         char *const at = room(24);
-        m_used = std::to_chars(at, at + 24, qint64(number)).ptr - m_buffer.constData();
+        m_used = std::to_chars(at, at + 24, qint64(number)).ptr - m_data;
     } else {
         // Negative whole numbers and big ones: QJsonValue's own rules (negative zero, the
         // precision kept) decide, so let it write this one.
@@ -145,12 +152,13 @@ void JsonWriter::null()
     put("null");
 }
 
-// As QJsonDocument escapes: the quote, the backslash and the control characters; the rest in
-// UTF-8, a lone surrogate as \uXXXX. Written through a pointer: a call per byte cost more than
-// the rest of the answer.
+// Between quotes, as QJsonDocument escapes: the quote, the backslash and the control characters;
+// the rest in UTF-8, a lone surrogate as \uXXXX. Written through a pointer: a call per byte cost
+// more than the rest of the answer.
 void JsonWriter::escaped(QStringView text)
 {
-    char *out = room(6 * text.size()); // the longest a UTF-16 unit becomes
+    char *out = room(6 * text.size() + 2); // the longest a UTF-16 unit becomes, and the quotes
+    *out++ = '"';
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
@@ -208,7 +216,8 @@ void JsonWriter::escaped(QStringView text)
             *out++ = char(0x80 | (u & 0x3F));
         }
     }
-    m_used = out - m_buffer.constData();
+    *out++ = '"';
+    m_used = out - m_data;
 }
 
 void JsonWriter::hand()

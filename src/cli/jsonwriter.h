@@ -50,15 +50,22 @@ private:
     void escaped(QStringView text);
     // Room for n more bytes at the end of what is written: a call per byte or per number cost
     // more than the rest of the answer, so the buffer is written through a pointer.
-    char *room(qsizetype n);
+    char *room(qsizetype n)
+    {
+        if (m_used + n > m_buffer.size())
+            grow(n);
+        return m_data + m_used;
+    }
+    void grow(qsizetype n);
     void put(char c) { *room(1) = c, ++m_used; }
     void put(QByteArrayView bytes);
     void hand();
 
     QTextStream *m_out;
-    QByteArray m_buffer; // its first m_used bytes are written
+    QByteArray m_buffer;    // its first m_used bytes are written
+    char *m_data = nullptr; // m_buffer's, not shared
     qsizetype m_used = 0;
-    std::vector<bool> m_empty; // per open container: nothing written in it yet
+    std::vector<char> m_empty; // per open container: nothing written in it yet
     bool m_afterKey = false;
 };
 

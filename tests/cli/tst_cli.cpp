@@ -203,6 +203,9 @@ private slots:
         QTest::newRow("whole, past 2^53") << "X" << 1e17f << -1e17f << 0 << 2421500 << "h" << -1 << false;
         QTest::newRow("airfield without a name") << "X" << 1.5f << 1.0f << 0x7777 << 2421500 << "i" << -1 << false;
         QTest::newRow("date without a calendar day") << "X" << 1.5f << 1.0f << 0 << 0 << "j" << -1 << false;
+        QTest::newRow("first day of the year 1") << "X" << 1.5f << 1.0f << 0 << 1721426 << "m" << -1 << false;
+        QTest::newRow("a day of the year 999") << "X" << 1.5f << 1.0f << 0 << 2086103 << "n" << -1 << false;
+        QTest::newRow("last day of the year 9999") << "X" << 1.5f << 1.0f << 0 << 5373484 << "o" << -1 << false;
         QTest::newRow("path past ASCII") << "X" << 1.5f << 1.0f << 0 << 2421500 << "é€😀" << -1 << false;
         QTest::newRow("a wingman refused") << "X" << 1.5f << 1.0f << 0 << 2421500 << "k" << -1 << true;
         // About 300 KB of answer: several pieces.

@@ -182,13 +182,19 @@ private slots:
         QTest::addColumn<int>("victories");
         QTest::addColumn<QByteArray>("nameField"); // over the second wingman's last name, when not empty
         QTest::addColumn<bool>("damagedMedals");   // the last wingman's count made negative
+        QTest::addColumn<int>("wingmen");          // -1: the sample's
         for (const bool file : {false, true}) {
             const char *how = file ? "file" : "memory";
-            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false;
-            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false;
-            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false;
-            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false;
-            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true;
+            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false << -1;
+            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false << -1;
+            // The head and the medal count in one view up to Bytes::ViewLength, apart past it.
+            QTest::addRow("%s, medal count at the end of a view", how) << 3830 << QByteArray() << false << -1;
+            QTest::addRow("%s, medal count just past a view", how) << 3831 << QByteArray() << false << -1;
+            // Megabytes of short records: the walk's reads and the sheets' replace each other's windows.
+            QTest::addRow("%s, many short records", how) << 100 << QByteArray() << false << 1500;
+            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false << -1;
+            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false << -1;
+            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true << -1;
         }
     }
     // clang-format on
@@ -198,11 +204,16 @@ private slots:
         QFETCH(int, victories);
         QFETCH(QByteArray, nameField);
         QFETCH(bool, damagedMedals);
+        QFETCH(int, wingmen);
         const bool throughFile = QByteArray(QTest::currentDataTag()).startsWith("file");
         Campaign c = build::sampleCampaign();
+        if (wingmen >= 0)
+            c.squadron.resize(wingmen);
         for (Pilot &p : c.squadron) {
             for (int i = 0; i < victories; ++i)
                 p.victories.append({{1, 1 + i % 28, 1917}, i % 43});
+            p.medals.append({{2, 3, 1917}, 7});
+            p.medals.append({{2, 4, 1917}, 3});
         }
         const build::Built built = build::buildCampaign(c);
         QByteArray data = built.bytes;
@@ -227,6 +238,44 @@ private slots:
             QCOMPARE(model.roster.at(i).offset, p);
             QCOMPARE(model.roster.at(i).caption, expected);
         }
+
+        // A view builds each sheet during the walk, from its reads: the same sheets as alone, with
+        // the lines the view has left.
+        const CampaignView view = buildCampaignView(bytes, t.tables, RegionalFormat());
+        QCOMPARE(view.model.roster.size(), model.roster.size());
+        QCOMPARE(view.pilots.size(), model.roster.size());
+        QStringList problems = model.problems;
+        const auto summary = [](const PilotSheet &s) {
+            QStringList fields{s.lastName,         s.firstName,       s.rankName,
+                               s.enlistment.shown, s.flyingTimeLabel, s.scoreShown};
+            for (const VictoryLine &v : s.victories)
+                fields << v.text;
+            for (const MedalLine &m : s.medals)
+                fields << m.text;
+            for (const MedalSlot &m : s.medalStrip)
+                fields << QStringLiteral("%1x%2").arg(m.code).arg(m.count);
+            return fields + s.problems;
+        };
+        qint64 lines = 0;
+        for (qsizetype i = 0; i < model.roster.size(); ++i) {
+            const qint64 p = model.roster.at(i).offset;
+            QCOMPARE(view.model.roster.at(i).caption, model.roster.at(i).caption);
+            QCOMPARE(view.pilots.at(i).offset, p);
+            const QString alone = errorOf([&] {
+                const PilotSheet s = buildPilotSheet(inMemory, p, t.tables.medals, t.tables.ranks, RegionalFormat(),
+                                                     MaximumShownViewLines - lines);
+                lines += s.victories.size() + s.medals.size();
+                problems += s.problems;
+                QVERIFY(view.pilots.at(i).sheet);
+                QCOMPARE(summary(*view.pilots.at(i).sheet), summary(s));
+            });
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(view.pilots.at(i).error, alone);
+        }
+        // Then the view's own bound, when it cut.
+        QCOMPARE(view.problems.mid(0, problems.size()), problems);
+        QVERIFY(view.problems.size() <= problems.size() + 1);
     }
 
     // clang-format off
@@ -290,6 +339,10 @@ private slots:
             << QVector<int>{0, 1, 1, 1, 1, 41, 2, 1, 81, 3, 1, 121, 4, 1, 161, 5, 1, 201, 6, 1, 241};
         QTest::newRow("code 15 has a slot") << QVector<int>{15} << QVector<int>{15, 1, 1};
         QTest::newRow("codes outside the tally have none") << QVector<int>{16, -1, 2} << QVector<int>{2, 1, 1};
+        // Past the list's bound a medal is neither listed nor counted.
+        QVector<int> past(MaximumShownEntries, 5);
+        past << 9 << 5 << 9;
+        QTest::newRow("medals past the list's bound") << past << QVector<int>{5, MaximumShownEntries, 1};
     }
     // clang-format on
 
@@ -305,7 +358,7 @@ private slots:
         for (const MedalSlot &slot : s.medalStrip)
             got << slot.code << slot.count << slot.x;
         QCOMPARE(got, strip);
-        QCOMPARE(s.medals.size(), codes.size());
+        QCOMPARE(s.medals.size(), qMin(codes.size(), qsizetype(MaximumShownEntries)));
     }
 
     // clang-format off

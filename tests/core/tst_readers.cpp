@@ -235,9 +235,9 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("pilots at the bound") << int(MaximumShownPilots) << 0 << 0 << QString();
         QTest::newRow("pilots past the bound") << int(MaximumShownPilots) + 501 << 0 << 0
-                                               << QStringLiteral("L'escadrille compte %1 pilotes, bien plus qu'une vraie "
-                                                                 "campagne n'en tient : seuls les %2 premiers sont affichés.")
-                                                      .arg(MaximumShownPilots + 501)
+                                               << QStringLiteral("Le fichier compte plus de %1 fiches de pilote, bien plus "
+                                                                 "qu'une vraie campagne n'en tient : seules les %1 premières "
+                                                                 "sont affichées.")
                                                       .arg(MaximumShownPilots);
         // -1: the sample's squadron.
         QTest::newRow("victories at the bound") << -1 << int(MaximumShownEntries) << 0 << QString();
@@ -279,10 +279,10 @@ private slots:
         QCOMPARE(qsizetype(player.victoryCount), c.player.victories.size());
         QCOMPARE(player.victories.size(), qMin(c.player.victories.size(), qsizetype(MaximumShownEntries)));
         QCOMPARE(player.medals.size(), qMin(c.player.medals.size(), qsizetype(MaximumShownEntries)));
-        // The strip counts every medal, shown or not.
+        // The strip counts the medals the list holds, no more.
         const auto slot = std::find_if(player.medalStrip.cbegin(), player.medalStrip.cend(),
                                        [](const MedalSlot &m) { return m.code == 3; });
-        QCOMPARE(slot == player.medalStrip.cend() ? 0 : slot->count, medals);
+        QCOMPARE(slot == player.medalStrip.cend() ? 0 : slot->count, qMin(medals, MaximumShownEntries));
         if (problem.isEmpty())
             QVERIFY2(view.problems.isEmpty(), qPrintable(view.problems.join('\n')));
         else
@@ -291,7 +291,7 @@ private slots:
 
     // Many full sheets share one bound on their lines: the first lines are made, victories before
     // medals, the sheets after have none, and the counts of all of them are told; the strips still
-    // count every medal.
+    // count the medals each sheet's own bound lists, lines made or not.
     // clang-format off
     void viewLinesBound_data()
     {
@@ -317,6 +317,9 @@ private slots:
         for (int i = 0; i < b / e; ++i)
             own[i] = e;
         QTest::newRow("sheets past their own bound") << b / e + 2 << e + 1 << 0 << 0 << own;
+        QVector<int> medalsOnly(b / e + 1, e);
+        medalsOnly.last() = 0;
+        QTest::newRow("medals past both bounds") << b / e + 1 << 0 << e + 3 << e + 3 << medalsOnly;
     }
     // clang-format on
 
@@ -358,7 +361,7 @@ private slots:
             QCOMPARE(sheet.victories.size(),
                      qMin(qsizetype(shown.at(i)), qsizetype(qMin(victories, MaximumShownEntries))));
             const int strip = sheet.medalStrip.isEmpty() ? 0 : sheet.medalStrip.first().count;
-            QCOMPARE(strip, m);
+            QCOMPARE(strip, qMin(m, MaximumShownEntries));
             entries += victories + m;
             cut = cut || shown.at(i) < qMin(victories, MaximumShownEntries) + qMin(m, MaximumShownEntries);
         }
