@@ -13,29 +13,42 @@ namespace vz {
 
 namespace {
 
-XXH64_state_t *state(unsigned char *storage)
+XXH3_state_t *state(unsigned char *storage)
 {
-    return reinterpret_cast<XXH64_state_t *>(storage);
+    return reinterpret_cast<XXH3_state_t *>(storage);
 }
 
 constexpr qint64 Chunk = 1024 * 1024;
+
+// Adds [from, end) of bytes to hash, a chunk at a time.
+void addRange(ContentHash &hash, const Bytes &bytes, qint64 from, qint64 end)
+{
+    for (qint64 at = from; at < end; at += Chunk) {
+        const qint64 n = std::min(Chunk, end - at);
+        const QByteArrayView view = bytes.viewAt(at, n);
+        if (view.size() != n) // the file was cut short under us
+            throw Error(msg::cannotOpen(bytes.path()));
+        hash.add(view);
+    }
+}
 
 } // namespace
 
 ContentHash::ContentHash()
 {
-    static_assert(sizeof(XXH64_state_t) <= sizeof(m_state) && alignof(XXH64_state_t) <= 8);
-    XXH64_reset(state(m_state), 0);
+    static_assert(sizeof(XXH3_state_t) <= sizeof(m_state) && alignof(XXH3_state_t) <= alignof(ContentHash));
+    XXH3_INITSTATE(state(m_state));
+    XXH3_64bits_reset(state(m_state));
 }
 
 void ContentHash::add(QByteArrayView bytes)
 {
-    XXH64_update(state(m_state), bytes.data(), size_t(bytes.size()));
+    XXH3_64bits_update(state(m_state), bytes.data(), size_t(bytes.size()));
 }
 
 quint64 ContentHash::result() const
 {
-    return XXH64_digest(reinterpret_cast<const XXH64_state_t *>(m_state));
+    return XXH3_64bits_digest(reinterpret_cast<const XXH3_state_t *>(m_state));
 }
 
 quint64 hashOf(const Bytes &bytes, qint64 offset, qint64 length)
@@ -43,13 +56,7 @@ quint64 hashOf(const Bytes &bytes, qint64 offset, qint64 length)
     if (!bytes.has(offset, length))
         throw Error(truncatedMessage(bytes.path(), offset, bytes.size()));
     ContentHash hash;
-    for (qint64 at = offset; at < offset + length; at += Chunk) {
-        const qint64 n = std::min(Chunk, offset + length - at);
-        const QByteArrayView view = bytes.viewAt(at, n);
-        if (view.size() != n) // the file was cut short under us
-            throw Error(msg::cannotOpen(bytes.path()));
-        hash.add(view);
-    }
+    addRange(hash, bytes, offset, offset + length);
     return hash.result();
 }
 

@@ -7,9 +7,9 @@
 
 namespace vz {
 
-// A 64-bit digest of bytes given in pieces of any size (xxHash's XXH64): a record can be checked
-// for change without being held, at the speed of memory. Not for secrets: it only tells bytes that
-// changed from bytes that did not.
+// A 64-bit digest of bytes given in pieces of any size (xxHash's XXH3, 64 bits): a record can be
+// checked for change without being held, faster than it is read. Not for secrets: it only tells
+// bytes that changed from bytes that did not.
 class ContentHash
 {
 public:
@@ -19,7 +19,7 @@ public:
 
 private:
     // xxHash's streaming state, kept opaque so that its header stays inside contenthash.cpp.
-    alignas(8) unsigned char m_state[96];
+    alignas(64) unsigned char m_state[576];
 };
 
 // The digest of [offset, offset + length) of bytes, read a chunk at a time; throws the "file too

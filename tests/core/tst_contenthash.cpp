@@ -31,28 +31,40 @@ class TestContentHash : public QObject
     Q_OBJECT
 
 private slots:
-    // The published values of the function: a stamp taken by one version is checked by the next.
+    // The published values of the function (xxHash's own sanity check: its buffer, seed 0), at
+    // lengths that reach each of its ways: a stamp taken by one version is checked by the next.
     // clang-format off
     void knownDigests_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("length");
         QTest::addColumn<quint64>("expected");
-        QTest::newRow("empty") << QByteArray() << quint64(0xEF46DB3751D8E999ull);
-        QTest::newRow("one byte") << QByteArray("a") << quint64(0xD24EC4F1A98C6E5Bull);
-        QTest::newRow("three bytes") << QByteArray("abc") << quint64(0x44BC2CF5AD770999ull);
-        QTest::newRow("past one stripe") << QByteArray("Nobody inspects the spammish repetition")
-                                         << quint64(0xFBCEA83C8A378BF1ull);
+        QTest::newRow("empty") << 0 << quint64(0x2D06800538D394C2ull);
+        QTest::newRow("one byte") << 1 << quint64(0xC44BDFF4074EECDBull);
+        QTest::newRow("4 to 8") << 6 << quint64(0x27B56A84CD2D7325ull);
+        QTest::newRow("9 to 16") << 12 << quint64(0xA713DAF0DFBB77E7ull);
+        QTest::newRow("17 to 128") << 80 << quint64(0xBCDEFBBB2C47C90Aull);
+        QTest::newRow("129 to 240") << 195 << quint64(0xCD94217EE362EC3Aull);
+        QTest::newRow("past 240") << 403 << quint64(0xCDEB804D65C6DEA4ull);
+        QTest::newRow("two blocks") << 2048 << quint64(0xDD59E2C3A5F038E0ull);
+        QTest::newRow("two blocks and a tail") << 2367 << quint64(0xCB37AEB9E5D361EDull);
     }
     // clang-format on
 
     void knownDigests()
     {
-        QFETCH(QByteArray, bytes);
+        QFETCH(int, length);
         QFETCH(quint64, expected);
-        QCOMPARE(digest(bytes, std::max<qsizetype>(bytes.size(), 1)), expected);
+        QByteArray bytes(length, '\0');
+        quint64 generator = 2654435761u;
+        for (char &byte : bytes) {
+            byte = char(generator >> 56);
+            generator *= 11400714785074694797ull;
+        }
+        QCOMPARE(digest(bytes, std::max<qsizetype>(length, 1)), expected);
     }
 
-    // A record is digested in the pieces the copy reads, which never fall on 32 bytes.
+    // A record is digested in the pieces the copy reads, which never fall on the function's stripes
+    // (64 bytes), its buffer (256) or its blocks (1,024).
     // clang-format off
     void piecesGiveTheWholeDigest_data()
     {
@@ -63,6 +75,9 @@ private slots:
         QTest::newRow("under a stripe") << qsizetype(1000) << qsizetype(31);
         QTest::newRow("whole stripes") << qsizetype(1024) << qsizetype(64);
         QTest::newRow("a short tail") << qsizetype(70) << qsizetype(7);
+        QTest::newRow("across the internal buffer") << qsizetype(5000) << qsizetype(257);
+        QTest::newRow("across blocks") << qsizetype(5000) << qsizetype(1025);
+        QTest::newRow("under the internal buffer") << qsizetype(5000) << qsizetype(255);
     }
     // clang-format on
 
