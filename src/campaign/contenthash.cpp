@@ -60,4 +60,37 @@ quint64 hashOf(const Bytes &bytes, qint64 offset, qint64 length)
     return hash.result();
 }
 
+RangeDigest::RangeDigest(const Bytes &bytes, qint64 offset, qint64 length)
+    : m_bytes(bytes), m_offset(offset), m_end(offset + length), m_next(offset)
+{
+    if (bytes.has(offset, length))
+        m_bytes.watchReads([this](qint64 at, QByteArrayView read) { seen(at, read); });
+}
+
+RangeDigest::~RangeDigest()
+{
+    m_bytes.watchReads({});
+}
+
+void RangeDigest::seen(qint64 at, QByteArrayView read)
+{
+    // Only a read that holds the next byte counts: one that starts past it leaves a hole, which
+    // result() reads.
+    if (at > m_next || at + read.size() <= m_next || m_next >= m_end)
+        return;
+    const qint64 until = std::min(m_end, at + read.size());
+    m_hash.add(read.sliced(m_next - at, until - m_next));
+    m_next = until;
+}
+
+quint64 RangeDigest::result()
+{
+    m_bytes.watchReads({});
+    if (!m_bytes.has(m_offset, m_end - m_offset))
+        throw Error(truncatedMessage(m_bytes.path(), m_offset, m_bytes.size()));
+    addRange(m_hash, m_bytes, m_next, m_end);
+    m_next = m_end;
+    return m_hash.result();
+}
+
 } // namespace vz
