@@ -33,6 +33,7 @@ struct Bytes::Source
     QFile file;
     QByteArray window;
     qint64 windowStart = 0;
+    Bytes::ReadWatcher watcher;
 };
 
 Bytes::Bytes(QByteArray data, QString path, QDateTime modified)
@@ -101,7 +102,19 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
         throw Error(msg::cannotOpen(m_path));
     }
     s.windowStart = start;
+    if (s.watcher)
+        s.watcher(start, s.window);
     return s.window.constData() + (offset - start);
+}
+
+void Bytes::watchReads(ReadWatcher watcher) const
+{
+    if (!m_source)
+        return;
+    Source &s = *m_source;
+    s.watcher = s.inMemory ? ReadWatcher() : std::move(watcher);
+    if (s.watcher && !s.window.isEmpty())
+        s.watcher(s.windowStart, s.window);
 }
 
 qint32 Bytes::int32At(qint64 offset) const

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace vz {
@@ -54,6 +55,12 @@ public:
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
     // Larger than a window: a search runs at the speed of the copy from the cache.
     static constexpr qint64 ScanChunk = 1024 * 1024;
+
+    // Called with every range read from the file from now on, and at once with the range the last
+    // read holds, until another watcher (or none) replaces it: a digest of bytes that a search
+    // reads anyway then costs no read of its own. Bytes in memory are never read, so never watched.
+    using ReadWatcher = std::function<void(qint64 offset, QByteArrayView bytes)>;
+    void watchReads(ReadWatcher watcher) const;
 
     // The open file's handle, for a writer that copies from it; platform::NoFile for bytes in memory.
     platform::FileHandle fileHandle() const;

@@ -179,6 +179,28 @@ FileStamp stampOf(const Bytes &bytes, qint64 recordOffset, qint64 recordLength)
     return stamp;
 }
 
+StampWatch::StampWatch(const Bytes &bytes, qint64 recordOffset) : m_bytes(bytes)
+{
+    try {
+        const auto [k, m] = recordCounts(bytes, recordOffset);
+        m_record.emplace(bytes, recordOffset, L::recordSize(k, m));
+    } catch (const Error &) {
+        // A damaged record is the readers' to tell; its stamp is taken the usual way, if at all.
+    }
+}
+
+FileStamp StampWatch::stampOf(qint64 recordOffset, qint64 recordLength)
+{
+    if (!m_record || m_record->offset() != recordOffset || m_record->length() != recordLength)
+        return edit::stampOf(m_bytes, recordOffset, recordLength);
+    FileStamp stamp = edit::stampOf(m_bytes);
+    stamp.recordOffset = recordOffset;
+    stamp.recordLength = recordLength;
+    stamp.recordHash = m_record->result();
+    m_record.reset();
+    return stamp;
+}
+
 ShownPilot pilotInFile(const QString &path, qint64 offset)
 {
     const Bytes bytes = readFileBytes(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/bytes.h"
+#include "campaign/contenthash.h"
 #include "campaign/error.h"
 #include "campaign/regionalformat.h"
 #include "campaign/safefile.h"
@@ -9,6 +10,8 @@
 #include <QDateTime>
 
 #include <QString>
+
+#include <optional>
 
 namespace vz::edit {
 
@@ -26,6 +29,22 @@ struct FileStamp
     bool isEmpty() const { return size < 0; }
 };
 FileStamp stampOf(const Bytes &bytes, qint64 recordOffset = -1, qint64 recordLength = 0);
+
+// Takes the digest of the record at recordOffset (its counts read now) from the reads of bytes
+// that follow, as they pass over it: the roster discovery reads the player's record through for
+// the first marker after it, so that a record of a hundred megabytes is not read again for its
+// stamp. Watches nothing when the record's counts do not read.
+class StampWatch
+{
+public:
+    StampWatch(const Bytes &bytes, qint64 recordOffset);
+    // stampOf(bytes, recordOffset, recordLength), with what was watched when it is that record.
+    FileStamp stampOf(qint64 recordOffset, qint64 recordLength);
+
+private:
+    Bytes m_bytes;
+    std::optional<RangeDigest> m_record;
+};
 
 // Thrown when the file is no longer the one that was read; the window then reads it again.
 using ChangedOnDisk = vz::ChangedOnDisk;

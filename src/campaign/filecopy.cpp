@@ -7,6 +7,12 @@
 
 namespace vz {
 
+namespace {
+// The disk writes one step while the next is copied: the flush at the end then waits for one step
+// rather than for the whole file.
+constexpr qint64 SendStep = 8 * 1024 * 1024;
+} // namespace
+
 FileCopy::FileCopy(const Bytes &from, QFileDevice &to, const QString &target)
     : m_from(from),
       m_to(to),
@@ -26,13 +32,14 @@ void FileCopy::range(qint64 begin, qint64 end, ContentHash *digest)
     const bool linedUp = (begin - m_written) % Block == 0;
     while (!digest && linedUp && m_in != platform::NoFile && m_out != platform::NoFile && in < end) {
         bool unsupported = false;
-        const qint64 n = platform::copyRange(m_in, in, m_out, m_written, end - in, &unsupported);
+        const qint64 n = platform::copyRange(m_in, in, m_out, m_written, std::min(end - in, SendStep), &unsupported);
         if (n < 0 && in == begin && unsupported)
             break;  // this pair of files cannot: copy through the buffer
         if (n <= 0) // 0: the file was cut short under us
             throw Error(n == 0 ? msg::cannotOpen(m_from.path()) : msg::cannotWrite(m_target));
         in += n;
         m_written += n;
+        sendAhead();
     }
     constexpr qint64 Chunk = 1024 * 1024;
     for (; in < end; in += Chunk) {
@@ -57,6 +64,15 @@ void FileCopy::bytes(QByteArrayView data)
     if (!platform::writeAt(m_out, data.data(), data.size(), m_written))
         throw Error(msg::cannotWrite(m_target));
     m_written += data.size();
+    sendAhead();
+}
+
+void FileCopy::sendAhead()
+{
+    if (m_written - m_sent < SendStep)
+        return;
+    platform::sendAhead(m_out, m_sent, m_written - m_sent);
+    m_sent = m_written;
 }
 
 } // namespace vz

@@ -24,12 +24,15 @@ public:
     void bytes(QByteArrayView data);
 
 private:
+    void sendAhead();
+
     const Bytes &m_from;
     QFileDevice &m_to;
     QString m_target;
     platform::FileHandle m_in;
     platform::FileHandle m_out;
     qint64 m_written = 0;
+    qint64 m_sent = 0; // what platform::sendAhead was given
 };
 
 } // namespace vz

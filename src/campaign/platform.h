@@ -62,6 +62,10 @@ bool writeAt(FileHandle file, const char *data, qint64 length, qint64 offset);
 // *unsupported when this pair of files cannot be copied that way, to copy through a buffer instead.
 qint64 copyRange(FileHandle in, qint64 inOffset, FileHandle out, qint64 outOffset, qint64 length, bool *unsupported);
 
+// Starts sending [offset, offset + length) of a file being written to the disk, without waiting:
+// a long copy then overlaps the disk's writing and leaves little for flushToDisk. Only a head
+// start: flushToDisk is still what makes the content last.
+void sendAhead(FileHandle file, qint64 offset, qint64 length);
 // Sends the file's content to the disk.
 bool flushToDisk(FileHandle file);
 // Sends a folder's entries (a rename in it) to the disk, where the system needs that.

@@ -130,6 +130,19 @@ qint64 copyRange(FileHandle in, qint64 inOffset, FileHandle out, qint64 outOffse
     return n;
 }
 
+void sendAhead(FileHandle file, qint64 offset, qint64 length)
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Started, not waited for: waiting for the earlier pages held the copy to the disk's pace and
+    // cost more than it saved at the end.
+    ::sync_file_range(file, offset, length, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)file;
+    (void)offset;
+    (void)length;
+#endif
+}
+
 bool flushToDisk(FileHandle file)
 {
     // The data and what reads it back (size, blocks), not the times: the rename that follows is

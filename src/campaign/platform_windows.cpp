@@ -270,6 +270,11 @@ qint64 copyRange(FileHandle, qint64, FileHandle, qint64, qint64, bool *unsupport
     return -1;
 }
 
+void sendAhead(FileHandle, qint64, qint64)
+{
+    // No call starts a range's writing without waiting for it; FlushFileBuffers does it all at the end.
+}
+
 bool flushToDisk(FileHandle file)
 {
     return FlushFileBuffers(handleOf(file));

@@ -4,6 +4,8 @@
 #include "campaign/error.h"
 #include "campaign/readfile.h"
 
+#include <QSet>
+
 namespace vz {
 
 namespace {
@@ -40,20 +42,40 @@ QList<QStringView> splitLines(QStringView text)
     return lines;
 }
 
-QString folded(const QString &key)
+// The code whose keyFor is key, in either case: four hexadecimal digits, or five to eight
+// without a leading zero. A Windows-1252 character folds to no ASCII digit or letter, so no other
+// key folds to the key of a code.
+bool codeOfKey(QStringView key, quint32 *code)
 {
-    return key.toCaseFolded();
+    if (key.size() < 4 || key.size() > 8 || (key.size() > 4 && key.front() == u'0'))
+        return false;
+    quint32 value = 0;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        quint32 digit;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        else
+            return false;
+        value = value << 4 | digit;
+    }
+    *code = value;
+    return true;
 }
 
-// Hexadecimal of the 32-bit value, at least four digits, written digit by digit: a lookup runs
-// for every line a sheet shows, and QString::arg then a case change cost more than the lookup.
-QString hexKey(qint32 code, const char *digitsOf)
+// Hexadecimal of the 32-bit value in upper case, at least four digits.
+QString hexKey(qint32 code)
 {
+    constexpr char Digits[] = "0123456789ABCDEF";
     char digits[8];
     int n = 0;
     quint32 v = static_cast<quint32>(code);
     do {
-        digits[n++] = digitsOf[v & 0xF];
+        digits[n++] = Digits[v & 0xF];
         v >>= 4;
     } while (v != 0);
     while (n < 4)
@@ -68,7 +90,7 @@ QString hexKey(qint32 code, const char *digitsOf)
 
 QString TTextData::keyFor(qint32 code)
 {
-    return hexKey(code, "0123456789ABCDEF");
+    return hexKey(code);
 }
 
 void TTextData::LoadFromFile(const QString &path)
@@ -85,45 +107,34 @@ void TTextData::LoadFromBytes(QByteArray raw)
     const QString content = decodeText(raw);
     raw.clear();
 
-    // Built aside, so that a failure above leaves the table as it was. A removed entry is
-    // only marked (empty text) while loading, and dropped at the end.
-    QList<Entry> entries;
-    QHash<QString, qsizetype> index;
-    for (QStringView line : splitLines(content)) {
+    // Built aside, so that a failure above leaves the table as it was.
+    const QList<QStringView> lines = splitLines(content);
+    QHash<quint32, QString> texts;
+    QSet<QString> otherKeys;
+    for (QStringView line : lines) {
         const qsizetype tab = line.indexOf(u'\t');
-        const QString key = tab >= 0 ? line.left(tab).toString() : QString();
+        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
         const QStringView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
-
-        const QString foldedKey = folded(key);
-        const auto existing = index.constFind(foldedKey);
-        if (text.isEmpty()) {
-            if (existing != index.constEnd()) {
-                entries[*existing].text.clear();
-                // By key: erase() would walk the buckets to the next entry, which nobody needs.
-                index.remove(foldedKey);
-            }
-        } else if (existing != index.constEnd()) {
-            entries[*existing] = Entry{key, text.toString()};
+        quint32 code;
+        if (codeOfKey(key, &code)) {
+            if (text.isEmpty())
+                texts.remove(code);
+            else
+                texts.insert(code, text.toString());
+        } else if (text.isEmpty()) {
+            otherKeys.remove(key.toString().toCaseFolded());
         } else {
-            index.insert(foldedKey, entries.size());
-            entries.append(Entry{key, text.toString()});
+            otherKeys.insert(key.toString().toCaseFolded());
         }
     }
 
-    entries.removeIf([](const Entry &entry) { return entry.text.isEmpty(); });
-    index.clear();
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        index.insert(folded(entries.at(i).key), i);
-
-    m_entries = std::move(entries);
-    m_index = std::move(index);
+    m_count = int(texts.size() + otherKeys.size());
+    m_texts = std::move(texts);
 }
 
 QString TTextData::LookupCode(qint32 code) const
 {
-    // The index keeps its keys folded: lower-case digits.
-    const qsizetype at = m_index.value(hexKey(code, "0123456789abcdef"), -1);
-    return at >= 0 ? m_entries.at(at).text : QString();
+    return m_texts.value(quint32(code));
 }
 
 } // namespace vz

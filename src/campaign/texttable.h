@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
 #include <QString>
 
 namespace vz {
@@ -25,22 +24,17 @@ public:
     // digits (negative codes as their eight-digit two's complement); empty text when none.
     QString LookupCode(qint32 code) const;
 
-    int count() const { return int(m_entries.size()); }
+    int count() const { return m_count; }
 
     // Builds the key that LookupCode looks for.
     static QString keyFor(qint32 code);
 
 private:
-    struct Entry
-    {
-        QString key;
-        QString text;
-    };
-
-    // Keys differ case-insensitively after loading, so a hash on the case-folded key finds the
-    // same entry as a search in order would, without making a large file quadratic to load.
-    QList<Entry> m_entries;
-    QHash<QString, qsizetype> m_index;
+    // Keys differ case-insensitively after loading. Only a key written as keyFor writes a code
+    // (in either case) can ever be looked up, so those are kept by their code, with no text of the
+    // key to fold, hash and hold; any other key only counts.
+    QHash<quint32, QString> m_texts;
+    int m_count = 0;
 };
 
 } // namespace vz

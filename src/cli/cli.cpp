@@ -99,6 +99,9 @@ TabPilot pilotOfTab(const QString &path, const QString &tabText)
 {
     const int tab = indexArgument(tabText);
     Bytes bytes = readFileBytes(path);
+    // The search for the roster's marker reads the player's record through: its digest for the
+    // stamp is taken on the way.
+    edit::StampWatch player(bytes, layout::PlayerPilot);
     const CampaignModel model = buildCampaignModel(bytes, TTextData(), RegionalFormat());
     if (tab < 0 || tab >= model.roster.size()) {
         // A tab that a damaged roster hides is no typing error: the file is told damaged, and where.
@@ -119,7 +122,7 @@ TabPilot pilotOfTab(const QString &path, const QString &tabText)
     const auto [k, m] = recordCounts(bytes, offset);
     // The write is checked against this very read: an edit made meanwhile by another run is
     // never overwritten with offsets computed before it.
-    const edit::FileStamp stamp = edit::stampOf(bytes, offset, layout::recordSize(k, m));
+    const edit::FileStamp stamp = player.stampOf(offset, layout::recordSize(k, m));
     return {std::move(bytes), {offset, k, m, stamp}};
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/bytes.h"
 #include "builder/campaignbuilder.h"
 #include "campaign/campaignwriter.h"
+#include "campaign/contenthash.h"
 #include "campaign/error.h"
 #include "campaign/layout.h"
 #include "campaign/rosterdiscovery.h"
@@ -387,6 +388,14 @@ private slots:
         QTest::newRow("score, a victory") << 3 << qint64(139 + 16 + 8) << "score";
         QTest::newRow("score, past the first megabyte") << 70000 << qint64(1100000) << "score";
         QTest::newRow("probable, a medal") << 3 << qint64(139 + 16 * 3 + 4 + 8) << "probable";
+        // The command line's stamp, whose digest the roster discovery's reads gave (watched): a
+        // change after those reads, even before the stamp is taken, is one since the read.
+        QTest::newRow("watched, erase, a name") << 3 << qint64(20) << "watched erase";
+        QTest::newRow("watched, erase, the record's last byte") << 3 << qint64(172 + 16 * 5 - 1) << "watched erase";
+        QTest::newRow("watched, erase, past the first megabyte") << 70000 << qint64(1100000) << "watched erase";
+        QTest::newRow("watched, changed before the stamp, a name") << 3 << qint64(20) << "early erase";
+        QTest::newRow("watched, changed before the stamp, past the first megabyte")
+            << 70000 << qint64(1100000) << "early erase";
     }
     // clang-format on
 
@@ -397,9 +406,8 @@ private slots:
         QFETCH(QString, write);
         const QString path = fileOf(withCounts(victories, 2));
         const QDateTime modified = readFileBytes(path).modified();
-        ShownPilot shown = pilotInFile(path, 3208);
-        shown.stamp = stampOf(readFileBytes(path), 3208, 172 + 16 * (victories + 2));
-        {
+        const qint64 recordLength = 172 + 16 * (victories + 2);
+        const auto change = [&] {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.seek(3208 + at));
@@ -408,6 +416,22 @@ private slots:
             file.close();
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        };
+        ShownPilot shown = pilotInFile(path, 3208);
+        const Bytes read = readFileBytes(path);
+        if (write.endsWith(QLatin1String(" erase"))) {
+            const bool early = write.startsWith(QLatin1String("early"));
+            StampWatch watch(read, 3208);
+            QVERIFY(discoverRoster(read).offsets.size() > 1);
+            if (early)
+                change();
+            shown.stamp = watch.stampOf(3208, recordLength);
+            if (!early)
+                change();
+            write = QStringLiteral("erase");
+        } else {
+            shown.stamp = stampOf(read, 3208, recordLength);
+            change();
         }
         QCOMPARE(pilotInFile(path, 3208).victories, victories);
         const Bytes changed = readFileBytes(path);
@@ -429,16 +453,29 @@ private slots:
     void recordUnchangedPasses_data()
     {
         QTest::addColumn<int>("victories");
-        QTest::newRow("three victories") << 3;
-        QTest::newRow("a record past a megabyte") << 70000;
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("three victories") << 3 << false;
+        QTest::newRow("a record past a megabyte") << 70000 << false;
+        QTest::newRow("watched, three victories") << 3 << true;
+        QTest::newRow("watched, a record past a megabyte") << 70000 << true;
     }
 
     void recordUnchangedPasses()
     {
         QFETCH(int, victories);
+        QFETCH(bool, watched);
         const QString path = fileOf(withCounts(victories, 2));
         ShownPilot shown = pilotInFile(path, 3208);
-        shown.stamp = stampOf(readFileBytes(path), 3208, 172 + 16 * (victories + 2));
+        const qint64 recordLength = 172 + 16 * (victories + 2);
+        const Bytes read = readFileBytes(path);
+        if (watched) {
+            StampWatch watch(read, 3208);
+            discoverRoster(read);
+            shown.stamp = watch.stampOf(3208, recordLength);
+        } else {
+            shown.stamp = stampOf(read, 3208, recordLength);
+        }
+        QCOMPARE(shown.stamp.recordHash, hashOf(read, 3208, recordLength));
         const QByteArray before = test::readFile(path);
         eraseVictory(readFileBytes(path), shown, 1);
         const QByteArray after = test::readFile(path);
