@@ -502,34 +502,45 @@ std::optional<QByteArray> IniFile::readRaw() const
     try {
         return readRegularFile(m_path, caps::IniFile);
     } catch (const TooLarge &) {
-        if (!isEditorFile())
-            throw;
-        // The editor's own file is no file of the game.
-        throw TooLarge(
-            coreText(QT_TRANSLATE_NOOP("vz::Core",
-                                       "Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu."))
-                .arg(m_path)
-                .arg(caps::IniFile / (1024 * 1024)));
+        refuseTooLarge();
     }
+}
+
+void IniFile::refuseTooLarge() const
+{
+    if (!isEditorFile())
+        throw TooLarge(tooLargeMessage(m_path));
+    // The editor's own file is no file of the game.
+    throw TooLarge(coreText(QT_TRANSLATE_NOOP(
+                                "vz::Core", "Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu."))
+                       .arg(m_path)
+                       .arg(caps::IniFile / (1024 * 1024)));
 }
 
 IniSnapshot IniFile::read() const
 {
-    IniSnapshot snapshot;
     std::optional<QByteArray> raw = readRaw();
     if (!raw)
-        return snapshot;
+        return IniSnapshot();
+    return snapshotOf(*raw);
+}
+
+IniSnapshot IniFile::snapshotOf(const QByteArray &raw) const
+{
+    if (raw.size() > caps::IniFile)
+        refuseTooLarge();
     auto parsed = std::make_shared<IniSnapshot::Parsed>();
     parsed->editorFile = isEditorFile();
     qsizetype start = 0;
     if (parsed->editorFile) {
-        const EditorText text = editorText(*raw, m_path);
+        const EditorText text = editorText(raw, m_path);
         parsed->text = text.text;
         start = text.start;
     } else {
-        parsed->text = std::move(*raw);
+        parsed->text = raw;
     }
     parsed->lines = parseLines(parsed->text, parsed->editorFile, start);
+    IniSnapshot snapshot;
     snapshot.m_parsed = std::move(parsed);
     return snapshot;
 }
@@ -552,6 +563,23 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
     }
+    const QByteArray content = bytesAfterWrite(raw, section, key, value);
+    try {
+        ReplaceOptions options;
+        // A small file that its folder does not let us replace is written over in place.
+        options.directWriteFallback = true;
+        writeFileAtomically(m_path, content, options);
+    } catch (const Error &) {
+        // The user asked to write a setting, not to create a file: one message for every failure.
+        throw Error(msg::cannotWrite(m_path));
+    }
+}
+
+QByteArray IniFile::bytesAfterWrite(const QByteArray &raw, const QString &section, const QString &key,
+                                    const QString &value) const
+{
+    if (raw.size() > caps::IniFile)
+        throw Error(msg::cannotWrite(m_path));
     const bool editorFile = isEditorFile();
     EditorText text;
     text.text = raw;
@@ -569,18 +597,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const QByteArray rawKey = encodeField(key, m_path, editorFile);
     const QByteArray rawValue =
         encodeField(editorFile && needsQuotes(value) ? quoted(value) : value, m_path, editorFile);
-
-    const QByteArray content =
-        editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
-    try {
-        ReplaceOptions options;
-        // A small file that its folder does not let us replace is written over in place.
-        options.directWriteFallback = true;
-        writeFileAtomically(m_path, content, options);
-    } catch (const Error &) {
-        // The user asked to write a setting, not to create a file: one message for every failure.
-        throw Error(msg::cannotWrite(m_path));
-    }
+    return editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
 }
 
 } // namespace vz
