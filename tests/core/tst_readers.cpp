@@ -1,10 +1,11 @@
 // The readers see a campaign through small windows of the file: big files read right with little
 // memory, searches and fields across the edges of what is read at once, the Windows-1252 table,
-// and lists too long to be a real campaign.
+// lists too long to be a real campaign, and the bitmap list's names.
 
 #include "builder/campaignbuilder.h"
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
+#include "campaign/filelist.h"
 #include "builder/gamefilebuilder.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
@@ -408,6 +409,47 @@ private slots:
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
         QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
+    }
+    // The bitmap list's names: each pair of characters is read as "$" and two hexadecimal digits,
+    // the characters around the digit ranges refused with the pair in the message.
+    // clang-format off
+    void bitmapNameDigits_data()
+    {
+        QTest::addColumn<QString>("pair"); // characters 3-4: the plane type
+        QTest::addColumn<int>("plane");    // its row; -1 when the pair is refused
+        QTest::addColumn<QString>("error");
+        const auto notInteger = [](const QString &pair) {
+            return QStringLiteral("'$%1' n'est pas une valeur entière correcte").arg(pair);
+        };
+        QTest::newRow("decimal digits") << "19" << 25 << "";
+        QTest::newRow("upper-case digits") << "0A" << 10 << "";
+        QTest::newRow("lower-case digits") << "0a" << 10 << "";
+        QTest::newRow("the last plane type") << "2B" << 43 << "";
+        QTest::newRow("past the last plane type") << "2C" << -1 << "Index de liste hors limites (44)";
+        QTest::newRow("'/' before '0'") << "0/" << -1 << notInteger("0/");
+        QTest::newRow("':' after '9'") << ":0" << -1 << notInteger(":0");
+        QTest::newRow("'@' before 'A'") << "@0" << -1 << notInteger("@0");
+        QTest::newRow("'G' after 'F'") << "0G" << -1 << notInteger("0G");
+        QTest::newRow("'`' before 'a'") << "`0" << -1 << notInteger("`0");
+        QTest::newRow("'g' after 'f'") << "g0" << -1 << notInteger("g0");
+        QTest::newRow("a sign") << "+1" << -1 << notInteger("+1");
+        QTest::newRow("a blank") << " 1" << -1 << notInteger(" 1");
+        QTest::newRow("a full-width digit") << QString::fromUtf8("1１") << -1 << notInteger(QString::fromUtf8("1１"));
+    }
+    // clang-format on
+
+    void bitmapNameDigits()
+    {
+        QFETCH(QString, pair);
+        QFETCH(int, plane);
+        QFETCH(QString, error);
+        const BitmapDecoding d = decodeBitmapName("01" + pair + "0000.BMP", {QStringLiteral("Escadrille")});
+        QCOMPARE(d.error, error);
+        QCOMPARE(d.plane.has_value(), plane >= 0);
+        if (plane >= 0) {
+            QCOMPARE(*d.plane, tables::planeTypes().at(plane));
+            QCOMPARE(d.owner.value_or(QString()), QStringLiteral("Escadrille"));
+        }
     }
 };
 
