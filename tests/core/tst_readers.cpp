@@ -410,6 +410,54 @@ private slots:
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
         QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
     }
+    // A record cut by the end of the file shows what lies before the cut and names the first field
+    // past the end, wherever the cut falls (a date triple cut after its month names its day).
+    // clang-format off
+    void squadronRecordCut_data()
+    {
+        QTest::addColumn<int>("size");     // of the file: the record's first bytes
+        QTest::addColumn<int>("position"); // named in the message
+        QTest::addColumn<int>("airfields");
+        QTest::addColumn<int>("planes");
+        QTest::addColumn<bool>("identified");
+        // The record: 64 fixed bytes with the two counts, airfields at 60 (16 bytes each), then
+        // the plane count and the planes (28 bytes each).
+        QTest::newRow("in the identifier") << 42 << 40 << 0 << 0 << false;
+        QTest::newRow("in the airfield count") << 58 << 56 << 0 << 0 << true;
+        QTest::newRow("before an airfield's code") << 76 << 76 << 1 << 0 << true;
+        QTest::newRow("before an airfield's month") << 80 << 80 << 1 << 0 << true;
+        QTest::newRow("after an airfield's month") << 84 << 84 << 1 << 0 << true;
+        QTest::newRow("in an airfield's year") << 90 << 88 << 1 << 0 << true;
+        QTest::newRow("in the plane count") << 93 << 92 << 2 << 0 << true;
+        QTest::newRow("after a plane's type") << 100 << 100 << 2 << 0 << true;
+        QTest::newRow("in a plane's last date") << 118 << 116 << 2 << 0 << true;
+        QTest::newRow("in the second plane") << 124 << 124 << 2 << 1 << true;
+    }
+    // clang-format on
+
+    void squadronRecordCut()
+    {
+        QFETCH(int, size);
+        QFETCH(int, position);
+        QFETCH(int, airfields);
+        QFETCH(int, planes);
+        QFETCH(bool, identified);
+        build::Squadron s;
+        s.identifier = 0x12C;
+        s.airfields = {{0, {3, 15, 1918}}, {1, {4, 15, 1918}}};
+        s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {27, {1, 1, 1918}, {2, 2, 1918}}};
+        const QByteArray record = build::squadronRecord(s);
+        const SquadronRecord whole = squadronRecord(Bytes(record, QStringLiteral("Squadron.dat")), 0);
+        QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+        const SquadronRecord r = squadronRecord(Bytes(record.left(size), QStringLiteral("Squadron.dat")), 0);
+        QCOMPARE(r.error, truncatedMessage(QStringLiteral("Squadron.dat"), position, size));
+        QCOMPARE(r.name, whole.name);
+        QCOMPARE(r.identifier, identified ? whole.identifier : QString());
+        QCOMPARE(r.quality, identified ? whole.quality : QString());
+        QCOMPARE(r.airfields, whole.airfields.mid(0, airfields));
+        QCOMPARE(r.planes, whole.planes.mid(0, planes));
+    }
+
     // The bitmap list's names: each pair of characters is read as "$" and two hexadecimal digits,
     // the characters around the digit ranges refused with the pair in the message.
     // clang-format off
