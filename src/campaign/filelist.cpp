@@ -4,6 +4,10 @@
 #include "campaign/error.h"
 #include "campaign/tables.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace vz {
 
 namespace F = vz::filelist;
@@ -56,7 +60,13 @@ QString filelistPath(const QString &gameFolder)
 
 QString bitmapName(qint32 code)
 {
-    return QLatin1Char('0') + QString::number(static_cast<quint32>(code), 16).toUpper() + QStringLiteral(".BMP");
+    // One string a name: a list names every bitmap of the game.
+    char text[16] = {'0'};
+    char *out = std::to_chars(text + 1, std::end(text), static_cast<quint32>(code), 16).ptr;
+    for (char *c = text + 1; c != out; ++c)
+        *c = *c >= 'a' ? char(*c - 'a' + 'A') : *c;
+    out = std::copy_n(".BMP", 4, out);
+    return QString::fromLatin1(text, out - text);
 }
 
 FileList readFilelist(const QString &path)
@@ -86,6 +96,7 @@ FileList readFilelist(const Bytes &bytes)
                 .arg(list.count));
         return list;
     }
+    list.names.reserve(qsizetype(qBound<qint64>(0, (bytes.size() - F::Codes) / F::CodeSize, qint64(list.count))));
     for (qint32 i = 0; i < list.count; ++i) {
         const qint64 at = F::Codes + F::CodeSize * i;
         if (!bytes.has(at, F::CodeSize)) {
