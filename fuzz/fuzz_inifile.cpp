@@ -104,9 +104,10 @@ bool mayBeUtf16(const QByteArray &content)
 }
 
 // Reads and writes run in memory, through the code that the file's own reads and writes go
-// through (IniFile::snapshotOf, IniFile::bytesAfterWrite); one input in 64, and every large
+// through (IniFile::snapshotOf, IniFile::bytesAfterWrite); one input in 256, and every large
 // file, also goes through the file on disk, which must give the same values, the same
-// refusals and the same bytes. Two or three atomic replaces a run cost more than all the rest.
+// refusals and the same bytes. A run on disk (two or three atomic replaces) costs as much as
+// twenty in memory, and what the file adds depends on the bytes only through their size.
 class Probe
 {
 public:
@@ -246,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
     // Files at the cap (rare: a tail header) go to disk too, where a read stops one byte past it.
-    const bool onDisk = content.size() > 64 * 1024 || vz::fuzz::throughFile(content, 64);
+    const bool onDisk = content.size() > 64 * 1024 || vz::fuzz::throughFile(content, 256);
     checkEditorFile(content, section, key, value, onDisk);
 
     Probe ini(QStringLiteral("Da2Sim.ini"), vz::IniFile::Encoding::Windows1252, onDisk);
