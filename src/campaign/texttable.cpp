@@ -89,6 +89,7 @@ void TTextData::LoadFromBytes(QByteArray raw)
     // only marked (empty text) while loading, and dropped at the end.
     QList<Entry> entries;
     QHash<QString, qsizetype> index;
+    bool removed = false;
     for (QStringView line : splitLines(content)) {
         const qsizetype tab = line.indexOf(u'\t');
         const QString key = tab >= 0 ? line.left(tab).toString() : QString();
@@ -101,6 +102,7 @@ void TTextData::LoadFromBytes(QByteArray raw)
                 entries[*existing].text.clear();
                 // By key: erase() would walk the buckets to the next entry, which nobody needs.
                 index.remove(foldedKey);
+                removed = true;
             }
         } else if (existing != index.constEnd()) {
             entries[*existing] = Entry{key, text.toString()};
@@ -110,10 +112,13 @@ void TTextData::LoadFromBytes(QByteArray raw)
         }
     }
 
-    entries.removeIf([](const Entry &entry) { return entry.text.isEmpty(); });
-    index.clear();
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        index.insert(folded(entries.at(i).key), i);
+    // Only a removal moves the entries after it: the index is built again then alone.
+    if (removed) {
+        entries.removeIf([](const Entry &entry) { return entry.text.isEmpty(); });
+        index.clear();
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            index.insert(folded(entries.at(i).key), i);
+    }
 
     m_entries = std::move(entries);
     m_index = std::move(index);
