@@ -53,7 +53,8 @@ struct Line
     qsizetype contentEnd = 0;
     qsizetype end = 0;
     Kind kind = Other;
-    QString name;             // section or key name, without the blanks around it
+    Span name;                // section or key name, without the blanks around it
+    QString decodedName;      // that name as text when it is not all ASCII; read in place when it is
     Span value;               // Key: the value, without the blanks around it
     qsizetype valueStart = 0; // Key: first byte after '=' and the blanks that follow it
     bool utf8 = false;        // how the line's bytes are read as text
@@ -117,23 +118,31 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
             line.kind = Line::Comment;
         } else if (const qsizetype close = indexInSpan(raw, ']', text); raw.at(text.begin) == '[' && close >= 0) {
             line.kind = Line::Section;
-            const Span name = trimmedSpan(raw, text.begin + 1, close);
-            line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
+            line.name = trimmedSpan(raw, text.begin + 1, close);
         } else if (const qsizetype equals = indexInSpan(raw, '=', text); equals >= 0) {
             line.kind = Line::Key;
-            const Span name = trimmedSpan(raw, text.begin, equals);
-            line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
+            line.name = trimmedSpan(raw, text.begin, equals);
             line.value = trimmedSpan(raw, equals + 1, line.contentEnd);
             line.valueStart = line.value.begin;
+        }
+        // Names are nearly always ASCII, which reads the same in every encoding of these files:
+        // only the others are decoded, rather than one string per line of every read.
+        if (line.kind == Line::Section || line.kind == Line::Key) {
+            const QByteArrayView name = QByteArrayView(raw).sliced(line.name.begin, line.name.end - line.name.begin);
+            if (!std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
+                line.decodedName = decodeField(name, utf8);
         }
         lines.append(line);
     }
     return lines;
 }
 
-bool sameName(const QString &a, const QString &b)
+bool hasName(const QByteArray &raw, const Line &line, const QString &name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (!line.decodedName.isEmpty())
+        return line.decodedName.compare(name, Qt::CaseInsensitive) == 0;
+    const QLatin1StringView ascii(raw.constData() + line.name.begin, line.name.end - line.name.begin);
+    return name.compare(ascii, Qt::CaseInsensitive) == 0;
 }
 
 // Where a key lives: the first section of that name, and the first key of that name in it.
@@ -144,11 +153,11 @@ struct Location
     qsizetype key = -1;        // index of the key line
 };
 
-Location locate(const QList<Line> &lines, const QString &section, const QString &key)
+Location locate(const QByteArray &raw, const QList<Line> &lines, const QString &section, const QString &key)
 {
     Location where;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).kind == Line::Section && sameName(lines.at(i).name, section)) {
+        if (lines.at(i).kind == Line::Section && hasName(raw, lines.at(i), section)) {
             where.section = i;
             break;
         }
@@ -157,7 +166,7 @@ Location locate(const QList<Line> &lines, const QString &section, const QString 
         return where;
     qsizetype i = where.section + 1;
     for (; i < lines.size() && lines.at(i).kind != Line::Section; ++i) {
-        if (where.key < 0 && lines.at(i).kind == Line::Key && sameName(lines.at(i).name, key))
+        if (where.key < 0 && lines.at(i).kind == Line::Key && hasName(raw, lines.at(i), key))
             where.key = i;
     }
     where.sectionEnd = i;
@@ -191,7 +200,7 @@ QByteArray patched(const QByteArray &raw, qsizetype start, const QByteArray &sec
                    const QByteArray &value, const QString &sectionName, const QString &keyName, bool editorFile)
 {
     const QList<Line> lines = parseLines(raw, editorFile, start);
-    const Location where = locate(lines, sectionName, keyName);
+    const Location where = locate(raw, lines, sectionName, keyName);
     const QByteArray eol = lineEndingOf(raw);
     const QByteArray keyLine = key + '=' + value;
 
@@ -475,7 +484,7 @@ QString IniSnapshot::readString(const QString &section, const QString &key, cons
 {
     if (!m_parsed)
         return defaultValue;
-    const Location where = locate(m_parsed->lines, section, key);
+    const Location where = locate(m_parsed->text, m_parsed->lines, section, key);
     if (where.key < 0)
         return defaultValue;
     const Line &line = m_parsed->lines.at(where.key);

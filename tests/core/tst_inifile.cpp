@@ -202,6 +202,8 @@ void TestIniFile::readString_data()
     QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[B]\rk=2\r") << "B" << "k" << "2";
     QTest::newRow("accented section name")
         << QByteArray("[Pr\xe9" "f\xe9rences]\r\nk=1\r\n") << QString::fromUtf8("PRÉFÉRENCES") << "k" << "1";
+    QTest::newRow("key with a Windows-1252 letter outside Latin-1")
+        << QByteArray("[A]\r\n\x8a" "a=1\r\n") << "A" << QString::fromUtf8("ša") << "1";
 }
 // clang-format on
 
