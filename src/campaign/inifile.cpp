@@ -16,6 +16,7 @@
 // one line that changes and copy every other byte through.
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -89,6 +90,30 @@ QString decodeField(QByteArrayView raw, bool utf8)
     return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
 }
 
+// The next CR or LF at or after a position (size when none): each is searched with memchr and
+// searched again only once passed, so a file is scanned once whichever line ends it has.
+struct LineEnds
+{
+    const char *data;
+    qsizetype size;
+    qsizetype cr = -1;
+    qsizetype lf = -1;
+
+    qsizetype next(qsizetype from)
+    {
+        if (cr < from)
+            cr = find('\r', from);
+        if (lf < from)
+            lf = find('\n', from);
+        return std::min(cr, lf);
+    }
+    qsizetype find(char c, qsizetype from) const
+    {
+        const void *found = std::memchr(data + from, c, size_t(size - from));
+        return found ? static_cast<const char *>(found) - data : size;
+    }
+};
+
 // start: where the text begins, after a UTF-8 byte order mark (Windows Notepad writes one), which
 // stays where it is.
 QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start = 0)
@@ -97,12 +122,11 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
     // One allocation for a file of many lines, rather than a copy of them all at each growth.
     lines.reserve(raw.count('\n') + raw.count('\r') + 1);
     const qsizetype size = raw.size();
+    LineEnds ends{raw.constData(), size};
     while (start < size) {
         Line line;
         line.begin = start;
-        qsizetype i = start;
-        while (i < size && raw.at(i) != '\r' && raw.at(i) != '\n')
-            ++i;
+        qsizetype i = ends.next(start);
         line.contentEnd = i;
         if (i < size)
             i += (raw.at(i) == '\r' && i + 1 < size && raw.at(i + 1) == '\n') ? 2 : 1;
