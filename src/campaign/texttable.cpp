@@ -20,24 +20,24 @@ QStringView trimControls(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-// Splits on CR LF, lone CR or lone LF; a line end at the very end makes no extra empty line.
-QList<QStringView> splitLines(QStringView text)
+// Each line to f, split on CR LF, lone CR or lone LF; a line end at the very end makes no extra
+// empty line.
+template<typename F>
+void forEachLine(QStringView text, F &&f)
 {
-    QList<QStringView> lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.sliced(start, i - start));
+            f(text.sliced(start, i - start));
             if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < size)
-        lines.append(text.sliced(start));
-    return lines;
+        f(text.sliced(start));
 }
 
 QString folded(const QString &key)
@@ -47,7 +47,7 @@ QString folded(const QString &key)
 
 // Hexadecimal of the 32-bit value, at least four digits, written digit by digit: a lookup runs
 // for every line a sheet shows, and QString::arg then a case change cost more than the lookup.
-QString hexKey(qint32 code, const char *digitsOf)
+int hexDigits(qint32 code, const char *digitsOf, char16_t (&key)[8])
 {
     char digits[8];
     int n = 0;
@@ -58,10 +58,16 @@ QString hexKey(qint32 code, const char *digitsOf)
     } while (v != 0);
     while (n < 4)
         digits[n++] = '0';
-    QString key(n, Qt::Uninitialized);
     for (int i = 0; i < n; ++i)
-        key[i] = QLatin1Char(digits[n - 1 - i]);
-    return key;
+        key[i] = char16_t(digits[n - 1 - i]);
+    return n;
+}
+
+QString hexKey(qint32 code, const char *digitsOf)
+{
+    char16_t key[8];
+    const int n = hexDigits(code, digitsOf, key);
+    return QString(reinterpret_cast<const QChar *>(key), n);
 }
 
 } // namespace
@@ -90,7 +96,7 @@ void TTextData::LoadFromBytes(QByteArray raw)
     QList<Entry> entries;
     QHash<QString, qsizetype> index;
     bool removed = false;
-    for (QStringView line : splitLines(content)) {
+    forEachLine(content, [&](QStringView line) {
         const qsizetype tab = line.indexOf(u'\t');
         const QString key = tab >= 0 ? line.left(tab).toString() : QString();
         const QStringView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
@@ -110,7 +116,7 @@ void TTextData::LoadFromBytes(QByteArray raw)
             index.insert(foldedKey, entries.size());
             entries.append(Entry{key, text.toString()});
         }
-    }
+    });
 
     // Only a removal moves the entries after it: the index is built again then alone.
     if (removed) {
@@ -126,8 +132,11 @@ void TTextData::LoadFromBytes(QByteArray raw)
 
 QString TTextData::LookupCode(qint32 code) const
 {
-    // The index keeps its keys folded: lower-case digits.
-    const qsizetype at = m_index.value(hexKey(code, "0123456789abcdef"), -1);
+    // The index keeps its keys folded: lower-case digits, looked up in place without a string of
+    // their own.
+    char16_t key[8];
+    const int n = hexDigits(code, "0123456789abcdef", key);
+    const qsizetype at = m_index.value(QString::fromRawData(reinterpret_cast<const QChar *>(key), n), -1);
     return at >= 0 ? m_entries.at(at).text : QString();
 }
 
