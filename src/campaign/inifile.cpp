@@ -124,7 +124,8 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
     const qsizetype size = raw.size();
     LineEnds ends{raw.constData(), size};
     while (start < size) {
-        Line line;
+        // Made in place: a file of many short lines would cost a copy of each.
+        Line &line = lines.emplace_back();
         line.begin = start;
         qsizetype i = ends.next(start);
         line.contentEnd = i;
@@ -156,7 +157,6 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
             if (!std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
                 line.decodedName = decodeField(name, utf8);
         }
-        lines.append(line);
     }
     return lines;
 }
