@@ -247,7 +247,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
     // Files at the cap (rare: a tail header) go to disk too, where a read stops one byte past it.
-    const bool onDisk = content.size() > 64 * 1024 || vz::fuzz::throughFile(content, 256);
+    // Picked by the whole input: many inputs hold the same file (an empty one), and a pick by the
+    // file sent one run in five to disk.
+    const bool onDisk = content.size() > 64 * 1024 || vz::fuzz::throughFile(raw, 256);
     checkEditorFile(content, section, key, value, onDisk);
 
     Probe ini(QStringLiteral("Da2Sim.ini"), vz::IniFile::Encoding::Windows1252, onDisk);
