@@ -55,7 +55,6 @@ struct Line
     qsizetype end = 0;
     Kind kind = Other;
     Span name;                // section or key name, without the blanks around it
-    QString decodedName;      // that name as text when it is not all ASCII; read in place when it is
     Span value;               // Key: the value, without the blanks around it
     qsizetype valueStart = 0; // Key: first byte after '=' and the blanks that follow it
     bool utf8 = false;        // how the line's bytes are read as text
@@ -135,7 +134,6 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
         start = i;
 
         line.utf8 = readsAsUtf8(QByteArrayView(raw).sliced(line.begin, line.contentEnd - line.begin), editorFile);
-        const bool utf8 = line.utf8;
         const Span text = trimmedSpan(raw, line.begin, line.contentEnd);
         if (text.begin == text.end) {
             line.kind = Line::Blank;
@@ -150,23 +148,19 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
             line.value = trimmedSpan(raw, equals + 1, line.contentEnd);
             line.valueStart = line.value.begin;
         }
-        // Names are nearly always ASCII, which reads the same in every encoding of these files:
-        // only the others are decoded, rather than one string per line of every read.
-        if (line.kind == Line::Section || line.kind == Line::Key) {
-            const QByteArrayView name = QByteArrayView(raw).sliced(line.name.begin, line.name.end - line.name.begin);
-            if (!std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
-                line.decodedName = decodeField(name, utf8);
-        }
     }
     return lines;
 }
 
+// Names are nearly always ASCII, which reads the same in every encoding of these files: only the
+// others are decoded, when compared, rather than one string per line of every read (a line stays
+// small: a file at the cap holds hundreds of thousands).
 bool hasName(const QByteArray &raw, const Line &line, const QString &name)
 {
-    if (!line.decodedName.isEmpty())
-        return line.decodedName.compare(name, Qt::CaseInsensitive) == 0;
-    const QLatin1StringView ascii(raw.constData() + line.name.begin, line.name.end - line.name.begin);
-    return name.compare(ascii, Qt::CaseInsensitive) == 0;
+    const QByteArrayView bytes = QByteArrayView(raw).sliced(line.name.begin, line.name.end - line.name.begin);
+    if (!std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return decodeField(bytes, line.utf8).compare(name, Qt::CaseInsensitive) == 0;
+    return name.compare(QLatin1StringView(bytes.data(), bytes.size()), Qt::CaseInsensitive) == 0;
 }
 
 // Where a key lives: the first section of that name, and the first key of that name in it.
