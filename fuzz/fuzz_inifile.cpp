@@ -106,8 +106,8 @@ bool mayBeUtf16(const QByteArray &content)
 // Reads and writes run in memory, through the code that the file's own reads and writes go
 // through (IniFile::snapshotOf, IniFile::bytesAfterWrite); one input in 256, and every large
 // file, also goes through the file on disk, which must give the same values, the same
-// refusals and the same bytes. A run on disk (two or three atomic replaces) costs as much as
-// twenty in memory, and what the file adds depends on the bytes only through their size.
+// refusals and the same bytes. A run on disk (two or three atomic replaces) costs about ten in
+// memory, and what the file adds depends on the bytes only through their size.
 class Probe
 {
 public:
