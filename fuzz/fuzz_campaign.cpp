@@ -222,13 +222,14 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     // or now and then put one on, so that the caps are reached.
     QByteArray input = vz::fuzz::input(data, size);
     QByteArray header;
-    // A file at the cap costs tens of megabytes a run: the header is kept one time in 32 and put
-    // on one time in 1024, so that long files stay rare among the inputs.
+    // A file at the cap costs tens of megabytes a run (a 16 MB one, a second under the sanitizers):
+    // the header is kept one time in 32 and put on one time in 8192, so that long files stay rare
+    // among the inputs (at one in 1024 they took a fifth of the time).
     if (input.startsWith(vz::fuzz::TailTag) && input.size() >= vz::fuzz::TailHeader) {
         if (random() % 32 == 0)
             header = input.left(vz::fuzz::TailHeader);
         input.remove(0, vz::fuzz::TailHeader);
-    } else if (random() % 1024 == 0) {
+    } else if (random() % 8192 == 0) {
         header = vz::fuzz::tailInput(char(random() % 2 ? 0 : 0x5A), quint8(random() % 8), {});
     }
     if (input.size() >= L::MinimumFileSize)

@@ -103,34 +103,88 @@ bool mayBeUtf16(const QByteArray &content)
     return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF") || content.left(8).contains('\0');
 }
 
+// Reads and writes run in memory, through the code that the file's own reads and writes go
+// through (IniFile::snapshotOf, IniFile::bytesAfterWrite); one input in 256, and every large
+// file, also goes through the file on disk, which must give the same values, the same
+// refusals and the same bytes. A run on disk (two or three atomic replaces) costs about ten in
+// memory, and what the file adds depends on the bytes only through their size.
+class Probe
+{
+public:
+    Probe(const QString &name, vz::IniFile::Encoding encoding, bool onDisk)
+        : m_ini(vz::fuzz::scratchPath(name), encoding), m_onDisk(onDisk)
+    {
+    }
+
+    QString path() const { return m_ini.path(); }
+    bool onDisk() const { return m_onDisk; }
+
+    vz::IniSnapshot snapshot(const QByteArray &bytes) const { return m_ini.snapshotOf(bytes); }
+
+    // The value a file holding bytes gives, or the read's message in *error.
+    QString read(const QByteArray &bytes, const QString &section, const QString &key, const QString &defaultValue = {},
+                 QString *error = nullptr) const
+    {
+        QString value;
+        const QString message =
+            vz::fuzz::errorOf([&] { value = snapshot(bytes).readString(section, key, defaultValue); });
+        if (m_onDisk) {
+            vz::fuzz::writeScratch(path(), bytes);
+            QString fromFile;
+            FUZZ_CHECK(vz::fuzz::errorOf([&] { fromFile = m_ini.readString(section, key, defaultValue); }) == message);
+            FUZZ_CHECK(fromFile == value);
+        }
+        if (error)
+            *error = message;
+        return value;
+    }
+
+    // What a file holding bytes holds after the write; nothing when the write is refused, with
+    // its message in *error.
+    std::optional<QByteArray> write(const QByteArray &bytes, const QString &section, const QString &key,
+                                    const QString &value, QString *error = nullptr)
+    {
+        std::optional<QByteArray> after;
+        const QString message = vz::fuzz::errorOf([&] { after = m_ini.bytesAfterWrite(bytes, section, key, value); });
+        FUZZ_CHECK(after.has_value() == message.isEmpty());
+        if (m_onDisk) {
+            vz::fuzz::writeScratch(path(), bytes);
+            FUZZ_CHECK(vz::fuzz::errorOf([&] { m_ini.writeString(section, key, value); }) == message);
+            FUZZ_CHECK(vz::fuzz::readScratch(path()) == after.value_or(bytes));
+        }
+        if (error)
+            *error = message;
+        return after;
+    }
+
+private:
+    vz::IniFile m_ini;
+    bool m_onDisk;
+};
+
 // The editor's own file: any value is written (a value one line cannot hold goes between quotes)
 // and reads back exactly; only the names decide whether a write can be made; a file that is not
 // UTF-16 keeps every byte outside one line.
-void checkEditorFile(const QByteArray &content, const QString &section, const QString &key, const QString &value)
+void checkEditorFile(const QByteArray &content, const QString &section, const QString &key, const QString &value,
+                     bool onDisk)
 {
-    const QString path = vz::fuzz::scratchPath(QStringLiteral("VEVoduro.ini"));
-    vz::fuzz::writeScratch(path, content);
-    vz::IniFile ini(path, vz::IniFile::Encoding::Utf8);
+    Probe ini(QStringLiteral("VEVoduro.ini"), vz::IniFile::Encoding::Utf8, onDisk);
+    QString readError;
+    QString writeError;
     if (content.size() > vz::caps::IniFile) {
-        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
-        FUZZ_CHECK(vz::fuzz::errorOf([&] { ini.writeString(section, key, value); }) == vz::msg::cannotWrite(path));
-        FUZZ_CHECK(vz::fuzz::readScratch(path) == content);
+        ini.read(content, section, key, {}, &readError);
+        FUZZ_CHECK(!readError.isEmpty());
+        FUZZ_CHECK(!ini.write(content, section, key, value, &writeError));
+        FUZZ_CHECK(writeError == vz::msg::cannotWrite(ini.path()));
         return;
     }
-    const QString readError = vz::fuzz::errorOf([&] { ini.readString(section, key); });
-    bool written = true;
-    try {
-        ini.writeString(section, key, value);
-    } catch (const vz::Error &) {
-        written = false;
-    }
-    const QByteArray after = vz::fuzz::readScratch(path);
+    ini.read(content, section, key, {}, &readError);
+    const std::optional<QByteArray> written = ini.write(content, section, key, value);
     // A file that cannot be read (UTF-16 that does not come back as it was) is never written.
-    FUZZ_CHECK(written == (readError.isEmpty() && !hasLineBreak(section) && !hasLineBreak(key)));
-    if (!written) {
-        FUZZ_CHECK(after == content);
+    FUZZ_CHECK(written.has_value() == (readError.isEmpty() && !hasLineBreak(section) && !hasLineBreak(key)));
+    if (!written)
         return;
-    }
+    const QByteArray &after = *written;
     if (!mayBeUtf16(content)) {
         qsizetype prefix = 0;
         const qsizetype shorter = qMin(content.size(), after.size());
@@ -146,7 +200,7 @@ void checkEditorFile(const QByteArray &content, const QString &section, const QS
     if (after.size() > vz::caps::IniFile)
         return;
     if (roundTrips(section, key))
-        FUZZ_CHECK(ini.readString(section, key, QStringLiteral("<absent>")) == value);
+        FUZZ_CHECK(ini.read(after, section, key, QStringLiteral("<absent>")) == value);
 }
 
 } // namespace
@@ -192,23 +246,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         content = raw.mid(third + 1);
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
-    checkEditorFile(content, section, key, value);
+    // Files at the cap (rare: a tail header) go to disk too, where a read stops one byte past it.
+    // Picked by the whole input: many inputs hold the same file (an empty one), and a pick by the
+    // file sent one run in five to disk.
+    const bool onDisk = content.size() > 64 * 1024 || vz::fuzz::throughFile(raw, 256);
+    checkEditorFile(content, section, key, value, onDisk);
 
-    const QString path = vz::fuzz::scratchPath(QStringLiteral("Da2Sim.ini"));
-    vz::fuzz::writeScratch(path, content);
-    vz::IniFile ini(path);
+    Probe ini(QStringLiteral("Da2Sim.ini"), vz::IniFile::Encoding::Windows1252, onDisk);
+    QString error;
 
     // Past the cap the file is refused, by reads and writes alike, and left as it was.
     if (content.size() > vz::caps::IniFile) {
-        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
-        FUZZ_CHECK(vz::fuzz::errorOf([&] { ini.writeString(section, key, value); }) == vz::msg::cannotWrite(path));
-        FUZZ_CHECK(vz::fuzz::readScratch(path) == content);
+        ini.read(content, section, key, {}, &error);
+        FUZZ_CHECK(!error.isEmpty());
+        FUZZ_CHECK(!ini.write(content, section, key, value, &error));
+        FUZZ_CHECK(error == vz::msg::cannotWrite(ini.path()));
         return 0;
     }
 
     // One read of the file for every check before the write (readString and readInteger read
     // through the same snapshot).
-    const vz::IniSnapshot snapshot = ini.read();
+    const vz::IniSnapshot snapshot = ini.snapshot(content);
     const QString before = snapshot.readString(section, key, QStringLiteral("<absent>"));
     FUZZ_CHECK(before.size() <= content.size() || before == QLatin1String("<absent>"));
     checkInteger(before);
@@ -221,20 +279,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(snapshot.readInteger(section, key, 12345) == parsed.value_or(12345));
         FUZZ_CHECK(snapshot.readInteger(section, key, -7) == parsed.value_or(-7));
     }
+    if (ini.onDisk())
+        FUZZ_CHECK(ini.read(content, section, key, QStringLiteral("<absent>")) == before);
 
-    bool written = true;
-    try {
-        ini.writeString(section, key, value);
-    } catch (const vz::Error &) {
-        written = false;
-    }
+    const std::optional<QByteArray> written = ini.write(content, section, key, value);
     // The write refuses only what the file cannot hold on one line.
-    FUZZ_CHECK(written == (storable(section) && storable(key) && storable(value)));
-    const QByteArray after = vz::fuzz::readScratch(path);
-    if (!written) {
-        FUZZ_CHECK(after == content);
+    FUZZ_CHECK(written.has_value() == (storable(section) && storable(key) && storable(value)));
+    if (!written)
         return 0;
-    }
+    const QByteArray &after = *written;
 
     // Every byte outside one line stays as it was: what differs between the common start and the
     // common end of the two files holds no line end of the old file, and the new text is at most a
@@ -254,17 +307,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // A write may take a file at the cap past it: it is then refused by the reads, never misread.
     if (after.size() > vz::caps::IniFile) {
-        FUZZ_CHECK(!vz::fuzz::errorOf([&] { ini.readString(section, key); }).isEmpty());
+        ini.read(after, section, key, {}, &error);
+        FUZZ_CHECK(!error.isEmpty());
         return 0;
     }
     if (roundTrips(section, key)) {
-        FUZZ_CHECK(ini.readString(section, key, QStringLiteral("<absent>")) == withoutBlanks(value));
+        FUZZ_CHECK(ini.read(after, section, key, QStringLiteral("<absent>")) == withoutBlanks(value));
         // Writing the same value again changes nothing (blanks in front of a value are kept
         // after the ones the line has, so only a value without them is the same twice).
-        if (withoutBlanks(value) == value && !large) {
-            ini.writeString(section, key, value);
-            FUZZ_CHECK(vz::fuzz::readScratch(path) == after);
-        }
+        if (withoutBlanks(value) == value && !large)
+            FUZZ_CHECK(ini.write(after, section, key, value) == after);
     }
     return 0;
 }

@@ -4,29 +4,49 @@
 #include "campaign/error.h"
 #include "campaign/tables.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace vz {
 
 namespace F = vz::filelist;
 
 namespace {
 
-// The two characters at a position counted from 1, read as "$" followed by them.
-int hexPair(const QString &name, int position)
+// The two characters at a position counted from 1, read as "$" followed by them. Most names a
+// damaged list gives fail here: the message is returned, not thrown, as an unwinding per name
+// would cost more than the whole decoding.
+std::optional<int> hexPair(const QString &name, int position, QString *error)
 {
-    const QString pair = name.mid(position - 1, 2);
+    const QStringView pair = QStringView(name).mid(position - 1, 2);
+    int value = 0;
     bool ok = pair.size() == 2;
-    for (const QChar c : pair)
-        ok = ok && QStringLiteral("0123456789ABCDEFabcdef").contains(c);
-    if (!ok)
-        throw Error(msg::notInteger(QLatin1Char('$') + pair));
-    return pair.toInt(nullptr, 16);
+    for (const QChar c : pair) {
+        const char16_t u = c.unicode();
+        const int digit = u >= u'0' && u <= u'9' ? u - u'0'
+            : u >= u'A' && u <= u'F'             ? u - u'A' + 10
+            : u >= u'a' && u <= u'f'             ? u - u'a' + 10
+                                                 : -1;
+        ok = ok && digit >= 0;
+        value = value * 16 + digit;
+    }
+    if (!ok) {
+        *error = msg::notInteger(QLatin1Char('$') + pair.toString());
+        return std::nullopt;
+    }
+    return value;
 }
 
-const QString &row(const QStringList &list, int index)
+const QString *row(const QStringList &list, std::optional<int> index, QString *error)
 {
-    if (index < 0 || index >= list.size())
-        throw Error(msg::listIndex(index));
-    return list.at(index);
+    if (!index)
+        return nullptr;
+    if (*index < 0 || *index >= list.size()) {
+        *error = msg::listIndex(*index);
+        return nullptr;
+    }
+    return &list.at(*index);
 }
 
 } // namespace
@@ -40,7 +60,13 @@ QString filelistPath(const QString &gameFolder)
 
 QString bitmapName(qint32 code)
 {
-    return QLatin1Char('0') + QString::number(static_cast<quint32>(code), 16).toUpper() + QStringLiteral(".BMP");
+    // One string a name: a list names every bitmap of the game.
+    char text[16] = {'0'};
+    char *out = std::to_chars(text + 1, std::end(text), static_cast<quint32>(code), 16).ptr;
+    for (char *c = text + 1; c != out; ++c)
+        *c = *c >= 'a' ? char(*c - 'a' + 'A') : *c;
+    out = std::copy_n(".BMP", 4, out);
+    return QString::fromLatin1(text, out - text);
 }
 
 FileList readFilelist(const QString &path)
@@ -70,6 +96,7 @@ FileList readFilelist(const Bytes &bytes)
                 .arg(list.count));
         return list;
     }
+    list.names.reserve(qsizetype(qBound<qint64>(0, (bytes.size() - F::Codes) / F::CodeSize, qint64(list.count))));
     for (qint32 i = 0; i < list.count; ++i) {
         const qint64 at = F::Codes + F::CodeSize * i;
         if (!bytes.has(at, F::CodeSize)) {
@@ -90,22 +117,28 @@ FileList readFilelist(const Bytes &bytes)
 BitmapDecoding decodeBitmapName(const QString &name, const QStringList &squadronNames)
 {
     BitmapDecoding d;
-    try {
-        d.plane = row(tables::planeTypes(), hexPair(name, 3));
-        const int part = hexPair(name, 5);
-        if (part >= F::FirstDefaultPart) {
-            d.part = row(tables::partNames(), part % F::FirstDefaultPart);
-            d.owner = row(tables::defaultOwners(), hexPair(name, 7));
-        } else {
-            d.part = row(tables::partNames(), part);
-            const int owner = hexPair(name, 7);
-            if (owner >= F::FirstAce)
-                d.owner = QStringLiteral("As n°$") + name.mid(6, 2);
-            else
-                d.owner = row(squadronNames, owner);
-        }
-    } catch (const Error &e) {
-        d.error = e.message();
+    const QString *plane = row(tables::planeTypes(), hexPair(name, 3, &d.error), &d.error);
+    if (!plane)
+        return d;
+    d.plane = *plane;
+    const std::optional<int> part = hexPair(name, 5, &d.error);
+    if (!part)
+        return d;
+    const bool defaultPart = *part >= F::FirstDefaultPart;
+    const QString *partName = row(tables::partNames(), *part % F::FirstDefaultPart, &d.error);
+    if (!partName)
+        return d;
+    d.part = *partName;
+    const std::optional<int> owner = hexPair(name, 7, &d.error);
+    if (!owner)
+        return d;
+    if (defaultPart) {
+        if (const QString *nationality = row(tables::defaultOwners(), owner, &d.error))
+            d.owner = *nationality;
+    } else if (*owner >= F::FirstAce) {
+        d.owner = QStringLiteral("As n°$") + name.mid(6, 2);
+    } else if (const QString *squadron = row(squadronNames, owner, &d.error)) {
+        d.owner = *squadron;
     }
     return d;
 }

@@ -72,15 +72,33 @@ QString shownDayNumber(qint64 dayNumber, const RegionalFormat &format)
     return format.shortDate(date);
 }
 
-QString ReadGameDate(qint32 month, qint32 day, qint32 year)
+namespace {
+// Written into one buffer: every victory, medal, airfield and plane line starts with this text.
+struct GameDateText
 {
-    // Written into one buffer: every victory and medal line starts with this text.
     char text[3 * 12 + 4];
-    char *out = text;
+    qsizetype size = 0;
+};
+
+GameDateText gameDateText(qint32 month, qint32 day, qint32 year)
+{
+    GameDateText t;
+    char *out = t.text;
+    // Days, months and years of the war take the short ways; any other value is written whole.
     const auto put = [&](qint32 v, bool padded) {
-        if (padded && v < 10)
-            *out++ = '0';
-        out = std::to_chars(out, std::end(text), v).ptr;
+        if (v >= 0 && v < 100 && (padded || v >= 10)) {
+            *out++ = char('0' + v / 10);
+            *out++ = char('0' + v % 10);
+        } else if (v >= 1000 && v <= 9999) {
+            *out++ = char('0' + v / 1000);
+            *out++ = char('0' + v / 100 % 10);
+            *out++ = char('0' + v / 10 % 10);
+            *out++ = char('0' + v % 10);
+        } else {
+            if (padded && v < 10)
+                *out++ = '0';
+            out = std::to_chars(out, std::end(t.text), v).ptr;
+        }
     };
     put(day, true);
     *out++ = '/';
@@ -89,7 +107,21 @@ QString ReadGameDate(qint32 month, qint32 day, qint32 year)
     put(year, false);
     *out++ = ' ';
     *out++ = ' ';
-    return QString::fromLatin1(text, out - text);
+    t.size = out - t.text;
+    return t;
+}
+} // namespace
+
+QString ReadGameDate(qint32 month, qint32 day, qint32 year)
+{
+    const GameDateText t = gameDateText(month, day, year);
+    return QString::fromLatin1(t.text, t.size);
+}
+
+void appendGameDate(QString &out, qint32 month, qint32 day, qint32 year)
+{
+    const GameDateText t = gameDateText(month, day, year);
+    out.append(QLatin1StringView(t.text, t.size));
 }
 
 int completeTwoDigitYear(int twoDigits, int referenceYear)

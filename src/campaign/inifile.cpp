@@ -16,6 +16,7 @@
 // one line that changes and copy every other byte through.
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -53,7 +54,7 @@ struct Line
     qsizetype contentEnd = 0;
     qsizetype end = 0;
     Kind kind = Other;
-    QString name;             // section or key name, without the blanks around it
+    Span name;                // section or key name, without the blanks around it
     Span value;               // Key: the value, without the blanks around it
     qsizetype valueStart = 0; // Key: first byte after '=' and the blanks that follow it
     bool utf8 = false;        // how the line's bytes are read as text
@@ -88,6 +89,30 @@ QString decodeField(QByteArrayView raw, bool utf8)
     return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
 }
 
+// The next CR or LF at or after a position (size when none): each is searched with memchr and
+// searched again only once passed, so a file is scanned once whichever line ends it has.
+struct LineEnds
+{
+    const char *data;
+    qsizetype size;
+    qsizetype cr = -1;
+    qsizetype lf = -1;
+
+    qsizetype next(qsizetype from)
+    {
+        if (cr < from)
+            cr = find('\r', from);
+        if (lf < from)
+            lf = find('\n', from);
+        return std::min(cr, lf);
+    }
+    qsizetype find(char c, qsizetype from) const
+    {
+        const void *found = std::memchr(data + from, c, size_t(size - from));
+        return found ? static_cast<const char *>(found) - data : size;
+    }
+};
+
 // start: where the text begins, after a UTF-8 byte order mark (Windows Notepad writes one), which
 // stays where it is.
 QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start = 0)
@@ -96,12 +121,12 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
     // One allocation for a file of many lines, rather than a copy of them all at each growth.
     lines.reserve(raw.count('\n') + raw.count('\r') + 1);
     const qsizetype size = raw.size();
+    LineEnds ends{raw.constData(), size};
     while (start < size) {
-        Line line;
+        // Made in place: a file of many short lines would cost a copy of each.
+        Line &line = lines.emplace_back();
         line.begin = start;
-        qsizetype i = start;
-        while (i < size && raw.at(i) != '\r' && raw.at(i) != '\n')
-            ++i;
+        qsizetype i = ends.next(start);
         line.contentEnd = i;
         if (i < size)
             i += (raw.at(i) == '\r' && i + 1 < size && raw.at(i + 1) == '\n') ? 2 : 1;
@@ -109,7 +134,6 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
         start = i;
 
         line.utf8 = readsAsUtf8(QByteArrayView(raw).sliced(line.begin, line.contentEnd - line.begin), editorFile);
-        const bool utf8 = line.utf8;
         const Span text = trimmedSpan(raw, line.begin, line.contentEnd);
         if (text.begin == text.end) {
             line.kind = Line::Blank;
@@ -117,23 +141,26 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
             line.kind = Line::Comment;
         } else if (const qsizetype close = indexInSpan(raw, ']', text); raw.at(text.begin) == '[' && close >= 0) {
             line.kind = Line::Section;
-            const Span name = trimmedSpan(raw, text.begin + 1, close);
-            line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
+            line.name = trimmedSpan(raw, text.begin + 1, close);
         } else if (const qsizetype equals = indexInSpan(raw, '=', text); equals >= 0) {
             line.kind = Line::Key;
-            const Span name = trimmedSpan(raw, text.begin, equals);
-            line.name = decodeField(raw.mid(name.begin, name.end - name.begin), utf8);
+            line.name = trimmedSpan(raw, text.begin, equals);
             line.value = trimmedSpan(raw, equals + 1, line.contentEnd);
             line.valueStart = line.value.begin;
         }
-        lines.append(line);
     }
     return lines;
 }
 
-bool sameName(const QString &a, const QString &b)
+// Names are nearly always ASCII, which reads the same in every encoding of these files: only the
+// others are decoded, when compared, rather than one string per line of every read (a line stays
+// small: a file at the cap holds hundreds of thousands).
+bool hasName(const QByteArray &raw, const Line &line, const QString &name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    const QByteArrayView bytes = QByteArrayView(raw).sliced(line.name.begin, line.name.end - line.name.begin);
+    if (!std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return decodeField(bytes, line.utf8).compare(name, Qt::CaseInsensitive) == 0;
+    return name.compare(QLatin1StringView(bytes.data(), bytes.size()), Qt::CaseInsensitive) == 0;
 }
 
 // Where a key lives: the first section of that name, and the first key of that name in it.
@@ -144,11 +171,11 @@ struct Location
     qsizetype key = -1;        // index of the key line
 };
 
-Location locate(const QList<Line> &lines, const QString &section, const QString &key)
+Location locate(const QByteArray &raw, const QList<Line> &lines, const QString &section, const QString &key)
 {
     Location where;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).kind == Line::Section && sameName(lines.at(i).name, section)) {
+        if (lines.at(i).kind == Line::Section && hasName(raw, lines.at(i), section)) {
             where.section = i;
             break;
         }
@@ -157,7 +184,7 @@ Location locate(const QList<Line> &lines, const QString &section, const QString 
         return where;
     qsizetype i = where.section + 1;
     for (; i < lines.size() && lines.at(i).kind != Line::Section; ++i) {
-        if (where.key < 0 && lines.at(i).kind == Line::Key && sameName(lines.at(i).name, key))
+        if (where.key < 0 && lines.at(i).kind == Line::Key && hasName(raw, lines.at(i), key))
             where.key = i;
     }
     where.sectionEnd = i;
@@ -191,7 +218,7 @@ QByteArray patched(const QByteArray &raw, qsizetype start, const QByteArray &sec
                    const QByteArray &value, const QString &sectionName, const QString &keyName, bool editorFile)
 {
     const QList<Line> lines = parseLines(raw, editorFile, start);
-    const Location where = locate(lines, sectionName, keyName);
+    const Location where = locate(raw, lines, sectionName, keyName);
     const QByteArray eol = lineEndingOf(raw);
     const QByteArray keyLine = key + '=' + value;
 
@@ -475,7 +502,7 @@ QString IniSnapshot::readString(const QString &section, const QString &key, cons
 {
     if (!m_parsed)
         return defaultValue;
-    const Location where = locate(m_parsed->lines, section, key);
+    const Location where = locate(m_parsed->text, m_parsed->lines, section, key);
     if (where.key < 0)
         return defaultValue;
     const Line &line = m_parsed->lines.at(where.key);
@@ -502,34 +529,45 @@ std::optional<QByteArray> IniFile::readRaw() const
     try {
         return readRegularFile(m_path, caps::IniFile);
     } catch (const TooLarge &) {
-        if (!isEditorFile())
-            throw;
-        // The editor's own file is no file of the game.
-        throw TooLarge(
-            coreText(QT_TRANSLATE_NOOP("vz::Core",
-                                       "Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu."))
-                .arg(m_path)
-                .arg(caps::IniFile / (1024 * 1024)));
+        refuseTooLarge();
     }
+}
+
+void IniFile::refuseTooLarge() const
+{
+    if (!isEditorFile())
+        throw TooLarge(tooLargeMessage(m_path));
+    // The editor's own file is no file of the game.
+    throw TooLarge(coreText(QT_TRANSLATE_NOOP(
+                                "vz::Core", "Le fichier de réglages de l'éditeur %1 dépasse %2 Mo : il n'est pas lu."))
+                       .arg(m_path)
+                       .arg(caps::IniFile / (1024 * 1024)));
 }
 
 IniSnapshot IniFile::read() const
 {
-    IniSnapshot snapshot;
     std::optional<QByteArray> raw = readRaw();
     if (!raw)
-        return snapshot;
+        return IniSnapshot();
+    return snapshotOf(*raw);
+}
+
+IniSnapshot IniFile::snapshotOf(const QByteArray &raw) const
+{
+    if (raw.size() > caps::IniFile)
+        refuseTooLarge();
     auto parsed = std::make_shared<IniSnapshot::Parsed>();
     parsed->editorFile = isEditorFile();
     qsizetype start = 0;
     if (parsed->editorFile) {
-        const EditorText text = editorText(*raw, m_path);
+        const EditorText text = editorText(raw, m_path);
         parsed->text = text.text;
         start = text.start;
     } else {
-        parsed->text = std::move(*raw);
+        parsed->text = raw;
     }
     parsed->lines = parseLines(parsed->text, parsed->editorFile, start);
+    IniSnapshot snapshot;
     snapshot.m_parsed = std::move(parsed);
     return snapshot;
 }
@@ -552,6 +590,23 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
     }
+    const QByteArray content = bytesAfterWrite(raw, section, key, value);
+    try {
+        ReplaceOptions options;
+        // A small file that its folder does not let us replace is written over in place.
+        options.directWriteFallback = true;
+        writeFileAtomically(m_path, content, options);
+    } catch (const Error &) {
+        // The user asked to write a setting, not to create a file: one message for every failure.
+        throw Error(msg::cannotWrite(m_path));
+    }
+}
+
+QByteArray IniFile::bytesAfterWrite(const QByteArray &raw, const QString &section, const QString &key,
+                                    const QString &value) const
+{
+    if (raw.size() > caps::IniFile)
+        throw Error(msg::cannotWrite(m_path));
     const bool editorFile = isEditorFile();
     EditorText text;
     text.text = raw;
@@ -569,18 +624,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const QByteArray rawKey = encodeField(key, m_path, editorFile);
     const QByteArray rawValue =
         encodeField(editorFile && needsQuotes(value) ? quoted(value) : value, m_path, editorFile);
-
-    const QByteArray content =
-        editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
-    try {
-        ReplaceOptions options;
-        // A small file that its folder does not let us replace is written over in place.
-        options.directWriteFallback = true;
-        writeFileAtomically(m_path, content, options);
-    } catch (const Error &) {
-        // The user asked to write a setting, not to create a file: one message for every failure.
-        throw Error(msg::cannotWrite(m_path));
-    }
+    return editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
 }
 
 } // namespace vz

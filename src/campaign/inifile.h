@@ -58,8 +58,16 @@ public:
     // "Ne peut écrire dans %s" on any failure.
     void writeString(const QString &section, const QString &key, const QString &value);
 
+    // What read() and writeString() make of the file's bytes, without the file: raw is what it
+    // holds (empty when missing). read() and writeString() go through these, so a check of them
+    // in memory checks the file's own code. They throw as read() and writeString() do.
+    IniSnapshot snapshotOf(const QByteArray &raw) const;
+    QByteArray bytesAfterWrite(const QByteArray &raw, const QString &section, const QString &key,
+                               const QString &value) const;
+
 private:
     std::optional<QByteArray> readRaw() const;
+    [[noreturn]] void refuseTooLarge() const;
     bool isEditorFile() const { return m_encoding == Encoding::Utf8; }
 
     QString m_path;

@@ -35,11 +35,6 @@ std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
     return {k, m};
 }
 
-static QString entryDate(const Bytes &bytes, qint64 at)
-{
-    return ReadGameDate(bytes.int32At(at), bytes.int32At(at + 4), bytes.int32At(at + 8));
-}
-
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
                            const RegionalFormat &format, qint64 maximumLines)
 {
@@ -76,6 +71,9 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         tooMany(k, QStringLiteral("victoires"));
     const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
     sheet.victories.reserve(victoryLines);
+    // Each line is made in one buffer and kept as an exact copy: one allocation a line.
+    QString text;
+    const auto made = [&text] { return QString(text.constData(), text.size()); };
     for (qint32 i = 0; i < victoryLines; ++i) {
         const qint64 at = L::victoryOffset(p, i);
         VictoryLine line;
@@ -83,13 +81,15 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         line.month = bytes.int32At(at);
         line.day = bytes.int32At(at + 4);
         line.year = bytes.int32At(at + 8);
-        line.text = ReadGameDate(line.month, line.day, line.year);
+        text.resize(0);
+        appendGameDate(text, line.month, line.day, line.year);
         if (const auto name = tables::planeTypeName(line.planeType)) {
-            line.text += *name;
+            text += *name;
         } else {
             line.planeTypeKnown = false;
             sheet.problems << msg::listIndex(line.planeType);
         }
+        line.text = made();
         sheet.victories.append(std::move(line));
     }
 
@@ -108,7 +108,11 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         const qint64 at = L::medalOffset(p, k, i);
         const qint32 code = bytes.int32At(at + L::EntryTypeField);
         count(code);
-        sheet.medals.append({code, entryDate(bytes, at) + QLatin1Char(' ') + medals.LookupCode(code)});
+        text.resize(0);
+        appendGameDate(text, bytes.int32At(at), bytes.int32At(at + 4), bytes.int32At(at + 8));
+        text += QLatin1Char(' ');
+        text += medals.LookupCode(code);
+        sheet.medals.append({code, made()});
     }
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their
     // lines be made or not: the window, which reads one sheet, shows the same strip. Those without

@@ -6,6 +6,11 @@
 #include "campaign/squadronpanel.h"
 #include "campaign/tables.h"
 
+#include <QtEndian>
+
+#include <charconv>
+#include <iterator>
+
 namespace vz {
 
 namespace F = vz::squadronfile;
@@ -25,9 +30,52 @@ QString nameAt(const Bytes &bytes, qint64 offset)
     return decodeText(raw);
 }
 
-QString gameDateAt(const Bytes &bytes, qint64 offset)
+// A record's fields a window at a time. A field cut by the end of the file gives the message a
+// checked read throws, without the exception: a damaged table cuts its records anywhere, and the
+// viewer shows what was read before the cut.
+class RecordReader
 {
-    return ReadGameDate(bytes.int32At(offset), bytes.int32At(offset + 4), bytes.int32At(offset + 8));
+public:
+    explicit RecordReader(const Bytes &bytes) : m_bytes(bytes) { }
+
+    // False, with the message in *error, when the field is not wholly inside the file.
+    bool int32At(qint64 offset, qint32 *value, QString *error)
+    {
+        if (!m_bytes.has(offset, 4)) {
+            *error = truncatedMessage(m_bytes.path(), offset, m_bytes.size());
+            return false;
+        }
+        if (offset < m_start || offset + 4 > m_start + m_view.size()) {
+            m_start = offset;
+            m_view = m_bytes.viewAt(offset, Bytes::ViewLength);
+        }
+        *value = qFromLittleEndian<qint32>(m_view.data() + (offset - m_start));
+        return true;
+    }
+
+    // The date triple at offset appended to line.
+    bool appendDate(QString &line, qint64 offset, QString *error)
+    {
+        qint32 month = 0;
+        qint32 day = 0;
+        qint32 year = 0;
+        if (!int32At(offset, &month, error) || !int32At(offset + 4, &day, error) || !int32At(offset + 8, &year, error))
+            return false;
+        appendGameDate(line, month, day, year);
+        return true;
+    }
+
+private:
+    const Bytes &m_bytes;
+    qint64 m_start = 0;
+    QByteArrayView m_view;
+};
+
+void appendNumber(QString &out, qint32 value)
+{
+    char digits[12];
+    const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(QLatin1StringView(digits, end - digits));
 }
 
 QString rowOf(const QStringList &table, qint32 index)
@@ -92,6 +140,8 @@ SquadronList readSquadronNames(const Bytes &bytes)
 {
     SquadronList list;
     list.path = bytes.path();
+    list.names.reserve(F::RecordCount);
+    list.offsets.reserve(F::RecordCount);
     qint64 position = 0;
     int cutRecord = -1;
     int firstMissing = F::RecordCount;
@@ -143,42 +193,82 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
     if (offset < 0 || offset >= bytes.size())
         return record;
     record.name = nameAt(bytes, offset + F::Name);
+    RecordReader reader(bytes);
     QString tooMany;
-    try {
-        record.identifier = hexCode(bytes.int32At(offset + F::Identifier), 2);
-        record.type = rowOf(tables::squadronTypes(), bytes.int32At(offset + F::Type));
-        record.nationality = rowOf(tables::squadronNationalities(), bytes.int32At(offset + F::Nationality));
-        record.quality = rowOf(tables::squadronQualities(), bytes.int32At(offset + F::Quality));
+    // Each step stops the display at the first field it cannot show, with record.error set.
+    [&] {
+        qint32 value = 0;
+        if (!reader.int32At(offset + F::Identifier, &value, &record.error))
+            return;
+        record.identifier = hexCode(value, 2);
+        if (!reader.int32At(offset + F::Type, &value, &record.error))
+            return;
+        record.type = rowOf(tables::squadronTypes(), value);
+        if (!reader.int32At(offset + F::Nationality, &value, &record.error))
+            return;
+        record.nationality = rowOf(tables::squadronNationalities(), value);
+        if (!reader.int32At(offset + F::Quality, &value, &record.error))
+            return;
+        record.quality = rowOf(tables::squadronQualities(), value);
 
-        const qint32 airfields = bytes.int32At(offset + F::AirfieldCount);
+        qint32 airfields = 0;
+        if (!reader.int32At(offset + F::AirfieldCount, &airfields, &record.error))
+            return;
+        // Each line is made in one buffer and kept as an exact copy: one allocation a line.
+        QString line;
+        const auto keep = [&line](QStringList &lines) { lines.append(QString(line.constData(), line.size())); };
         qint64 at = offset + F::Airfields;
+        // As many lines as the count says, as far as the file holds them.
+        const auto room = [&](qint32 count, qint64 entrySize) {
+            const qint64 held = (bytes.size() - at) / entrySize + 1;
+            return qsizetype(qBound<qint64>(0, qMin<qint64>(count, held), qint64(MaximumShownSquadronLines)));
+        };
+        record.airfields.reserve(room(airfields, F::AirfieldEntrySize));
         for (qint32 i = 0; i < qMin(airfields, MaximumShownSquadronLines); ++i, at += F::AirfieldEntrySize) {
-            const qint32 code = bytes.int32At(at);
-            const QString date = gameDateAt(bytes, at + 4);
-            const auto name = tables::airfieldName(code);
-            record.airfields.append(date + (name ? *name : QStringLiteral("? (%1)").arg(code)));
+            qint32 code = 0;
+            line.resize(0);
+            if (!reader.int32At(at, &code, &record.error) || !reader.appendDate(line, at + 4, &record.error))
+                return;
+            if (const auto name = tables::airfieldName(code)) {
+                line += *name;
+            } else {
+                line += QLatin1StringView("? (");
+                appendNumber(line, code);
+                line += u')';
+            }
+            keep(record.airfields);
         }
         if (airfields > MaximumShownSquadronLines) {
             at += qint64(airfields - MaximumShownSquadronLines) * F::AirfieldEntrySize;
             tooMany = tooManyLines(offset, airfields, "terrains");
         }
 
-        const qint32 planes = bytes.int32At(at);
+        qint32 planes = 0;
+        if (!reader.int32At(at, &planes, &record.error))
+            return;
         at += 4;
+        record.planes.reserve(room(planes, F::PlaneEntrySize));
         for (qint32 i = 0; i < qMin(planes, MaximumShownSquadronLines); ++i, at += F::PlaneEntrySize) {
-            const qint32 type = bytes.int32At(at);
+            qint32 type = 0;
+            if (!reader.int32At(at, &type, &record.error))
+                return;
             const auto plane = tables::planeTypeName(type);
-            if (!plane)
-                throw Error(msg::listIndex(type));
-            const QString from = gameDateAt(bytes, at + 4);
-            const QString to = gameDateAt(bytes, at + 16);
-            record.planes.append(QStringLiteral("Du ") + from + QStringLiteral("au ") + to + *plane);
+            if (!plane) {
+                record.error = msg::listIndex(type);
+                return;
+            }
+            line = QLatin1StringView("Du ");
+            if (!reader.appendDate(line, at + 4, &record.error))
+                return;
+            line += QLatin1StringView("au ");
+            if (!reader.appendDate(line, at + 16, &record.error))
+                return;
+            line += *plane;
+            keep(record.planes);
         }
         if (planes > MaximumShownSquadronLines && tooMany.isEmpty())
             tooMany = tooManyLines(offset, planes, "appareils");
-    } catch (const Error &e) {
-        record.error = e.message();
-    }
+    }();
     if (record.error.isEmpty())
         record.error = tooMany;
     return record;

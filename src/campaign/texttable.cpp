@@ -22,24 +22,24 @@ QStringView trimControls(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-// Splits on CR LF, lone CR or lone LF; a line end at the very end makes no extra empty line.
-QList<QStringView> splitLines(QStringView text)
+// Each line to f, split on CR LF, lone CR or lone LF; a line end at the very end makes no extra
+// empty line.
+template<typename F>
+void forEachLine(QStringView text, F &&f)
 {
-    QList<QStringView> lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\n') {
-            lines.append(text.sliced(start, i - start));
+            f(text.sliced(start, i - start));
             if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
                 ++i;
             start = i + 1;
         }
     }
     if (start < size)
-        lines.append(text.sliced(start));
-    return lines;
+        f(text.sliced(start));
 }
 
 // The code whose keyFor is key, in either case: four hexadecimal digits, or five to eight
@@ -108,10 +108,9 @@ void TTextData::LoadFromBytes(QByteArray raw)
     raw.clear();
 
     // Built aside, so that a failure above leaves the table as it was.
-    const QList<QStringView> lines = splitLines(content);
     QHash<quint32, QString> texts;
     QSet<QString> otherKeys;
-    for (QStringView line : lines) {
+    forEachLine(content, [&](QStringView line) {
         const qsizetype tab = line.indexOf(u'\t');
         const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
         const QStringView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
@@ -126,7 +125,7 @@ void TTextData::LoadFromBytes(QByteArray raw)
         } else {
             otherKeys.insert(key.toString().toCaseFolded());
         }
-    }
+    });
 
     m_count = int(texts.size() + otherKeys.size());
     m_texts = std::move(texts);

@@ -57,6 +57,15 @@ private slots:
         QTest::newRow("zeros") << 0 << 0 << 0 << "00/00/0  ";
         QTest::newRow("negative gets the zero too") << -1 << -1 << -5 << "0-1/0-1/-5  ";
         QTest::newRow("ten is not padded") << 10 << 10 << 918 << "10/10/918  ";
+        QTest::newRow("years of one and two digits") << 9 << 99 << 5 << "99/09/5  ";
+        QTest::newRow("two-digit year") << 1 << 1 << 99 << "01/01/99  ";
+        QTest::newRow("three digits in every field") << 100 << 999 << 100 << "999/100/100  ";
+        QTest::newRow("four-digit years at their ends") << 1 << 1 << 1000 << "01/01/1000  ";
+        QTest::newRow("the last four-digit year") << 1 << 1 << 9999 << "01/01/9999  ";
+        QTest::newRow("five-digit year") << 1 << 1 << 10000 << "01/01/10000  ";
+        QTest::newRow("four digits in a day") << 1 << 1918 << 1918 << "1918/01/1918  ";
+        QTest::newRow("extremes") << int(0x80000000) << 0x7FFFFFFF << int(0x80000000)
+                                  << "2147483647/0-2147483648/-2147483648  ";
     }
     // clang-format on
 
@@ -67,6 +76,9 @@ private slots:
         QFETCH(int, year);
         QFETCH(QString, text);
         QCOMPARE(ReadGameDate(month, day, year), text);
+        QString line = QStringLiteral("Du ");
+        appendGameDate(line, month, day, year);
+        QCOMPARE(line, "Du " + text);
     }
 
     // clang-format off

@@ -1,5 +1,6 @@
 #include "campaign/error.h"
 #include "campaign/inifile.h"
+#include "campaign/readfile.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
     QStringEncoder encoder(encoding);
     return encoder.encode(text);
 }
+
+const qsizetype IniCap = qsizetype(vz::caps::IniFile);
 
 vz::IniFile editorFile(const QString &path)
 {
@@ -82,6 +85,11 @@ private slots:
     void editorFileInBrokenUtf16();
     void editorFileUtf16WithoutMark_data();
     void editorFileUtf16WithoutMark();
+
+    void writeInMemory_data();
+    void writeInMemory();
+    void readInMemory_data();
+    void readInMemory();
 };
 
 void TestIniFile::initTestCase()
@@ -194,6 +202,8 @@ void TestIniFile::readString_data()
     QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[B]\rk=2\r") << "B" << "k" << "2";
     QTest::newRow("accented section name")
         << QByteArray("[Pr\xe9" "f\xe9rences]\r\nk=1\r\n") << QString::fromUtf8("PRÉFÉRENCES") << "k" << "1";
+    QTest::newRow("key with a Windows-1252 letter outside Latin-1")
+        << QByteArray("[A]\r\n\x8a" "a=1\r\n") << "A" << QString::fromUtf8("ša") << "1";
 }
 // clang-format on
 
@@ -654,6 +664,123 @@ void TestIniFile::editorFileUtf16WithoutMark()
         QCOMPARE(readFile(ini.path()), (marked ? mark : QByteArray()) + utf16(after, encoding));
         QCOMPARE(ini.readString(section, key, "<absent>"), value);
     }
+}
+
+// The bytes a write leaves, and what a read finds, computed without the file (what the fuzzer
+// checks) are what the file's own write and read give, refusals and their messages included.
+// clang-format off
+void TestIniFile::writeInMemory_data()
+{
+    QTest::addColumn<bool>("editor");     // the editor's own file, else a game file
+    QTest::addColumn<bool>("exists");     // else no file: raw is empty
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after"); // empty: the write is refused
+
+    QByteArray awkward = Awkward;
+    QTest::newRow("game file: one line changes")
+        << false << true << Awkward << "Directories" << "Campaigns" << "D:\\"
+        << awkward.replace("Campaigns = C:\\JEU\\ABCDEFGH\\\r\n", "Campaigns = D:\\\r\n");
+    QTest::newRow("game file: missing, created")
+        << false << false << QByteArray() << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("game file: character outside Windows-1252")
+        << false << true << QByteArray("[A]\r\nk=1\r\n") << "A" << "k" << QString::fromUtf8("東京") << QByteArray();
+    QTest::newRow("game file: line break in the key")
+        << false << true << QByteArray("[A]\r\nk=1\r\n") << "A" << "k\nj" << "1" << QByteArray();
+    QTest::newRow("game file: one byte past the cap")
+        << false << true << "[A]\r\nk=1\r\n" + QByteArray(IniCap - 10 + 1, ';') << "A" << "k" << "2" << QByteArray();
+    QTest::newRow("editor file: a value in quotes")
+        << true << true << QByteArray("[A]\r\nk=1\r\n") << "A" << "k" << " /x" << QByteArray("[A]\r\nk=\" /x\"\r\n");
+    QTest::newRow("editor file: a Windows-1252 line becomes UTF-8")
+        << true << true << QByteArray("[A]\r\nP\xe9=1\r\n") << "A" << QString::fromUtf8("Pé") << "2"
+        << QByteArray("[A]\r\nP\xc3\xa9=2\r\n");
+    QTest::newRow("editor file: UTF-16 with its mark")
+        << true << true << "\xFF\xFE" + utf16("[A]\r\nk=1\r\n", QStringConverter::Utf16LE) << "A" << "k" << "2"
+        << "\xFF\xFE" + utf16("[A]\r\nk=2\r\n", QStringConverter::Utf16LE);
+    QTest::newRow("editor file: UTF-16 without a mark gains one")
+        << true << true << utf16("\n", QStringConverter::Utf16BE) << QString::fromUtf8("S€") << "k" << "v"
+        << "\xFE\xFF" + utf16(QString::fromUtf8("\n[S€]\nk=v\n"), QStringConverter::Utf16BE);
+    QTest::newRow("editor file: broken UTF-16")
+        << true << true << QByteArray("\xFF\xFE") + utf16("[A]\r\n", QStringConverter::Utf16LE) + QByteArray("\x00\xD8", 2)
+        << "A" << "k" << "1" << QByteArray();
+    QTest::newRow("editor file: one byte past the cap")
+        << true << true << "[A]\r\nk=1\r\n" + QByteArray(IniCap - 10 + 1, ';') << "A" << "k" << "2" << QByteArray();
+}
+// clang-format on
+
+void TestIniFile::writeInMemory()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const auto encoding = editor ? vz::IniFile::Encoding::Utf8 : vz::IniFile::Encoding::Windows1252;
+
+    QTemporaryDir dir;
+    vz::IniFile ini(exists ? writeFile(dir, "VEVoduro.ini", before) : dir.filePath("VEVoduro.ini"), encoding);
+    QByteArray inMemory;
+    const QString memoryError = errorOf([&] { inMemory = ini.bytesAfterWrite(before, section, key, value); });
+    const QString fileError = errorOf([&] { ini.writeString(section, key, value); });
+    QCOMPARE(memoryError, fileError);
+    if (after.isEmpty()) {
+        QCOMPARE(memoryError, "Ne peut écrire dans " + ini.path());
+        QCOMPARE(readFile(ini.path()), before);
+        return;
+    }
+    QCOMPARE(inMemory, after);
+    QCOMPARE(readFile(ini.path()), after);
+    QCOMPARE(ini.snapshotOf(after).readString(section, key), value);
+}
+
+// clang-format off
+void TestIniFile::readInMemory_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("value");  // of [A] k
+    QTest::addColumn<QString>("error");  // a part of the message, empty when none
+
+    QTest::newRow("game file") << false << QByteArray("[a]\r\nK = 1 \r\n") << "1" << "";
+    QTest::newRow("game file: Windows-1252") << false << QByteArray("[A]\r\nk=\xe9\r\n") << QString::fromUtf8("é") << "";
+    QTest::newRow("game file: empty") << false << QByteArray() << "<absent>" << "";
+    QTest::newRow("game file: at the cap")
+        << false << "[A]\r\nk=1\r\n" + QByteArray(IniCap - 10, ';') << "1" << "";
+    QTest::newRow("game file: one byte past the cap")
+        << false << "[A]\r\nk=1\r\n" + QByteArray(IniCap - 10 + 1, ';') << "" << "trop volumineux";
+    QTest::newRow("editor file: quoted") << true << QByteArray("[A]\r\nk=\"a\\nb\"\r\n") << "a\nb" << "";
+    QTest::newRow("editor file: UTF-16 without a mark")
+        << true << utf16("[A]\r\nk=2\r\n", QStringConverter::Utf16LE) << "2" << "";
+    QTest::newRow("editor file: broken UTF-16")
+        << true << QByteArray("\xFF\xFE") + utf16("[A]\r\n", QStringConverter::Utf16LE) + QByteArray("\x00\xD8", 2)
+        << "" << "UTF-16";
+    QTest::newRow("editor file: one byte past the cap")
+        << true << "[A]\r\nk=1\r\n" + QByteArray(IniCap - 10 + 1, ';') << "" << "de l'éditeur";
+}
+// clang-format on
+
+void TestIniFile::readInMemory()
+{
+    QFETCH(bool, editor);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    const vz::IniFile ini(writeFile(dir, "VEVoduro.ini", bytes),
+                          editor ? vz::IniFile::Encoding::Utf8 : vz::IniFile::Encoding::Windows1252);
+    QString inMemory;
+    QString fromFile;
+    const QString memoryError = errorOf([&] { inMemory = ini.snapshotOf(bytes).readString("A", "k", "<absent>"); });
+    const QString fileError = errorOf([&] { fromFile = ini.readString("A", "k", "<absent>"); });
+    QCOMPARE(memoryError, fileError);
+    QVERIFY2(error.isEmpty() ? memoryError.isEmpty() : memoryError.contains(error), qPrintable(memoryError));
+    QCOMPARE(inMemory, value);
+    QCOMPARE(fromFile, value);
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -1,10 +1,11 @@
 // The readers see a campaign through small windows of the file: big files read right with little
 // memory, searches and fields across the edges of what is read at once, the Windows-1252 table,
-// and lists too long to be a real campaign.
+// lists too long to be a real campaign, and the bitmap list's names.
 
 #include "builder/campaignbuilder.h"
 #include "campaign/campaignview.h"
 #include "campaign/campaignwriter.h"
+#include "campaign/filelist.h"
 #include "builder/gamefilebuilder.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
@@ -411,6 +412,95 @@ private slots:
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
         QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
+    }
+    // A record cut by the end of the file shows what lies before the cut and names the first field
+    // past the end, wherever the cut falls (a date triple cut after its month names its day).
+    // clang-format off
+    void squadronRecordCut_data()
+    {
+        QTest::addColumn<int>("size");     // of the file: the record's first bytes
+        QTest::addColumn<int>("position"); // named in the message
+        QTest::addColumn<int>("airfields");
+        QTest::addColumn<int>("planes");
+        QTest::addColumn<bool>("identified");
+        // The record: 64 fixed bytes with the two counts, airfields at 60 (16 bytes each), then
+        // the plane count and the planes (28 bytes each).
+        QTest::newRow("in the identifier") << 42 << 40 << 0 << 0 << false;
+        QTest::newRow("in the airfield count") << 58 << 56 << 0 << 0 << true;
+        QTest::newRow("before an airfield's code") << 76 << 76 << 1 << 0 << true;
+        QTest::newRow("before an airfield's month") << 80 << 80 << 1 << 0 << true;
+        QTest::newRow("after an airfield's month") << 84 << 84 << 1 << 0 << true;
+        QTest::newRow("in an airfield's year") << 90 << 88 << 1 << 0 << true;
+        QTest::newRow("in the plane count") << 93 << 92 << 2 << 0 << true;
+        QTest::newRow("after a plane's type") << 100 << 100 << 2 << 0 << true;
+        QTest::newRow("in a plane's last date") << 118 << 116 << 2 << 0 << true;
+        QTest::newRow("in the second plane") << 124 << 124 << 2 << 1 << true;
+    }
+    // clang-format on
+
+    void squadronRecordCut()
+    {
+        QFETCH(int, size);
+        QFETCH(int, position);
+        QFETCH(int, airfields);
+        QFETCH(int, planes);
+        QFETCH(bool, identified);
+        build::Squadron s;
+        s.identifier = 0x12C;
+        s.airfields = {{0, {3, 15, 1918}}, {1, {4, 15, 1918}}};
+        s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {27, {1, 1, 1918}, {2, 2, 1918}}};
+        const QByteArray record = build::squadronRecord(s);
+        const SquadronRecord whole = squadronRecord(Bytes(record, QStringLiteral("Squadron.dat")), 0);
+        QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+        const SquadronRecord r = squadronRecord(Bytes(record.left(size), QStringLiteral("Squadron.dat")), 0);
+        QCOMPARE(r.error, truncatedMessage(QStringLiteral("Squadron.dat"), position, size));
+        QCOMPARE(r.name, whole.name);
+        QCOMPARE(r.identifier, identified ? whole.identifier : QString());
+        QCOMPARE(r.quality, identified ? whole.quality : QString());
+        QCOMPARE(r.airfields, whole.airfields.mid(0, airfields));
+        QCOMPARE(r.planes, whole.planes.mid(0, planes));
+    }
+
+    // The bitmap list's names: each pair of characters is read as "$" and two hexadecimal digits,
+    // the characters around the digit ranges refused with the pair in the message.
+    // clang-format off
+    void bitmapNameDigits_data()
+    {
+        QTest::addColumn<QString>("pair"); // characters 3-4: the plane type
+        QTest::addColumn<int>("plane");    // its row; -1 when the pair is refused
+        QTest::addColumn<QString>("error");
+        const auto notInteger = [](const QString &pair) {
+            return QStringLiteral("'$%1' n'est pas une valeur entière correcte").arg(pair);
+        };
+        QTest::newRow("decimal digits") << "19" << 25 << "";
+        QTest::newRow("upper-case digits") << "0A" << 10 << "";
+        QTest::newRow("lower-case digits") << "0a" << 10 << "";
+        QTest::newRow("the last plane type") << "2B" << 43 << "";
+        QTest::newRow("past the last plane type") << "2C" << -1 << "Index de liste hors limites (44)";
+        QTest::newRow("'/' before '0'") << "0/" << -1 << notInteger("0/");
+        QTest::newRow("':' after '9'") << ":0" << -1 << notInteger(":0");
+        QTest::newRow("'@' before 'A'") << "@0" << -1 << notInteger("@0");
+        QTest::newRow("'G' after 'F'") << "0G" << -1 << notInteger("0G");
+        QTest::newRow("'`' before 'a'") << "`0" << -1 << notInteger("`0");
+        QTest::newRow("'g' after 'f'") << "g0" << -1 << notInteger("g0");
+        QTest::newRow("a sign") << "+1" << -1 << notInteger("+1");
+        QTest::newRow("a blank") << " 1" << -1 << notInteger(" 1");
+        QTest::newRow("a full-width digit") << QString::fromUtf8("1１") << -1 << notInteger(QString::fromUtf8("1１"));
+    }
+    // clang-format on
+
+    void bitmapNameDigits()
+    {
+        QFETCH(QString, pair);
+        QFETCH(int, plane);
+        QFETCH(QString, error);
+        const BitmapDecoding d = decodeBitmapName("01" + pair + "0000.BMP", {QStringLiteral("Escadrille")});
+        QCOMPARE(d.error, error);
+        QCOMPARE(d.plane.has_value(), plane >= 0);
+        if (plane >= 0) {
+            QCOMPARE(*d.plane, tables::planeTypes().at(plane));
+            QCOMPARE(d.owner.value_or(QString()), QStringLiteral("Escadrille"));
+        }
     }
 };
 
