@@ -141,7 +141,7 @@ TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFold
         }
     }
     setLanguage(*language);
-    auto *window = new TVEVoduroAppForm(editorFolder);
+    auto *window = new TVEVoduroAppForm(editorFolder, nullptr, TVEVoduroAppForm::Build::ControlsAfterFirstPaint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->openCampaignAfterFirstPaint(campaign);
