@@ -20,6 +20,7 @@
 #include "campaign/recentcampaigns.h"
 #include "campaign/regionalformat.h"
 #include "campaign/squadronpanel.h"
+#include "pictures/bitmap.h"
 #include "pictures/pictures.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
@@ -511,7 +512,7 @@ bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, const QIm
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    QImage image(path);
+    QImage image = pictures::readPicture(path);
     if (image.isNull()) {
         if (!pictureProblems->contains(msg::invalidBitmap()))
             pictureProblems->append(msg::invalidBitmap());
