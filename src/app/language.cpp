@@ -18,6 +18,8 @@ Language current = Language::French;
 // Kept for the run, installed only while their language is chosen.
 std::unique_ptr<QTranslator> ours;
 std::unique_ptr<QTranslator> qtOwn;
+// The application they are installed in; none once it is gone.
+const QCoreApplication *installedIn = nullptr;
 } // namespace
 
 QString languageCode(Language language)
@@ -63,6 +65,13 @@ bool loadQtCatalogue(QTranslator &translator, const QString &name)
 
 void setLanguage(Language language)
 {
+    // The start asks for French more than once: Qt's catalogue is read once per application.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app == installedIn && language == current)
+        return;
+    if (app && app != installedIn)
+        QObject::connect(app, &QObject::destroyed, [] { installedIn = nullptr; });
+    installedIn = app;
     if (ours)
         QCoreApplication::removeTranslator(ours.get());
     if (qtOwn)

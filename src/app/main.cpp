@@ -10,12 +10,16 @@ int main(int argc, char **argv)
     {
         // The command line is read before any window system is needed: --help answers without a screen.
         QCoreApplication parsing(argc, argv);
-        // The help and Qt's own messages in the language --lang asks for, French otherwise.
-        if (const auto language = vz::ui::languageAsked(parsing.arguments()))
-            vz::ui::setLanguage(*language);
-        else
-            vz::ui::installFrenchTranslations(parsing);
         line = vz::ui::parseCommandLine(parsing.arguments());
+        if (line.exits) {
+            // The help and Qt's own messages in the language --lang asks for, French otherwise: the
+            // catalogues are read only when there is something to say.
+            if (const auto language = vz::ui::languageAsked(parsing.arguments()))
+                vz::ui::setLanguage(*language);
+            else
+                vz::ui::installFrenchTranslations(parsing);
+            line = vz::ui::parseCommandLine(parsing.arguments());
+        }
     }
     if (line.exits) {
         std::fputs(line.out.toLocal8Bit().constData(), stdout);

@@ -20,6 +20,7 @@
 #include "campaign/recentcampaigns.h"
 #include "campaign/regionalformat.h"
 #include "campaign/squadronpanel.h"
+#include "pictures/bitmap.h"
 #include "pictures/pictures.h"
 #include "app/pilottabcontrol.h"
 #include "app/portraitchooser.h"
@@ -65,7 +66,7 @@ QString escapeMnemonic(QString text)
 }
 } // namespace
 
-TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
+TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent, Build build)
     : QMainWindow(parent),
       m_folders(editorFolder.isEmpty() ? appFolders() : oneFolder(editorFolder)),
       m_settings(editorSettings(m_folders.settings))
@@ -81,9 +82,6 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_undoStack->setObjectName(QStringLiteral("UndoStack"));
     buildMenus();
     buildToolbar();
-    createPanelControls();
-    createSheetControls();
-    retranslateUi();
     onLanguageChange(this, [this] { retranslateUi(); });
 
     auto *bar = new QStatusBar(this);
@@ -92,9 +90,8 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     setStatusBar(bar);
 
     FormCreate();
-    // The windows are made once, each the first time it is used; the About box at once (its
-    // picture is drawn when it is first shown).
-    m_aboutBox = new TAboutBox(this);
+    // The windows are made once, each the first time it is used; the About box with the controls
+    // (its picture is drawn when it is first shown).
     m_propertiesForm = [this] { return new TKV3DPropertiesForm(m_folders.settings, this); };
     m_nameForm = [this] { return new TNameEditionForm(this, this); };
     m_killsForm = [this] { return new TKillsConfirmationForm(this, this); };
@@ -120,14 +117,37 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent)
     m_watcher = new CampaignWatcher(this);
     connect(m_watcher, &CampaignWatcher::settled, this, &TVEVoduroAppForm::campaignChangedOnDisk);
 
+    if (build == Build::Whole) {
+        buildControls();
+    } else {
+        retranslateUi();
+        setEnabled(false);
+    }
+}
+
+TVEVoduroAppForm::~TVEVoduroAppForm() = default;
+
+void TVEVoduroAppForm::buildControls()
+{
+    if (m_controlsBuilt)
+        return;
+    m_controlsBuilt = true;
+    createPanelControls();
+    createSheetControls();
+    m_aboutBox = new TAboutBox(this);
+    // Made after the window was shown, the panel and the tab control are shown by hand; what
+    // they hold shows with them.
+    for (QWidget *w : centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (isVisible() && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    }
+    retranslateUi();
     for (QWidget *w : std::initializer_list<QWidget *>{m_lastNameEdit, m_firstNameEdit, m_scoreEdit, m_dateEdit,
                                                        m_enlistmentDateEdit, m_portraitGroupBox, m_portrait,
                                                        m_statusImage, m_killsListBox, m_killsListBox->viewport()})
         w->installEventFilter(this);
     connect(m_statusChangeButton, &QPushButton::clicked, this, &TVEVoduroAppForm::StatusChangeButtonClick);
 }
-
-TVEVoduroAppForm::~TVEVoduroAppForm() = default;
 
 void TVEVoduroAppForm::FormCreate()
 {
@@ -143,7 +163,7 @@ void TVEVoduroAppForm::FormCreate()
 
 int TVEVoduroAppForm::currentTab() const
 {
-    return m_pilotsTabControl->currentIndex();
+    return m_pilotsTabControl ? m_pilotsTabControl->currentIndex() : -1;
 }
 
 void TVEVoduroAppForm::setCurrentTab(int index)
@@ -166,7 +186,8 @@ void TVEVoduroAppForm::OpenItemClick()
 void TVEVoduroAppForm::openCampaign(const QString &path)
 {
     // An open asked for before the first paint replaces the campaign of the command line.
-    if (!m_openAfterPaint.isEmpty()) {
+    if (waitsForFirstPaint()) {
+        buildControls();
         m_openAfterPaint.clear();
         setEnabled(true);
     }
@@ -239,9 +260,15 @@ void TVEVoduroAppForm::showWindowIcon()
 void TVEVoduroAppForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // A window shown minimised is not painted, but its icon shows on the desktop's task bar.
-    if (isMinimized())
+    // A window shown minimised is not painted, but its icon shows on the desktop's task bar, and
+    // it shows its controls as soon as it is restored.
+    if (isMinimized()) {
         showWindowIcon();
+        if (m_openAfterPaint.isEmpty())
+            finishStart();
+        else
+            buildControls();
+    }
 }
 
 void TVEVoduroAppForm::paintEvent(QPaintEvent *event)
@@ -250,14 +277,23 @@ void TVEVoduroAppForm::paintEvent(QPaintEvent *event)
     // Drawing the icon takes a millisecond that the first paint does not need.
     if (!m_iconShown)
         QTimer::singleShot(0, this, &TVEVoduroAppForm::showWindowIcon);
-    if (m_openAfterPaint.isEmpty() || m_openQueued)
+    if (!waitsForFirstPaint() || m_startQueued)
         return;
-    m_openQueued = true;
+    m_startQueued = true;
     // Queued: the paint reaches the screen first. A window closed before is deleted with the call.
-    QTimer::singleShot(0, this, [this] {
-        if (!m_openAfterPaint.isEmpty())
-            openCampaign(QString(m_openAfterPaint)); // a copy: the open clears the member
-    });
+    QTimer::singleShot(0, this, &TVEVoduroAppForm::finishStart);
+}
+
+void TVEVoduroAppForm::finishStart()
+{
+    if (!waitsForFirstPaint())
+        return;
+    if (!m_openAfterPaint.isEmpty()) {
+        openCampaign(QString(m_openAfterPaint)); // a copy: the open clears the member
+        return;
+    }
+    buildControls();
+    setEnabled(true);
 }
 
 void TVEVoduroAppForm::SauvegardesItemClick()
@@ -348,6 +384,7 @@ void TVEVoduroAppForm::PilotsTabControlChange(int index)
 
 bool TVEVoduroAppForm::LoadCampaign(const QString &path)
 {
+    buildControls();
     ReadCampaign read;
     QString problem;
     try {
@@ -475,7 +512,7 @@ bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, const QIm
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    QImage image(path);
+    QImage image = pictures::readPicture(path);
     if (image.isNull()) {
         if (!pictureProblems->contains(msg::invalidBitmap()))
             pictureProblems->append(msg::invalidBitmap());
@@ -493,6 +530,7 @@ void TVEVoduroAppForm::reportPictureProblems(const QStringList &problems)
 
 void TVEVoduroAppForm::FillFormPilot(qint64 offset)
 {
+    buildControls();
     PilotSheet sheet;
     edit::FileStamp stamp;
     try {

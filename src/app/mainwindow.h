@@ -62,9 +62,15 @@ class TVEVoduroAppForm : public QMainWindow, public EditHost
     Q_OBJECT
 
 public:
+    // What the window is made with. ControlsAfterFirstPaint: its first frame shows the menus and
+    // the toolbar only; the panel and the pilot sheet are made right after it, and until then the
+    // window is disabled (the start of the program, which then shows sooner).
+    enum class Build { Whole, ControlsAfterFirstPaint };
+
     // editorFolder holds the tables, Defaults/ and the settings file; empty: the folders that
     // appFolders() decides for the running program.
-    explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr);
+    explicit TVEVoduroAppForm(const QString &editorFolder = QString(), QWidget *parent = nullptr,
+                              Build build = Build::Whole);
     ~TVEVoduroAppForm() override;
 
     // Reads the campaign and shows it. On failure the window keeps what it showed, unless path is
@@ -80,8 +86,8 @@ public:
     // first paint, so that the window shows at once. Until then the window is disabled: nothing
     // can be edited, opened or dropped on it before it shows that campaign.
     void openCampaignAfterFirstPaint(const QString &path);
-    // A campaign waits for the first paint to be opened.
-    bool waitsForFirstPaint() const { return !m_openAfterPaint.isEmpty(); }
+    // The controls or a campaign wait for the first paint to be made or opened.
+    bool waitsForFirstPaint() const { return !m_controlsBuilt || !m_openAfterPaint.isEmpty(); }
 
     const QString &gameFolder() const { return m_gameFolder; }
     const QVector<RosterEntry> &roster() const { return m_roster; }
@@ -166,8 +172,12 @@ private:
     void showInitialTexts();
     // The text tables of the language chosen, for the sheet and the tab captions.
     void loadTables();
+    // The panel and the sheet, their texts and their handlers; once.
+    void buildControls();
     void createPanelControls();
     void createSheetControls();
+    // What the first paint queued: the controls, then the campaign of the command line.
+    void finishStart();
     // Shows a campaign read from path: the label, the caption, the panel and the tabs.
     void showCampaign(const QString &path, const ReadCampaign &read);
     // The campaign shown is gone or unreadable: the empty window, why in the status bar.
@@ -207,7 +217,8 @@ private:
     QString m_tablesFolder; // where m_tables and the status table are read from
     QString m_campaignPath;
     QString m_openAfterPaint;
-    bool m_openQueued = false;
+    bool m_controlsBuilt = false;
+    bool m_startQueued = false;
     bool m_iconShown = false;
     QVector<RosterEntry> m_roster;
     std::optional<PilotSheet> m_sheet;

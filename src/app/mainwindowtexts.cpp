@@ -55,6 +55,13 @@ void TVEVoduroAppForm::retranslateUi()
     m_openBtn->setToolTip(tr("Ouvrir une campagne"));
     m_exitBtn->setToolTip(tr("Quitter"));
     m_preferencesBtn->setToolTip(tr("Propriétés de RA3D"));
+    for (QAction *item : childNamed<QMenu>(this, "LanguageMenu")->actions())
+        item->setChecked(item->objectName()
+                         == QLatin1String(currentLanguage() == Language::English ? "EnglishItem" : "FrenchItem"));
+    if (!m_controlsBuilt) {
+        m_campaignFileLabel->setText(tr("Fichier de campagne"));
+        return;
+    }
 
     m_insignaImage->setToolTip(tr("Insigne de l'escadrille (non modifiable)"));
     m_airfieldEdit->setToolTip(tr("Terrain et Région de l'escadrille (non modifiable)"));
@@ -95,9 +102,6 @@ void TVEVoduroAppForm::retranslateUi()
     m_statusChangeButton->setText(tr("&Changement de statut"));
     m_statusChangeButton->setToolTip(tr("Cliquer pour modifier le statut (mort, prisonnier etc.)"));
 
-    for (QAction *item : childNamed<QMenu>(this, "LanguageMenu")->actions())
-        item->setChecked(item->objectName()
-                         == QLatin1String(currentLanguage() == Language::English ? "EnglishItem" : "FrenchItem"));
     if (m_campaignPath.isEmpty())
         showInitialTexts();
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace vz::ui {
@@ -27,6 +28,10 @@ void installFrenchTranslations(QCoreApplication &app)
 
 void prepareApplication(QApplication &)
 {
+    // Qt fills and converts pictures taller than a hundred lines in the global pool, which starts
+    // up to one thread a core for them. The window's are 800×600 at most: one thread starts
+    // sooner than fifteen, and holds one stack rather than fifteen for the 30 s the pool keeps them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setStyle(new EditorStyle);
     if (const auto font = desktopMessageFont())
         QApplication::setFont(*font);
@@ -141,7 +146,7 @@ TVEVoduroAppForm *startEditor(const QString &campaign, const QString &editorFold
         }
     }
     setLanguage(*language);
-    auto *window = new TVEVoduroAppForm(editorFolder);
+    auto *window = new TVEVoduroAppForm(editorFolder, nullptr, TVEVoduroAppForm::Build::ControlsAfterFirstPaint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->openCampaignAfterFirstPaint(campaign);

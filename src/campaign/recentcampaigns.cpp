@@ -20,41 +20,48 @@ QString key(int i)
     return QStringLiteral("File%1").arg(i + 1);
 }
 
-void writeList(IniFile &settings, const QStringList &paths)
+// The keys are compared with one read of the file: a write changes only its own key.
+void writeList(IniFile &settings, const IniSnapshot &stored, const QStringList &paths)
 {
     for (int i = 0; i < MaxRecent; ++i) {
         const QString value = paths.value(i);
         // An empty key is left as it is, so that a list that was never longer writes nothing more.
-        if (value != settings.readString(Section, key(i)))
+        if (value != stored.readString(Section, key(i)))
             settings.writeString(Section, key(i), value);
     }
 }
-} // namespace
 
-QStringList readRecent(const IniFile &settings)
+QStringList recentIn(const IniSnapshot &stored)
 {
     QStringList paths;
     for (int i = 0; i < MaxRecent; ++i) {
         // The blanks around a value are the file's, already gone; blanks kept between quotes are the path's.
-        const QString path = settings.readString(Section, key(i));
+        const QString path = stored.readString(Section, key(i));
         if (!path.isEmpty() && !paths.contains(path))
             paths << path;
     }
     return paths;
 }
+} // namespace
+
+QStringList readRecent(const IniFile &settings)
+{
+    return recentIn(settings.read());
+}
 
 void recordRecent(IniFile &settings, const QString &path)
 {
+    const IniSnapshot stored = settings.read();
     QStringList paths{path};
-    for (const QString &old : readRecent(settings))
+    for (const QString &old : recentIn(stored))
         if (old != path && QFileInfo(old).isFile())
             paths << old;
-    writeList(settings, paths.mid(0, MaxRecent));
+    writeList(settings, stored, paths.mid(0, MaxRecent));
 }
 
 void clearRecent(IniFile &settings)
 {
-    writeList(settings, {});
+    writeList(settings, settings.read(), {});
 }
 
 CampaignEntry describeCampaign(const QString &path)

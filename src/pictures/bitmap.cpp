@@ -2,6 +2,8 @@
 #include "pictures/bitmap.h"
 #include "pictures/painting.h"
 
+#include <QImageReader>
+
 namespace vz::pictures {
 
 bool saveBmp(const QImage &img, const QString &path)
@@ -15,6 +17,17 @@ bool saveBmp(const QImage &img, const QString &path)
         p.drawImage(0, 0, img);
     }
     return flat.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+}
+
+QImage readPicture(const QString &path)
+{
+    QImageReader bitmap(path, "bmp");
+    // Otherwise the reader loads every image format plugin to ask them about the file first.
+    bitmap.setAutoDetectImageFormat(false);
+    QImage image = bitmap.read();
+    if (image.isNull())
+        image.load(path);
+    return image;
 }
 
 } // namespace vz::pictures

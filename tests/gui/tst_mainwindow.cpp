@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -552,8 +553,11 @@ private slots:
         QVERIFY(w->waitsForFirstPaint());
         QVERIFY(!w->isEnabled());
         QCOMPARE(w->campaignPath(), QString());
-        QTest::mouseClick(find<QLineEdit>(w.get(), "LastNameEdit"), Qt::LeftButton);
-        QTest::keyClick(find<QLineEdit>(w.get(), "ScoreEdit"), Qt::Key_F2);
+        // The first frame has the menus and the toolbar only; a click where the last name shows
+        // and F2 reach no dialog.
+        QVERIFY(!w->findChild<QLineEdit *>("LastNameEdit"));
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(300, 130));
+        QTest::keyClick(w.get(), Qt::Key_F2);
         QCOMPARE(m_seams.shownDialogs, QStringList());
         if (openMeanwhile)
             w->openCampaign(other);
@@ -564,6 +568,48 @@ private slots:
         QCOMPARE(w->campaignPath(), openMeanwhile ? other : m_campaign);
         QCOMPARE(caption(w.get(), "CampaignFileLabel"), QDir::toNativeSeparators(w->campaignPath()));
         QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        // The controls made after the first paint open their dialogs as those of a window made whole.
+        QTest::mouseClick(find<QLineEdit>(w.get(), "LastNameEdit"), Qt::LeftButton);
+        QTest::keyClick(find<QLineEdit>(w.get(), "ScoreEdit"), Qt::Key_F2);
+        QCOMPARE(m_seams.shownDialogs, (QStringList{"TNameEditionForm", "TScoreForm"}));
+    }
+
+    void startLooksAsAWindowMadeWhole_data()
+    {
+        QTest::addColumn<bool>("withCampaign");
+        QTest::newRow("on a campaign") << true;
+        QTest::newRow("empty") << false;
+    }
+
+    // Once filled, the window whose controls came after its first paint shows what a window made
+    // whole shows, and takes input.
+    void startLooksAsAWindowMadeWhole()
+    {
+        QFETCH(bool, withCampaign);
+        // The pixels, whatever format each window's grab comes in; each grabbed while it is the
+        // active window.
+        const auto shown = [](QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        auto whole = newWindow();
+        if (withCampaign)
+            whole->openCampaign(m_campaign);
+        QVERIFY(QTest::qWaitForWindowExposed(whole.get()));
+        const QImage expected = shown(whole.get());
+        QHash<QString, QRect> geometries;
+        for (const char *name : {"SquadronGroupBox", "PilotsTabControl", "EtatCivilGroupBox", "KillsListBox"})
+            geometries.insert(name, find<QWidget>(whole.get(), name)->geometry());
+        whole.reset();
+        std::unique_ptr<TVEVoduroAppForm> started(startEditor(withCampaign ? m_campaign : QString(), m_editor));
+        started->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(QTest::qWaitForWindowExposed(started.get()));
+        QTRY_VERIFY(!started->waitsForFirstPaint());
+        QVERIFY(started->isEnabled());
+        QVERIFY2(m_seams.errors.isEmpty(), qPrintable(m_seams.errors.join('\n')));
+        for (auto it = geometries.cbegin(); it != geometries.cend(); ++it) {
+            auto *control = find<QWidget>(started.get(), qPrintable(it.key()));
+            QVERIFY2(control->isVisibleTo(started.get()), qPrintable(it.key()));
+            QCOMPARE(control->geometry(), it.value());
+        }
+        QCOMPARE(shown(started.get()), expected);
     }
 
     void windowIconAfterFirstPaint_data()

@@ -1,6 +1,7 @@
 #include "pictures/pictures.h"
 #include "pictures/portraits/portraits.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 using namespace vz::pictures;
 
@@ -68,6 +70,37 @@ BmpHeader readBmpHeader(const QString &path)
     return h;
 }
 
+// A 2×2 bitmap as the game's are: 24 bits, rows bottom-up, each padded to four bytes. Red, green
+// on top; blue, white below.
+QByteArray tinyBitmap()
+{
+    const QRgb rows[2][2] = {{qRgb(0, 0, 255), qRgb(255, 255, 255)}, {qRgb(255, 0, 0), qRgb(0, 255, 0)}};
+    QByteArray pixels;
+    for (const auto &row : rows) {
+        for (QRgb p : row)
+            pixels += QByteArray(1, char(qBlue(p))) + char(qGreen(p)) + char(qRed(p));
+        pixels += QByteArray(2, '\0');
+    }
+    QByteArray header(54, '\0');
+    header[0] = 'B';
+    header[1] = 'M';
+    for (const auto &[offset, value] :
+         {std::pair{2, 54 + pixels.size()}, {10, 54}, {14, 40}, {18, 2}, {22, 2}, {34, pixels.size()}})
+        qToLittleEndian<qint32>(qint32(value), header.data() + offset);
+    qToLittleEndian<quint16>(1, header.data() + 26);
+    qToLittleEndian<quint16>(24, header.data() + 28);
+    return header + pixels;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 } // namespace
 
 class TestPictures : public QObject
@@ -75,6 +108,10 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
+    // First: a picture read through a plugin keeps the plugins loaded for the rest of the run.
+    void bitmapsReadWithoutImagePlugins();
+    void readsPictures_data();
+    void readsPictures();
     void sizes_data();
     void sizes();
     void unknownCodesGiveNullImages_data();
@@ -344,6 +381,62 @@ void TestPictures::squadronInsigniasVaryWithNumber()
         const QImage img = squadronInsignia(n);
         QVERIFY2(!seen.contains(img), qPrintable(QStringLiteral("insignia %1 repeats an earlier one").arg(n)));
         seen.append(img);
+    }
+}
+
+void TestPictures::bitmapsReadWithoutImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        QSKIP("no list of the process's mappings here");
+    maps.close();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("USRACE01.BMP")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(tinyBitmap());
+    file.close();
+    const QImage image = vz::pictures::readPicture(file.fileName());
+    QCOMPARE(image.size(), QSize(2, 2));
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY2(!maps.readAll().contains("imageformats"), "an image format plugin was loaded");
+}
+
+// clang-format off
+void TestPictures::readsPictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<QSize>("size");       // invalid: no picture
+    QTest::addColumn<QRgb>("topLeft");
+    QTest::newRow("a bitmap") << tinyBitmap() << QSize(2, 2) << qRgb(255, 0, 0);
+    QImage png(3, 1, QImage::Format_RGB32);
+    png.fill(qRgb(0, 0, 255));
+    QTest::newRow("a PNG under a bitmap's name") << encoded(png, "PNG") << QSize(3, 1) << qRgb(0, 0, 255);
+    QTest::newRow("a bitmap cut in its header") << tinyBitmap().left(30) << QSize() << QRgb(0);
+    QTest::newRow("not a picture") << QByteArray("not a picture") << QSize() << QRgb(0);
+    QTest::newRow("no file") << QByteArray() << QSize() << QRgb(0);
+}
+// clang-format on
+
+void TestPictures::readsPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QRgb, topLeft);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("USRACE01.BMP"));
+    if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QImage image = vz::pictures::readPicture(path);
+    QCOMPARE(image.isNull(), !size.isValid());
+    if (size.isValid()) {
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.pixel(0, 0), topLeft);
     }
 }
 
