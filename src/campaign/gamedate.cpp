@@ -72,15 +72,13 @@ QString shownDayNumber(qint64 dayNumber, const RegionalFormat &format)
     return format.shortDate(date);
 }
 
-QString ReadGameDate(qint32 month, qint32 day, qint32 year)
+char *writeGameDate(char *out, qint32 month, qint32 day, qint32 year)
 {
-    // Written into one buffer: every victory and medal line starts with this text.
-    char text[3 * 12 + 4];
-    char *out = text;
+    char *const end = out + GameDateTextLength;
     const auto put = [&](qint32 v, bool padded) {
         if (padded && v < 10)
             *out++ = '0';
-        out = std::to_chars(out, std::end(text), v).ptr;
+        out = std::to_chars(out, end, v).ptr;
     };
     put(day, true);
     *out++ = '/';
@@ -89,7 +87,14 @@ QString ReadGameDate(qint32 month, qint32 day, qint32 year)
     put(year, false);
     *out++ = ' ';
     *out++ = ' ';
-    return QString::fromLatin1(text, out - text);
+    return out;
+}
+
+QString ReadGameDate(qint32 month, qint32 day, qint32 year)
+{
+    // Written into one buffer: every victory and medal line starts with this text.
+    char text[GameDateTextLength];
+    return QString::fromLatin1(text, writeGameDate(text, month, day, year) - text);
 }
 
 int completeTwoDigitYear(int twoDigits, int referenceYear)

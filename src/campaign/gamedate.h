@@ -20,6 +20,9 @@ bool isDisplayableDate(const QDate &date);
 // Date triple text: day/month/year, day and month with a "0" in front when below 10
 // (signed: -1 gives 0-1), the year unpadded, then two blanks.
 QString ReadGameDate(qint32 month, qint32 day, qint32 year);
+// The same text into out, which holds GameDateTextLength bytes at least (Latin-1); returns its end.
+constexpr int GameDateTextLength = 3 * 12 + 4;
+char *writeGameDate(char *out, qint32 month, qint32 day, qint32 year);
 
 // The year with the given last two digits that lies nearest the reference year; a tie goes to the later year.
 int completeTwoDigitYear(int twoDigits, int referenceYear);

@@ -83,9 +83,16 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         line.month = bytes.int32At(at);
         line.day = bytes.int32At(at + 4);
         line.year = bytes.int32At(at + 8);
-        line.text = ReadGameDate(line.month, line.day, line.year);
-        if (const auto name = tables::planeTypeName(line.planeType)) {
-            line.text += *name;
+        // The date and the plane's name in one allocation: 20,000 lines a view.
+        char date[GameDateTextLength];
+        const qsizetype dateLength = writeGameDate(date, line.month, line.day, line.year) - date;
+        const std::optional<QStringView> name = tables::planeTypeText(line.planeType);
+        line.text = QString(dateLength + (name ? name->size() : 0), Qt::Uninitialized);
+        QChar *out = line.text.data();
+        for (qsizetype c = 0; c < dateLength; ++c)
+            *out++ = QLatin1Char(date[c]);
+        if (name) {
+            std::copy(name->begin(), name->end(), out);
         } else {
             line.planeTypeKnown = false;
             sheet.problems << msg::listIndex(line.planeType);
