@@ -134,6 +134,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             count(qFromLittleEndian<qint32>(field));
         i += n;
     }
+    sheet.medalStrip.reserve(MedalTallyCodes - std::count(tally.cbegin(), tally.cend(), 0));
     int x = 1;
     for (int code = 0; code < MedalTallyCodes; ++code) {
         if (tally[code] == 0)
