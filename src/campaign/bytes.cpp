@@ -24,6 +24,37 @@ constexpr qint64 WindowAlign = 4096;
 static_assert(Bytes::ViewLength <= WindowSize - WindowAlign);
 // The longest window a forward walk grows to.
 constexpr qint64 StreamWindow = 1024 * 1024;
+
+// Bytes read from the file at start, in a buffer of their own.
+struct Window
+{
+    // Copies between buffers that lie differently across cache lines run at a quarter of the
+    // speed (measured, the kernel's copy of a read): the buffer lies as the file does.
+    static constexpr qint64 LineAlign = 64;
+
+    QByteArray storage; // grown in place, as a stream's windows grow
+    char *data = nullptr;
+    qint64 size = 0;
+    qint64 start = 0;
+
+    bool holds(qint64 offset, qint64 length) const { return offset >= start && offset + length <= start + size; }
+    // Room for count bytes read from at; what was held is gone.
+    void place(qint64 at, qint64 count)
+    {
+        if (storage.size() < count + LineAlign)
+            storage.resize(count + LineAlign);
+        const auto base = reinterpret_cast<quintptr>(storage.data());
+        data = storage.data() + ((quintptr(at) - base) % LineAlign);
+        size = count;
+        start = at;
+    }
+    void clear()
+    {
+        storage = QByteArray();
+        data = nullptr;
+        size = 0;
+    }
+};
 } // namespace
 
 struct Bytes::Source
@@ -31,8 +62,8 @@ struct Bytes::Source
     QByteArray whole; // the bytes given in memory, or the whole file once data() asked for it
     bool inMemory = false;
     QFile file;
-    QByteArray window;
-    qint64 windowStart = 0;
+    Window window;
+    Window previous; // the read before the window's
     Bytes::ReadWatcher watcher;
 };
 
@@ -55,7 +86,8 @@ const QByteArray &Bytes::data() const
     if (!s.inMemory) {
         s.whole = QByteArray(fetch(0, m_size), m_size);
         s.inMemory = true;
-        s.window = QByteArray();
+        s.window.clear();
+        s.previous.clear();
     }
     return s.whole;
 }
@@ -71,40 +103,71 @@ void Bytes::require(qint64 offset, qint64 length) const
         throw Error(truncatedMessage(m_path, offset, size()));
 }
 
+const char *Bytes::held(qint64 offset, qint64 length, const char **end) const
+{
+    const Source &s = *m_source;
+    if (s.inMemory) {
+        *end = s.whole.constData() + m_size;
+        return s.whole.constData() + offset;
+    }
+    for (const Window *w : {&s.window, &s.previous}) {
+        if (w->holds(offset, length)) {
+            *end = w->data + w->size;
+            return w->data + (offset - w->start);
+        }
+    }
+    return nullptr;
+}
+
 // The caller has checked that [offset, offset + length) lies inside the file.
 const char *Bytes::fetch(qint64 offset, qint64 length) const
 {
     Source &s = *m_source;
     if (s.inMemory)
         return s.whole.constData() + offset;
-    if (offset >= s.windowStart && offset + length <= s.windowStart + s.window.size())
-        return s.window.constData() + (offset - s.windowStart);
+    if (s.window.holds(offset, length))
+        return s.window.data + (offset - s.window.start);
+    const char *end = nullptr;
+    if (const char *at = held(offset, length, &end))
+        return at;
     const qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
     // A read that goes on from the window takes a window twice as long, up to a megabyte (a walk
     // over 600,000 records, a tally of millions of medals: fewer calls for the same copy); one
     // that jumps (the walk over long records, a sheet's fields) takes what it needs, rounded to a
     // page: thousands of full records are otherwise read whole for a few fields each.
-    const bool goesOn = start >= s.windowStart && start <= s.windowStart + s.window.size();
-    const qint64 least = goesOn ? std::clamp<qint64>(2 * s.window.size(), WindowSize, StreamWindow) : WindowAlign;
+    const bool goesOn = start >= s.window.start && start <= s.window.start + s.window.size;
+    const qint64 least = goesOn ? std::clamp<qint64>(2 * s.window.size, WindowSize, StreamWindow) : WindowAlign;
     const qint64 count = std::min(std::max(least, offset + length - start), m_size - start);
-    s.window.resize(count);
+    // A read that goes on replaces the window: the one before holds nothing the walk goes back to,
+    // and one buffer for the stream stays in the cache.
+    return readWindow(start, count, offset, !goesOn);
+}
+
+const char *Bytes::readWindow(qint64 start, qint64 count, qint64 offset, bool keep) const
+{
+    Source &s = *m_source;
+    // Kept, the window read last becomes the previous one, and the buffer of the one before it
+    // takes this read.
+    if (keep)
+        std::swap(s.previous, s.window);
+    Window &w = s.window;
+    w.place(start, count);
     // At an offset: one call a window, not a seek and a read. The file may have shrunk since it
     // was opened, or been closed (closeReadersOf): that is a failed read, not a short field.
     qint64 got = 0;
     while (s.file.isOpen() && got < count) {
-        const qint64 n = platform::readAt(s.file.handle(), s.window.data() + got, count - got, start + got);
+        const qint64 n = platform::readAt(s.file.handle(), w.data + got, count - got, start + got);
         if (n <= 0)
             break;
         got += n;
     }
     if (got != count) {
-        s.window.clear();
+        w.size = 0;
         throw Error(msg::cannotOpen(m_path));
     }
-    s.windowStart = start;
     if (s.watcher)
-        s.watcher(start, s.window);
-    return s.window.constData() + (offset - start);
+        s.watcher(start, QByteArrayView(w.data, w.size));
+    return w.data + (offset - start);
 }
 
 void Bytes::watchReads(ReadWatcher watcher) const
@@ -113,8 +176,11 @@ void Bytes::watchReads(ReadWatcher watcher) const
         return;
     Source &s = *m_source;
     s.watcher = s.inMemory ? ReadWatcher() : std::move(watcher);
-    if (s.watcher && !s.window.isEmpty())
-        s.watcher(s.windowStart, s.window);
+    if (!s.watcher)
+        return;
+    for (const Window *w : {&s.previous, &s.window})
+        if (w->size > 0)
+            s.watcher(w->start, QByteArrayView(w->data, w->size));
 }
 
 qint32 Bytes::int32At(qint64 offset) const
@@ -176,9 +242,25 @@ QByteArrayView Bytes::viewFrom(qint64 offset, qint64 length) const
 {
     if (offset < 0 || offset >= m_size || length <= 0)
         return {};
-    const char *const at = fetch(offset, std::min(length, m_size - offset));
-    const Source &s = *m_source;
-    const char *const end = s.inMemory ? s.whole.constData() + m_size : s.window.constData() + s.window.size();
+    length = std::min(length, m_size - offset);
+    fetch(offset, length);
+    const char *end = nullptr;
+    const char *const at = held(offset, length, &end);
+    return QByteArrayView(at, end - at);
+}
+
+QByteArrayView Bytes::spanFrom(qint64 offset, qint64 length) const
+{
+    Q_ASSERT(length <= ViewLength);
+    if (offset < 0 || offset >= m_size || length <= 0)
+        return {};
+    length = std::min(length, m_size - offset);
+    const char *end = nullptr;
+    const char *at = held(offset, length, &end);
+    if (!at) {
+        at = readWindow(offset, length, offset, true);
+        end = at + length;
+    }
     return QByteArrayView(at, end - at);
 }
 

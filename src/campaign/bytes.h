@@ -40,7 +40,8 @@ public:
     QByteArray rawAt(qint64 offset, qint64 length) const;
 
     // The bytes from offset on, at most length of them, cut by the end of the file (empty past
-    // it). Valid until the next read through any copy of this object.
+    // it). Valid until the next read through any copy of this object. The last two reads are
+    // kept: a reader can take a record's head from one and fields far past it from the other.
     QByteArrayView viewAt(qint64 offset, qint64 length) const;
     // A view this long or shorter costs one read of the file at most, and no more memory than a
     // window: a reader that walks many fields takes them a view at a time.
@@ -49,6 +50,9 @@ public:
     // last read already holds: a walk over many short records takes them several at a time
     // without reading more than it would one at a time.
     QByteArrayView viewFrom(qint64 offset, qint64 length) const;
+    // As viewFrom, but a read it needs is of these bytes alone, with nothing ahead: a walk that
+    // jumps over what it does not use copies only what it does. At most ViewLength bytes.
+    QByteArrayView spanFrom(qint64 offset, qint64 length) const;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
     // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length less one.
@@ -74,6 +78,10 @@ private:
     friend Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDateTime &modified);
     void require(qint64 offset, qint64 length) const;
     const char *fetch(qint64 offset, qint64 length) const;
+    // keep: the window read last becomes the previous one.
+    const char *readWindow(qint64 start, qint64 count, qint64 offset, bool keep) const;
+    // The last two reads' bytes holding [offset, offset + length), or nullptr; end: where they end.
+    const char *held(qint64 offset, qint64 length, const char **end) const;
 
     std::shared_ptr<Source> m_source;
     QString m_path;

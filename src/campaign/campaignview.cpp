@@ -61,6 +61,7 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
             result.error = e.message();
         }
         take(std::move(result));
+        return lines < MaximumShownViewLines;
     });
     view.problems = view.model.problems + sheetProblems;
     if (cut)

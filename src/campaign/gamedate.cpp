@@ -72,18 +72,9 @@ QString shownDayNumber(qint64 dayNumber, const RegionalFormat &format)
     return format.shortDate(date);
 }
 
-namespace {
-// Written into one buffer: every victory, medal, airfield and plane line starts with this text.
-struct GameDateText
+char *writeGameDate(char *out, qint32 month, qint32 day, qint32 year)
 {
-    char text[3 * 12 + 4];
-    qsizetype size = 0;
-};
-
-GameDateText gameDateText(qint32 month, qint32 day, qint32 year)
-{
-    GameDateText t;
-    char *out = t.text;
+    char *const end = out + GameDateTextLength;
     // Days, months and years of the war take the short ways; any other value is written whole.
     const auto put = [&](qint32 v, bool padded) {
         if (v >= 0 && v < 100 && (padded || v >= 10)) {
@@ -97,7 +88,7 @@ GameDateText gameDateText(qint32 month, qint32 day, qint32 year)
         } else {
             if (padded && v < 10)
                 *out++ = '0';
-            out = std::to_chars(out, std::end(t.text), v).ptr;
+            out = std::to_chars(out, end, v).ptr;
         }
     };
     put(day, true);
@@ -107,21 +98,20 @@ GameDateText gameDateText(qint32 month, qint32 day, qint32 year)
     put(year, false);
     *out++ = ' ';
     *out++ = ' ';
-    t.size = out - t.text;
-    return t;
+    return out;
 }
-} // namespace
 
 QString ReadGameDate(qint32 month, qint32 day, qint32 year)
 {
-    const GameDateText t = gameDateText(month, day, year);
-    return QString::fromLatin1(t.text, t.size);
+    // Written into one buffer: every victory, medal, airfield and plane line starts with this text.
+    char text[GameDateTextLength];
+    return QString::fromLatin1(text, writeGameDate(text, month, day, year) - text);
 }
 
 void appendGameDate(QString &out, qint32 month, qint32 day, qint32 year)
 {
-    const GameDateText t = gameDateText(month, day, year);
-    out.append(QLatin1StringView(t.text, t.size));
+    char text[GameDateTextLength];
+    out.append(QLatin1StringView(text, writeGameDate(text, month, day, year) - text));
 }
 
 int completeTwoDigitYear(int twoDigits, int referenceYear)

@@ -22,6 +22,9 @@ bool isDisplayableDate(const QDate &date);
 QString ReadGameDate(qint32 month, qint32 day, qint32 year);
 // The same text at the end of out: a line that starts with a date is made as one string.
 void appendGameDate(QString &out, qint32 month, qint32 day, qint32 year);
+// The same text into out, which holds GameDateTextLength bytes at least (Latin-1); returns its end.
+constexpr int GameDateTextLength = 3 * 12 + 4;
+char *writeGameDate(char *out, qint32 month, qint32 day, qint32 year);
 
 // The year with the given last two digits that lies nearest the reference year; a tie goes to the later year.
 int completeTwoDigitYear(int twoDigits, int referenceYear);

@@ -83,7 +83,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         line.year = bytes.int32At(at + 8);
         text.resize(0);
         appendGameDate(text, line.month, line.day, line.year);
-        if (const auto name = tables::planeTypeName(line.planeType)) {
+        if (const auto name = tables::planeTypeText(line.planeType)) {
             text += *name;
         } else {
             line.planeTypeKnown = false;
@@ -131,6 +131,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             count(qFromLittleEndian<qint32>(field));
         i += n;
     }
+    sheet.medalStrip.reserve(MedalTallyCodes - std::count(tally.cbegin(), tally.cend(), 0));
     int x = 1;
     for (int code = 0; code < MedalTallyCodes; ++code) {
         if (tally[code] == 0)

@@ -15,6 +15,12 @@ namespace L = vz::layout;
 static_assert(L::Rank < L::RecordFixedSize && L::LastName + L::LastNameWidth + 1 <= L::RecordFixedSize);
 
 namespace {
+// A shorter victory list is read through even when no sheet needs it: its copy costs less than a
+// read call more.
+constexpr qint64 SkippedAtLeast = 16 * 1024;
+// From a medal count to the end of the next record's fixed part, with no medals.
+constexpr qint64 MedalsToNextHead = L::RecordFixedSize - L::MedalCountAfterVictories + L::RecordFixedSize;
+
 // Searches backward from from for a '*' with another '*' TerminatorGap bytes before it, a chunk
 // at a time; -1 when the start of the file comes first. Names put a '*' every few bytes, so the
 // pair is sought many places at a time rather than stopping at each '*'.
@@ -87,11 +93,11 @@ MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView
 }
 } // namespace
 
-Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &listed)
+Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
 {
     Roster roster;
-    if (listed)
-        listed(roster.offsets.first());
+    // Whether the sheet of the next pilot listed reads its victories.
+    bool victoriesRead = !listed || listed(roster.offsets.first());
     // The first marker is counted and passed over; the second one lies after the first
     // squadron record's names.
     char markerBytes[4];
@@ -141,7 +147,7 @@ Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &lis
             roster.ranks.append(rank);
             roster.lastNames.append(lastName);
             if (listed) {
-                listed(record);
+                victoriesRead = listed(record);
                 run = {};
             }
             return true;
@@ -149,6 +155,7 @@ Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &lis
         more = true;
         return false;
     };
+    qint64 medals = 0; // the last record's count
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
@@ -165,9 +172,11 @@ Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &lis
             break;
         }
         // The fixed part of a record in one view: hundreds of thousands of records are walked,
-        // and a checked read per field cost more than the walk.
+        // and a checked read per field cost more than the walk. A walk that jumps over victories
+        // reads a head alone: reads that went on would grow into windows holding them.
         if (record - runStart + L::RecordFixedSize > run.size()) {
-            run = bytes.viewFrom(record, L::RecordFixedSize);
+            run =
+                victoriesRead ? bytes.viewFrom(record, L::RecordFixedSize) : bytes.spanFrom(record, L::RecordFixedSize);
             runStart = record;
         }
         const char *const head = run.data() + (record - runStart);
@@ -189,7 +198,15 @@ Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &lis
                 pastEnd();
                 break;
             }
-            if (medalCount - runStart + 4 > run.size() && listed && medalCount + 4 - record <= Bytes::ViewLength) {
+            // Long victories that the sheet built next does not read are not read at all.
+            const bool jumps = listed && !victoriesRead && L::EntrySize * k >= SkippedAtLeast;
+            if (jumps && medalCount - runStart + 4 > run.size()) {
+                // The medals, the score and the next record's head in one read, as long as the
+                // record before would need.
+                run = bytes.spanFrom(medalCount, std::min(Bytes::ViewLength, L::EntrySize * medals + MedalsToNextHead));
+                runStart = medalCount;
+            } else if (medalCount - runStart + 4 > run.size() && listed
+                       && medalCount + 4 - record <= Bytes::ViewLength) {
                 // The sheet built next reads what lies between: one read for both, and the
                 // reads of the walk and the sheets go on forward, in windows that grow.
                 run = bytes.viewFrom(record, medalCount + 4 - record);
@@ -200,6 +217,17 @@ Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &lis
             } else {
                 m = bytes.int32At(medalCount);
                 run = {};
+            }
+            medals = m;
+            if (jumps && m >= 0) {
+                // Not held as one read (the guess was short, or the reads so far went on
+                // forward): read again, so that the next record's head ends this read.
+                const qint64 needed =
+                    std::min({Bytes::ViewLength, L::EntrySize * m + MedalsToNextHead, bytes.size() - medalCount});
+                if (medalCount - runStart + needed > run.size()) {
+                    run = bytes.spanFrom(medalCount, needed);
+                    runStart = medalCount;
+                }
             }
         }
         if (k < 0 || m < 0) {

@@ -31,8 +31,11 @@ struct Roster
 // the pair of name terminators before it, the pilot count, then a walk over the records.
 // Every search and the walk stay inside the file; damage is reported in problems.
 // Each pilot listed, the player's first, is handed to listed as soon as it is found, while the
-// last read still holds its record: a reader that builds its sheet there reads the file once,
-// not once for the walk and again for the sheets.
-Roster discoverRoster(const Bytes &bytes, const std::function<void(qint64)> &listed = {});
+// last reads still hold its record: a reader that builds its sheet there reads the file once,
+// not once for the walk and again for the sheets. listed returns whether the next listed pilot's
+// sheet reads its victories: when it does not, the walk reads a long record's head, then its
+// medals with the next record's head, and not the victories between.
+using ListedPilot = std::function<bool(qint64)>;
+Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed = {});
 
 } // namespace vz

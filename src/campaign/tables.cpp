@@ -218,6 +218,13 @@ std::optional<QString> planeTypeName(qint32 row)
     return rowOf(planeTypeTexts, std::size(planeTypeTexts), row);
 }
 
+std::optional<QStringView> planeTypeText(qint32 row)
+{
+    if (row < 0 || std::size_t(row) >= std::size(planeTypeTexts))
+        return std::nullopt;
+    return planeTypeTexts[row];
+}
+
 namespace {
 constexpr QStringView squadronTypeTexts[] = {u"Bombardement", u"Chasse", u"Reconnaissance",
                                              u"Bombardement/Reconnaissance"};

@@ -26,6 +26,8 @@ std::optional<QString> nationalityName(qint32 index);
 // 44 plane types; the row is the plane type of a victory, row 43 ("Probable") marks a probable victory.
 const QStringList &planeTypes();
 std::optional<QString> planeTypeName(qint32 row);
+// The same without a copy, for a text built around it.
+std::optional<QStringView> planeTypeText(qint32 row);
 
 // The three lists of the squadron table viewer; the stored value is the row.
 const QStringList &squadronTypes();

@@ -137,35 +137,74 @@ private slots:
     }
 
     // Reads through the file's windows give the bytes in memory, whether they go on from the
-    // window, jump past it (a small window, a page) or straddle a page or a window.
+    // window, jump past it (a small window, a page) or straddle a page or a window; the views that
+    // run on past their length (viewFrom, spanFrom) hold the file's bytes to their end; a record's
+    // head read again after a read far past it (the previous window) is still the file's.
     // clang-format off
     void windowsAsMemory_data()
     {
+        QTest::addColumn<QString>("reader");
         QTest::addColumn<qint64>("step");
         QTest::addColumn<qint64>("length");
-        QTest::newRow("records, one after the other") << qint64(172) << qint64(172);
-        QTest::newRow("jumps over long records") << qint64(48 * 1024 + 13) << qint64(172);
-        QTest::newRow("jumps, fields across pages") << qint64(4096 * 3 + 4094) << qint64(4);
-        QTest::newRow("jumps, views longer than a page") << qint64(70 * 1024 + 1) << qint64(24 * 1024);
-        QTest::newRow("backward") << qint64(-(4096 + 2)) << qint64(8);
-        QTest::newRow("views of a whole window") << qint64(Bytes::ViewLength - 3) << Bytes::ViewLength;
+        QTest::addColumn<qint64>("second"); // past each view, another read there, then the first again
+        const QString at = QStringLiteral("viewAt");
+        const QString from = QStringLiteral("viewFrom");
+        const QString span = QStringLiteral("spanFrom");
+        QTest::newRow("records, one after the other") << at << qint64(172) << qint64(172) << qint64(0);
+        QTest::newRow("jumps over long records") << at << qint64(48 * 1024 + 13) << qint64(172) << qint64(0);
+        QTest::newRow("jumps, fields across pages") << at << qint64(4096 * 3 + 4094) << qint64(4) << qint64(0);
+        QTest::newRow("jumps, views longer than a page") << at << qint64(70 * 1024 + 1) << qint64(24 * 1024) << qint64(0);
+        QTest::newRow("backward") << at << qint64(-(4096 + 2)) << qint64(8) << qint64(0);
+        QTest::newRow("views of a whole window") << at << qint64(Bytes::ViewLength - 3) << Bytes::ViewLength << qint64(0);
+        QTest::newRow("runs on, one after the other") << from << qint64(172) << qint64(172) << qint64(0);
+        QTest::newRow("runs on, jumps") << from << qint64(48 * 1024 + 13) << qint64(172) << qint64(0);
+        QTest::newRow("spans, one after the other") << span << qint64(172) << qint64(172) << qint64(0);
+        QTest::newRow("spans over long records") << span << qint64(48 * 1024 + 13) << qint64(24 * 1024 + 205) << qint64(0);
+        QTest::newRow("spans of a whole view") << span << qint64(Bytes::ViewLength + 1) << Bytes::ViewLength << qint64(0);
+        QTest::newRow("spans, backward") << span << qint64(-(4096 + 2)) << qint64(172) << qint64(0);
+        QTest::newRow("a head, then its medals, then the head") << from << qint64(48 * 1024 + 13) << qint64(172) << qint64(24 * 1024 + 7);
+        QTest::newRow("a head, then a span, then the head") << span << qint64(48 * 1024 + 13) << qint64(172) << qint64(24 * 1024 + 7);
+        QTest::newRow("a window, then a page far past it") << at << qint64(MB + 9) << qint64(4) << qint64(MB / 2 + 3);
     }
     // clang-format on
 
     void windowsAsMemory()
     {
+        QFETCH(QString, reader);
         QFETCH(qint64, step);
         QFETCH(qint64, length);
+        QFETCH(qint64, second);
         QByteArray data(3 * MB + 5, Qt::Uninitialized);
         QRandomGenerator random(11);
         for (char &c : data)
             c = char(random.bounded(256));
         const QString path = test::writeFile(m_dir, "windows.dat", data);
         const Bytes file = readFileBytes(path);
-        for (qint64 at = step > 0 ? 1 : data.size() - length; at >= 0 && at < data.size(); at += step) {
-            const QByteArrayView view = file.viewAt(at, length);
-            QCOMPARE(view.size(), qMin(length, data.size() - at));
+        const auto read = [&](qint64 at) {
+            if (reader == QLatin1String("viewFrom"))
+                return file.viewFrom(at, length);
+            if (reader == QLatin1String("spanFrom"))
+                return file.spanFrom(at, length);
+            return file.viewAt(at, length);
+        };
+        const auto check = [&](qint64 at, QByteArrayView view) {
+            const qint64 least = qMin(length, data.size() - at);
+            if (reader == QLatin1String("viewAt"))
+                QCOMPARE(view.size(), least);
+            else
+                QVERIFY2(view.size() >= least && view.size() <= data.size() - at, qPrintable(QString::number(at)));
             QVERIFY2(view == QByteArrayView(data).sliced(at, view.size()), qPrintable(QString::number(at)));
+        };
+        for (qint64 at = step > 0 ? 1 : data.size() - length; at >= 0 && at < data.size(); at += step) {
+            check(at, read(at));
+            if (QTest::currentTestFailed())
+                return;
+            if (second > 0 && at + second < data.size()) {
+                check(at + second, read(at + second));
+                check(at, read(at));
+                if (QTest::currentTestFailed())
+                    return;
+            }
             if (at + 4 <= data.size())
                 QCOMPARE(file.int32At(at), qFromLittleEndian<qint32>(data.constData() + at));
         }

@@ -175,7 +175,11 @@ private slots:
     // The wingmen's captions, taken during the walk over the records, read as each record's own
     // rank and last name: short records many to a read, records longer than a window read
     // through the file, a name that fills its field, a record whose medal count lies past the
-    // window and is damaged (the walk stops there, the pilot is still listed).
+    // window and is damaged (the walk stops there, the pilot is still listed). Past the view's
+    // bound on lines the walk no longer reads the long victory lists, only the medals with the
+    // next record's head: the sheet cut in its victories, the first without lines, records whose
+    // medal counts change from one to the next (the read is sized after the record before),
+    // hidden records among them, records longer than a view.
     // clang-format off
     void walkedCaptions_data()
     {
@@ -183,18 +187,34 @@ private slots:
         QTest::addColumn<QByteArray>("nameField"); // over the second wingman's last name, when not empty
         QTest::addColumn<bool>("damagedMedals");   // the last wingman's count made negative
         QTest::addColumn<int>("wingmen");          // -1: the sample's
+        QTest::addColumn<QVector<int>>("medals");  // each wingman's, in turn; empty: two each
+        QTest::addColumn<int>("hideEvery");        // every so many wingmen hidden, 0: none
+        const QVector<int> two;
         for (const bool file : {false, true}) {
             const char *how = file ? "file" : "memory";
-            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false << -1;
-            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false << -1;
+            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false << -1 << two << 0;
+            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false << -1 << two << 0;
             // The head and the medal count in one view up to Bytes::ViewLength, apart past it.
-            QTest::addRow("%s, medal count at the end of a view", how) << 3830 << QByteArray() << false << -1;
-            QTest::addRow("%s, medal count just past a view", how) << 3831 << QByteArray() << false << -1;
+            QTest::addRow("%s, medal count at the end of a view", how) << 3830 << QByteArray() << false << -1 << two << 0;
+            QTest::addRow("%s, medal count just past a view", how) << 3831 << QByteArray() << false << -1 << two << 0;
             // Megabytes of short records: the walk's reads and the sheets' replace each other's windows.
-            QTest::addRow("%s, many short records", how) << 100 << QByteArray() << false << 1500;
-            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false << -1;
-            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false << -1;
-            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true << -1;
+            QTest::addRow("%s, many short records", how) << 100 << QByteArray() << false << 1500 << two << 0;
+            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false << -1 << two << 0;
+            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false << -1 << two << 0;
+            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true << -1 << two << 0;
+            QTest::addRow("%s, full sheets past the view's bound", how)
+                << 1500 << QByteArray() << false << 60 << QVector<int>{1500} << 0;
+            QTest::addRow("%s, medal counts that change past the view's bound", how)
+                << 1500 << QByteArray() << false << 60 << QVector<int>{1500, 2600, 0, 3900, 3, 2001, 1499} << 7;
+            QTest::addRow("%s, long records past the view's bound", how)
+                << 5000 << QByteArray() << false << 30 << QVector<int>{1500, 4000, 0} << 5;
+            QTest::addRow("%s, medal count damaged past the view's bound", how)
+                << 1500 << QByteArray() << true << 40 << QVector<int>{1500} << 0;
+            // Just long enough to be jumped over, and just too short.
+            QTest::addRow("%s, victories of 16 KB past the view's bound", how)
+                << 1024 << QByteArray() << false << 90 << QVector<int>{100} << 0;
+            QTest::addRow("%s, victories just under 16 KB past the view's bound", how)
+                << 1023 << QByteArray() << false << 90 << QVector<int>{100} << 0;
         }
     }
     // clang-format on
@@ -205,15 +225,24 @@ private slots:
         QFETCH(QByteArray, nameField);
         QFETCH(bool, damagedMedals);
         QFETCH(int, wingmen);
+        QFETCH(QVector<int>, medals);
+        QFETCH(int, hideEvery);
         const bool throughFile = QByteArray(QTest::currentDataTag()).startsWith("file");
         Campaign c = build::sampleCampaign();
         if (wingmen >= 0)
             c.squadron.resize(wingmen);
-        for (Pilot &p : c.squadron) {
+        for (qsizetype n = 0; n < c.squadron.size(); ++n) {
+            Pilot &p = c.squadron[n];
             for (int i = 0; i < victories; ++i)
                 p.victories.append({{1, 1 + i % 28, 1917}, i % 43});
-            p.medals.append({{2, 3, 1917}, 7});
-            p.medals.append({{2, 4, 1917}, 3});
+            if (medals.isEmpty()) {
+                p.medals.append({{2, 3, 1917}, 7});
+                p.medals.append({{2, 4, 1917}, 3});
+            }
+            for (int i = 0; !medals.isEmpty() && i < medals.at(n % medals.size()); ++i)
+                p.medals.append({{2, 1 + i % 28, 1917}, i % 9});
+            if (hideEvery > 0 && n % hideEvery == hideEvery - 1)
+                p.tag = layout::ShownTagAbove;
         }
         const build::Built built = build::buildCampaign(c);
         QByteArray data = built.bytes;

@@ -122,8 +122,11 @@ private slots:
         QTest::newRow("a read from before the range")
             << QList<qint64>{} << QList<qint64>{RangeAt - 100, MB, RangeAt + MB - 200, 5 * MB} << length;
         QTest::newRow("a walk in pieces under a window") << QList<qint64>{} << QList<qint64>{-2, 60 * 1024} << length;
+        // The reads at both ends of the file push the two windows kept out of memory, so the bytes
+        // past the hole are read again at the end.
         QTest::newRow("a read that jumps ahead leaves a hole")
-            << QList<qint64>{} << QList<qint64>{RangeAt, MB, RangeAt + 2 * MB, MB} << MB;
+            << QList<qint64>{} << QList<qint64>{RangeAt, MB, RangeAt + 2 * MB, MB, 0, 4096, FileLength - 4096, 4096}
+            << MB;
         QTest::newRow("the hole is read later")
             << QList<qint64>{} << QList<qint64>{RangeAt + MB, MB, RangeAt, MB, RangeAt + MB, 5 * MB} << length;
         QTest::newRow("the range ends inside a read")
