@@ -52,14 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(list.names.size() == (list.count < 0 ? 0 : qMin<qint64>(list.count, whole)));
     }
     // A decoding depends on the name alone: a list that repeats a code (most of them do) has each
-    // name decoded once, as a failed decoding throws and unwinds, the dearest step here.
-    QSet<QString> decoded;
+    // name decoded once, the dearest step here. A name is its code's (checked below), so the
+    // codes tell the names already decoded, without hashing a string a name.
+    QSet<qint32> decoded;
     for (qsizetype i = 0; i < list.names.size(); ++i) {
         const QString &name = list.names.at(i);
-        FUZZ_CHECK(name == vz::bitmapName(bytes.int32At(FL::Codes + FL::CodeSize * i)));
-        if (decoded.contains(name))
+        const qint32 code = bytes.int32At(FL::Codes + FL::CodeSize * i);
+        FUZZ_CHECK(name == vz::bitmapName(code));
+        if (decoded.contains(code))
             continue;
-        decoded.insert(name);
+        decoded.insert(code);
         checkDecoding(name, allSquadrons);
         checkDecoding(name, fewSquadrons);
     }

@@ -12,14 +12,15 @@
 
 namespace {
 
+// Key and text are views of the decoded content, which the caller keeps.
 struct Entry
 {
-    QString key;
+    QStringView key;
     QString foldedKey; // folded once: the plain list compares it with every line's key
-    QString text;
+    QStringView text;
 };
 
-QString withoutControls(QStringView text)
+QStringView withoutControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -27,16 +28,18 @@ QString withoutControls(QStringView text)
         ++begin;
     while (end > begin && text.at(end - 1).unicode() <= 32)
         --end;
-    return text.mid(begin, end - begin).toString();
+    return text.mid(begin, end - begin);
 }
 
-// The table's rules, applied the slow way: a search through the list for every line.
-QList<Entry> expectedEntries(QByteArray raw)
+// The table's rules, applied the slow way: a search through the list for every line. *decoded
+// holds the decoded text the entries point into.
+QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
 {
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);
-    const QString content = vz::decodeText(raw);
+    *decoded = vz::decodeText(raw);
+    const QString &content = *decoded;
 
     QList<QStringView> lines;
     qsizetype begin = 0;
@@ -55,9 +58,9 @@ QList<Entry> expectedEntries(QByteArray raw)
     QList<Entry> entries;
     for (const QStringView line : lines) {
         const qsizetype tab = line.indexOf(u'\t');
-        const QString key = tab >= 0 ? line.left(tab).toString() : QString();
-        const QString foldedKey = key.toCaseFolded();
-        const QString text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
+        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
+        const QString foldedKey = key.toString().toCaseFolded();
+        const QStringView text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
         qsizetype found = -1;
         for (qsizetype i = 0; i < entries.size() && found < 0; ++i) {
             if (entries.at(i).foldedKey == foldedKey)
@@ -75,14 +78,14 @@ QList<Entry> expectedEntries(QByteArray raw)
     return entries;
 }
 
-QString expectedLookup(const QList<Entry> &entries, qint32 code)
+QStringView expectedLookup(const QList<Entry> &entries, qint32 code)
 {
     const QString key = vz::TTextData::keyFor(code).toCaseFolded();
     for (const Entry &entry : entries) {
         if (entry.foldedKey == key)
             return entry.text;
     }
-    return QString();
+    return QStringView();
 }
 
 } // namespace
@@ -91,22 +94,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray raw = vz::fuzz::input(data, size);
 
-    vz::TTextData table;
+    // The table first holds other entries, which the input's load must replace. (Loading the same
+    // bytes twice would not tell a load that adds to the content: it gives the same table again.)
+    // A copy of a table loaded once: no load's counters in this run but the input's.
+    static const vz::TTextData before = [] {
+        vz::TTextData t;
+        t.LoadFromBytes(QByteArrayLiteral("0000\tzero\r\n0001\tone\nABCD\tx\rother\ty\n"));
+        FUZZ_CHECK(t.count() == 4 && t.LookupCode(0xABCD) == QLatin1String("x"));
+        return t;
+    }();
+    vz::TTextData table = before;
     table.LoadFromBytes(raw);
     // At most one entry per line.
     FUZZ_CHECK(table.count() <= raw.count('\n') + raw.count('\r') + 1);
     const int loaded = table.count();
 
     // The codes looked up: a few fixed ones, every key of the table, the input's first words.
-    QList<qint32> codes{0, 1, -1, 0x101, 0x7FFFFFFF, qint32(0x80000000)};
+    QList<qint32> codes{0, 1, -1, 0x101, 0xABCD, 0x7FFFFFFF, qint32(0x80000000)};
     for (size_t i = 0; i + 4 <= size && i < 16; i += 4)
         codes << qint32(quint32(data[i]) | quint32(data[i + 1]) << 8 | quint32(data[i + 2]) << 16
                         | quint32(data[i + 3]) << 24);
-    // The plain list is quadratic; long tables are left to the checks of the counts.
+    // The plain list is quadratic; long tables are compared with a fresh load instead (below).
     const bool small = raw.count('\n') + raw.count('\r') <= 400;
+    QString content;
     QList<Entry> entries;
     if (small) {
-        entries = expectedEntries(raw);
+        entries = expectedEntries(raw, &content);
         FUZZ_CHECK(table.count() == entries.size());
         for (const Entry &entry : entries) {
             bool ok = false;
@@ -122,18 +135,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(found.last() == expectedLookup(entries, code));
     }
 
-    // Loading again replaces the content rather than adding to it; now and then the file is read
-    // by path, which must give the same table.
-    if (vz::fuzz::throughFile(raw)) {
-        const QString path = vz::fuzz::scratchPath(QStringLiteral("Medals.txt"));
-        vz::fuzz::writeScratch(path, raw);
-        try {
-            table.LoadFromFile(path);
-        } catch (const vz::Error &) {
-            FUZZ_CHECK(!"a readable table file was refused");
-        }
-    } else {
-        table.LoadFromBytes(raw);
+    // For a long table the plain list is not made: the content must still be the input's alone,
+    // as a fresh table loads it.
+    if (!small) {
+        vz::TTextData fresh;
+        fresh.LoadFromBytes(raw);
+        FUZZ_CHECK(fresh.count() == loaded);
+        for (qsizetype i = 0; i < codes.size(); ++i)
+            FUZZ_CHECK(fresh.LookupCode(codes.at(i)) == found.at(i));
+    }
+
+    // Now and then the file is read by path, which must give the same table, again in place of
+    // what the table holds.
+    if (!vz::fuzz::throughFile(raw))
+        return 0;
+    const QString path = vz::fuzz::scratchPath(QStringLiteral("Medals.txt"));
+    vz::fuzz::writeScratch(path, raw);
+    table = before;
+    try {
+        table.LoadFromFile(path);
+    } catch (const vz::Error &) {
+        FUZZ_CHECK(!"a readable table file was refused");
     }
     FUZZ_CHECK(table.count() == loaded);
     for (qsizetype i = 0; i < codes.size(); ++i)

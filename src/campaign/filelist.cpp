@@ -32,7 +32,10 @@ std::optional<int> hexPair(const QString &name, int position, QString *error)
         value = value * 16 + digit;
     }
     if (!ok) {
-        *error = msg::notInteger(QLatin1Char('$') + pair.toString());
+        // "$" and the pair in place: no string of its own before the message's.
+        char16_t text[3] = {u'$'};
+        std::copy(pair.utf16(), pair.utf16() + pair.size(), text + 1);
+        *error = msg::notInteger(QString::fromRawData(reinterpret_cast<const QChar *>(text), 1 + pair.size()));
         return std::nullopt;
     }
     return value;

@@ -65,11 +65,29 @@ public:
         return true;
     }
 
+    // The size bytes at offset when the file holds them all, else null: a whole entry is read
+    // with one check, its fields field by field only where the file cuts it.
+    const char *entryAt(qint64 offset, qint64 size)
+    {
+        if (offset < m_start || offset + size > m_start + m_view.size()) {
+            if (!m_bytes.has(offset, size))
+                return nullptr;
+            m_start = offset;
+            m_view = m_bytes.viewAt(offset, Bytes::ViewLength);
+        }
+        return m_view.data() + (offset - m_start);
+    }
+
 private:
     const Bytes &m_bytes;
     qint64 m_start = 0;
     QByteArrayView m_view;
 };
+
+qint32 int32Of(const char *at)
+{
+    return qFromLittleEndian<qint32>(at);
+}
 
 void appendNumber(QString &out, qint32 value)
 {
@@ -227,8 +245,12 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
         for (qint32 i = 0; i < qMin(airfields, MaximumShownSquadronLines); ++i, at += F::AirfieldEntrySize) {
             qint32 code = 0;
             line.resize(0);
-            if (!reader.int32At(at, &code, &record.error) || !reader.appendDate(line, at + 4, &record.error))
+            if (const char *entry = reader.entryAt(at, F::AirfieldEntrySize)) {
+                code = int32Of(entry);
+                appendGameDate(line, int32Of(entry + 4), int32Of(entry + 8), int32Of(entry + 12));
+            } else if (!reader.int32At(at, &code, &record.error) || !reader.appendDate(line, at + 4, &record.error)) {
                 return;
+            }
             if (const auto name = tables::airfieldName(code)) {
                 line += *name;
             } else {
@@ -250,7 +272,10 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
         record.planes.reserve(room(planes, F::PlaneEntrySize));
         for (qint32 i = 0; i < qMin(planes, MaximumShownSquadronLines); ++i, at += F::PlaneEntrySize) {
             qint32 type = 0;
-            if (!reader.int32At(at, &type, &record.error))
+            const char *entry = reader.entryAt(at, F::PlaneEntrySize);
+            if (entry)
+                type = int32Of(entry);
+            else if (!reader.int32At(at, &type, &record.error))
                 return;
             const auto plane = tables::planeTypeName(type);
             if (!plane) {
@@ -258,11 +283,17 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
                 return;
             }
             line = QLatin1StringView("Du ");
-            if (!reader.appendDate(line, at + 4, &record.error))
-                return;
-            line += QLatin1StringView("au ");
-            if (!reader.appendDate(line, at + 16, &record.error))
-                return;
+            if (entry) {
+                appendGameDate(line, int32Of(entry + 4), int32Of(entry + 8), int32Of(entry + 12));
+                line += QLatin1StringView("au ");
+                appendGameDate(line, int32Of(entry + 16), int32Of(entry + 20), int32Of(entry + 24));
+            } else {
+                if (!reader.appendDate(line, at + 4, &record.error))
+                    return;
+                line += QLatin1StringView("au ");
+                if (!reader.appendDate(line, at + 16, &record.error))
+                    return;
+            }
             line += *plane;
             keep(record.planes);
         }

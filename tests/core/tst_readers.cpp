@@ -502,6 +502,40 @@ private slots:
             QCOMPARE(d.owner.value_or(QString()), QStringLiteral("Escadrille"));
         }
     }
+
+    // A name too short for a pair: the message quotes what there is of it, nothing included.
+    // clang-format off
+    void bitmapNameCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plane");
+        QTest::addColumn<bool>("part");
+        QTest::addColumn<QString>("error");
+        const auto notInteger = [](const QString &pair) {
+            return QStringLiteral("'$%1' n'est pas une valeur entière correcte").arg(pair);
+        };
+        QTest::newRow("empty") << "" << false << false << notInteger("");
+        QTest::newRow("before the plane") << "01" << false << false << notInteger("");
+        QTest::newRow("one plane digit") << "011" << false << false << notInteger("1");
+        QTest::newRow("before the part") << "0119" << true << false << notInteger("");
+        QTest::newRow("one part digit") << "01190" << true << false << notInteger("0");
+        QTest::newRow("before the owner") << "011900" << true << true << notInteger("");
+        QTest::newRow("one owner digit") << "0119001" << true << true << notInteger("1");
+    }
+    // clang-format on
+
+    void bitmapNameCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plane);
+        QFETCH(bool, part);
+        QFETCH(QString, error);
+        const BitmapDecoding d = decodeBitmapName(name, {QStringLiteral("Escadrille")});
+        QCOMPARE(d.error, error);
+        QCOMPARE(d.plane.has_value(), plane);
+        QCOMPARE(d.part.has_value(), part);
+        QVERIFY(!d.owner);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReaders)
