@@ -1,6 +1,7 @@
 #include "cli/jsonwriter.h"
 
 #include <QIODevice>
+#include <QtEndian>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -17,6 +18,20 @@ char hexDigit(unsigned v)
 {
     return char(v < 10 ? '0' + v : 'a' + v - 10);
 }
+
+// Indents are short: copied as a fixed run of spaces, past the end of the indent (the room asked
+// for covers it), rather than a call to memset for each of the answer's lines.
+constexpr qsizetype SpaceRun = 32;
+constexpr char Spaces[SpaceRun + 1] = "                                ";
+
+char *spaces(char *out, qsizetype n)
+{
+    if (n <= SpaceRun)
+        std::memcpy(out, Spaces, SpaceRun);
+    else
+        std::memset(out, ' ', size_t(n));
+    return out + n;
+}
 } // namespace
 
 void JsonWriter::grow(qsizetype n)
@@ -31,13 +46,6 @@ void JsonWriter::put(QByteArrayView bytes)
     m_used += bytes.size();
 }
 
-void JsonWriter::indent()
-{
-    const qsizetype n = qsizetype(4 * m_empty.size());
-    std::memset(room(n), ' ', size_t(n));
-    m_used += n;
-}
-
 void JsonWriter::beforeValue()
 {
     if (m_afterKey) {
@@ -46,24 +54,27 @@ void JsonWriter::beforeValue()
     }
     if (m_empty.empty())
         return;
-    if (!m_empty.back())
-        put(",\n");
+    const qsizetype depth = qsizetype(4 * m_empty.size());
+    char *out = room(2 + depth + SpaceRun);
+    if (!m_empty.back()) {
+        *out++ = ',';
+        *out++ = '\n';
+    }
     m_empty.back() = false;
-    indent();
+    m_used = spaces(out, depth) - m_data;
 }
 
 void JsonWriter::key(QLatin1StringView name)
 {
     // Most of an answer is keys: written with one look at the room left.
     const qsizetype depth = qsizetype(4 * m_empty.size());
-    char *out = room(2 + depth + name.size() + 4);
+    char *out = room(2 + depth + SpaceRun + name.size() + 4);
     if (!m_empty.back()) {
         *out++ = ',';
         *out++ = '\n';
     }
     m_empty.back() = false;
-    std::memset(out, ' ', size_t(depth));
-    out += depth;
+    out = spaces(out, depth);
     // Keys are ours, plain ASCII: nothing to escape.
     *out++ = '"';
     std::memcpy(out, name.data(), size_t(name.size()));
@@ -78,20 +89,26 @@ void JsonWriter::key(QLatin1StringView name)
 void JsonWriter::open(char bracket)
 {
     beforeValue();
-    put(bracket);
-    put('\n');
+    char *const out = room(2);
+    out[0] = bracket;
+    out[1] = '\n';
+    m_used += 2;
     m_empty.push_back(true);
 }
 
 void JsonWriter::close(char bracket)
 {
-    if (!m_empty.back())
-        put('\n');
+    const bool written = !m_empty.back();
     m_empty.pop_back();
-    indent();
-    put(bracket);
+    const qsizetype depth = qsizetype(4 * m_empty.size());
+    char *out = room(1 + depth + SpaceRun + 2);
+    if (written)
+        *out++ = '\n';
+    out = spaces(out, depth);
+    *out++ = bracket;
     if (m_empty.empty())
-        put('\n');
+        *out++ = '\n';
+    m_used = out - m_data;
 }
 
 void JsonWriter::beginObject()
@@ -162,6 +179,25 @@ void JsonWriter::escaped(QStringView text)
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
+        // Four units at a time while they are plain ASCII, most of an answer's text: tested and
+        // narrowed to bytes as four 16-bit lanes of one word.
+        constexpr quint64 Lanes = 0x0001000100010001;
+        constexpr quint64 Low = 0x0080 * Lanes;
+        while (end - p >= 4) {
+            const quint64 v = qFromLittleEndian<quint64>(p);
+            // With every lane below 0x80, none of these sums carries into the next lane.
+            const quint64 plain =
+                (v + 0x0060 * Lanes) & ((v ^ ('"' * Lanes)) + 0x007F * Lanes) & ((v ^ ('\\' * Lanes)) + 0x007F * Lanes);
+            if ((v & (0xFF80 * Lanes)) != 0 || (plain & Low) != Low)
+                break;
+            quint64 bytes = (v | (v >> 8)) & 0x0000FFFF0000FFFF;
+            bytes = (bytes | (bytes >> 16)) & 0xFFFFFFFF;
+            qToLittleEndian<quint32>(quint32(bytes), out);
+            out += 4;
+            p += 4;
+        }
+        if (p == end)
+            break;
         const char16_t u = *p++;
         if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
             *out++ = char(u);

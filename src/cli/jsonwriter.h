@@ -46,7 +46,6 @@ private:
     void beforeValue();
     void open(char bracket);
     void close(char bracket);
-    void indent();
     void escaped(QStringView text);
     // Room for n more bytes at the end of what is written: a call per byte or per number cost
     // more than the rest of the answer, so the buffer is written through a pointer.

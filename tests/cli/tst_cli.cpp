@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("quote, backslash, controls")
             << "a\"b\\c\td\ne\x01f\x1f\rg\bh\fi" << 12.5f << 1.0f << 0 << 2421500 << "b" << -1 << false;
         QTest::newRow("Windows-1252 past ASCII") << "€œŸé\u0081\u009dÿ" << 12.5f << 1.0f << 0 << 2421500 << "c" << -1 << false;
+        // Text is escaped four units at a time while they are plain: each kind of unit in each place of a four.
+        QTest::newRow("an escape in each place of four") << "\"bcde\\ghij\tlmno\x1fqr" << 12.5f << 1.0f << 0 << 2421500 << "p" << -1 << false;
+        QTest::newRow("past ASCII in each place of four") << "aŒcdefŸhij\u0081lémno€qr" << 12.5f << 1.0f << 0 << 2421500 << "q" << -1 << false;
+        QTest::newRow("plain fours and a tail") << "Abcd efgh~ijkl{mn}\x7f" << 12.5f << 1.0f << 0 << 2421500 << "r" << -1 << false;
         QTest::newRow("whole numbers") << "X" << 3.0f << 0.0f << 0 << 2421500 << "d" << -1 << false;
         QTest::newRow("negative whole numbers and zero") << "X" << -2.0f << -0.0f << 0 << 2421500 << "e" << -1 << false;
         QTest::newRow("not finite") << "X" << nan << inf << 0 << 2421500 << "f" << -1 << false;
