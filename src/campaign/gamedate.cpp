@@ -20,34 +20,51 @@ const QDate &epoch()
     return date;
 }
 
-// Splits a typed date into its three numbers, in day, month, year order. Each number may have
-// blanks before it (an entry shows an empty optional digit as a blank) and after it.
+// Splits a typed date into its three numbers, in day, month, year order.
 std::optional<std::array<QString, 3>> splitTypedDate(const QString &text, const RegionalFormat &format)
 {
-    const QStringList parts = text.split(format.dateSeparator());
+    const auto numbers = dateNumbersAsShown(text, format);
+    if (!numbers)
+        return std::nullopt;
+    switch (format.dateOrder()) {
+    case RegionalFormat::DateOrder::DayMonthYear:
+        return numbers;
+    case RegionalFormat::DateOrder::MonthDayYear:
+        return std::array<QString, 3>{(*numbers)[1], (*numbers)[0], (*numbers)[2]};
+    case RegionalFormat::DateOrder::YearMonthDay:
+        return std::array<QString, 3>{(*numbers)[2], (*numbers)[1], (*numbers)[0]};
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::array<QString, 3>> dateNumbersAsShown(const QString &text, const RegionalFormat &format)
+{
+    // A date typed as it is shown may carry the format's own text around its numbers
+    // ("1918. 10. 30.", "30.10.1918 г."); the entries leave it out.
+    QStringView rest = QStringView(text).trimmed();
+    const QStringView prefix = QStringView(format.datePrefix()).trimmed();
+    const QStringView suffix = QStringView(format.dateSuffix()).trimmed();
+    if (!prefix.isEmpty() && rest.startsWith(prefix))
+        rest = rest.mid(prefix.size());
+    if (!suffix.isEmpty() && rest.endsWith(suffix))
+        rest.chop(suffix.size());
+    const QList<QStringView> parts = rest.split(format.dateSeparator());
     if (parts.size() != 3)
         return std::nullopt;
     std::array<QString, 3> numbers;
     for (int i = 0; i < 3; ++i) {
-        const QString digits = parts.at(i).trimmed();
+        // Blanks around a number: an entry shows an empty optional digit as a blank.
+        const QStringView digits = parts.at(i).trimmed();
         if (digits.isEmpty() || digits.size() > 4)
             return std::nullopt;
         for (const QChar c : digits)
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
                 return std::nullopt;
-        numbers[i] = digits;
+        numbers[i] = digits.toString();
     }
-    switch (format.dateOrder()) {
-    case RegionalFormat::DateOrder::DayMonthYear:
-        return numbers;
-    case RegionalFormat::DateOrder::MonthDayYear:
-        return std::array<QString, 3>{numbers[1], numbers[0], numbers[2]};
-    case RegionalFormat::DateOrder::YearMonthDay:
-        return std::array<QString, 3>{numbers[2], numbers[1], numbers[0]};
-    }
-    return std::nullopt;
+    return numbers;
 }
-} // namespace
 
 QDate dateFromDayNumber(qint64 dayNumber)
 {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace vz {
@@ -32,8 +33,13 @@ int completeTwoDigitYear(int twoDigits, int referenceYear);
 // Year used when an entry starts from no date (the date converter).
 constexpr int DefaultReferenceYear = 1918;
 
-// A typed date: three numbers in the order and with the separator of the short date format,
-// blanks before a number skipped. One or two year digits are completed by completeTwoDigitYear;
+// The three numbers of a date text, in the order the short format shows them, each without its
+// blanks; the format's own text before the first number and after the last may be there or not.
+// Nothing when the text holds no three numbers of one to four digits.
+std::optional<std::array<QString, 3>> dateNumbersAsShown(const QString &text, const RegionalFormat &format);
+
+// A typed date: three numbers in the order and with the separator of the short date format, as
+// dateNumbersAsShown reads them. One or two year digits are completed by completeTwoDigitYear;
 // three or four are taken as they stand. Nothing when the text is no existing date.
 std::optional<QDate> parseTypedDate(const QString &text, int referenceYear, const RegionalFormat &format);
 

@@ -7,28 +7,52 @@
 
 namespace vz {
 
-RegionalFormat::RegionalFormat()
+RegionalFormat::RegionalFormat() : RegionalFormat(QLocale(), QLocale().dateFormat(QLocale::ShortFormat)) { }
+
+RegionalFormat::RegionalFormat(const QLocale &locale, const QString &shortFormat)
+    : m_locale(locale), m_shortFormat(shortFormat)
 {
-    const QLocale &locale = m_locale;
-    m_shortFormat = locale.dateFormat(QLocale::ShortFormat);
     const QString decimal = locale.decimalPoint();
     if (decimal.size() == 1)
         m_decimal = decimal.at(0);
 
-    // The separator is the first character of the short format that is not a field letter;
-    // the order is that of the first letters of the three fields.
+    // The fields are the letters d, M and y outside quotes ("''" being a quote itself): a quoted
+    // text may hold any letter ("'de'"). The separator is the first character other than a blank
+    // between two fields; the order is that of the fields' first letters.
     QString order;
+    QString literal; // the text since the last field
     bool separatorFound = false;
-    for (const QChar c : m_shortFormat) {
-        const QChar lower = c.toLower();
-        if (lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y')) {
-            if (!order.contains(lower))
-                order.append(lower);
-        } else if (!separatorFound && c != QLatin1Char('\'') && !c.isSpace()) {
-            m_dateSeparator = c;
-            separatorFound = true;
+    bool quoted = false;
+    for (qsizetype i = 0; i < m_shortFormat.size(); ++i) {
+        const QChar c = m_shortFormat.at(i);
+        if (c == QLatin1Char('\'')) {
+            if (i + 1 < m_shortFormat.size() && m_shortFormat.at(i + 1) == c)
+                literal += m_shortFormat.at(i++);
+            else
+                quoted = !quoted;
+            continue;
         }
+        const QChar lower = c.toLower();
+        if (quoted || (lower != QLatin1Char('d') && lower != QLatin1Char('m') && lower != QLatin1Char('y'))) {
+            literal += c;
+            continue;
+        }
+        if (order.isEmpty()) {
+            m_datePrefix = literal;
+        } else {
+            for (const QChar l : literal) {
+                if (!separatorFound && !l.isSpace()) {
+                    m_dateSeparator = l;
+                    separatorFound = true;
+                }
+            }
+        }
+        literal.clear();
+        if (!order.contains(lower))
+            order.append(lower);
     }
+    if (!order.isEmpty())
+        m_dateSuffix = literal;
     if (order.startsWith(QLatin1Char('m')))
         m_order = DateOrder::MonthDayYear;
     else if (order.startsWith(QLatin1Char('y')))

@@ -16,10 +16,17 @@ public:
     enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
     RegionalFormat();
+    // The locale's forms with another short date format (in QLocale's notation): the format a
+    // system's regional settings give, which tests pin.
+    RegionalFormat(const QLocale &locale, const QString &shortFormat);
 
     QString shortDate(const QDate &date) const;
     QChar dateSeparator() const { return m_dateSeparator; }
     DateOrder dateOrder() const { return m_order; }
+    // What the short format shows before its first number and after its last, quotes resolved:
+    // "." in "yyyy. MM. dd.", " г." in "d.M.yyyy 'г.'"; usually empty.
+    const QString &datePrefix() const { return m_datePrefix; }
+    const QString &dateSuffix() const { return m_dateSuffix; }
     QChar decimalSeparator() const { return m_decimal; }
 
     // Fixed notation with the given decimals, rounded to at most 7 significant digits,
@@ -41,6 +48,8 @@ private:
     QString m_shortFormat;
     QVector<Piece> m_pieces;
     QChar m_dateSeparator = QLatin1Char('/');
+    QString m_datePrefix;
+    QString m_dateSuffix;
     DateOrder m_order = DateOrder::DayMonthYear;
     QChar m_decimal = QLatin1Char(',');
 };

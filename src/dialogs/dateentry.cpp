@@ -15,17 +15,21 @@ namespace vz::ui {
 DateEntry::DateEntry(QWidget *parent) : QLineEdit(parent)
 {
     const QChar sep = m_format.dateSeparator();
-    // '0' is an optional digit in a Qt mask and '9' a required one.
-    setInputMask(QStringLiteral("09") + sep + QStringLiteral("09") + sep + QStringLiteral("99;") + Blank);
+    // '0' is an optional digit in a Qt mask and '9' a required one: the day and the month may be
+    // shown with one digit, wherever the format puts the year.
+    const bool yearFirst = m_format.dateOrder() == RegionalFormat::DateOrder::YearMonthDay;
+    const QString first = yearFirst ? QStringLiteral("99") : QStringLiteral("09");
+    const QString last = yearFirst ? QStringLiteral("09") : QStringLiteral("99");
+    setInputMask(first + sep + QStringLiteral("09") + sep + last + QLatin1Char(';') + Blank);
 }
 
 void DateEntry::setShownDate(const QString &shown)
 {
     m_referenceYear = referenceYearOf(shown, m_format);
-    const QStringList parts = shown.trimmed().split(m_format.dateSeparator());
+    const auto numbers = dateNumbersAsShown(shown, m_format);
     QString fitted;
     for (int i = 0; i < 3; ++i) {
-        const QString number = i < parts.size() ? parts.at(i).trimmed() : QString();
+        const QString number = numbers ? (*numbers)[i] : QString();
         if (i > 0)
             fitted += m_format.dateSeparator();
         fitted += number.right(2).rightJustified(2, Blank);

@@ -8,8 +8,8 @@ namespace vz::ui {
 
 // The date entry of the date dialogs: day, month and two-digit year in the order and with the
 // separator of the short date format. An empty position shows as '_' and reads as a blank. The
-// first digit of the first two fields may stay blank; the four others are required, and once the
-// user changed the entry it keeps the focus while one of them is empty. Escape puts back the text
+// first digit of the day and of the month may stay blank; the four others are required, and once
+// the user changed the entry it keeps the focus while one of them is empty. Escape puts back the text
 // the entry was given and lets the dialog cancel.
 class DateEntry : public QLineEdit
 {

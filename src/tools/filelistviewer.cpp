@@ -9,6 +9,7 @@
 #include "widgets/retranslation.h"
 #include "widgets/widgethelpers.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -98,7 +99,7 @@ bool TFilelistEditorForm::openViewer(const QString &gameFolder)
     bool opened = false;
     guarded(this, [&] {
         const QString path = filelistPath(gameFolder);
-        m_fileLabel->setText(path);
+        m_fileLabel->setText(QDir::toNativeSeparators(path));
         QStringList problems = ReadFilelist(path);
         problems += m_squadrons->ReadSquadrons(squadronFilePath(gameFolder));
         if (!problems.isEmpty())

@@ -209,6 +209,95 @@ private slots:
         QCOMPARE(shown, pinned.toString(date, pinned.dateFormat(QLocale::ShortFormat)));
     }
 
+    // Short formats as systems give them, pinned: what a date is shown as, and that the shown text,
+    // and the entries' form of it (the year's last two digits), read back as the same date.
+    // "Windows" rows are the formats of Windows's regional settings for those locales, "Qt" rows
+    // those of Qt's own data.
+    // clang-format off
+    void shortFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown"); // 5 March 1917
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("suffix");
+        using O = RegionalFormat::DateOrder;
+        QTest::newRow("Windows fr-FR") << "dd/MM/yyyy" << "05/03/1917" << QChar('/') << int(O::DayMonthYear) << "";
+        QTest::newRow("Windows en-US") << "M/d/yyyy" << "3/5/1917" << QChar('/') << int(O::MonthDayYear) << "";
+        QTest::newRow("Windows de-DE") << "dd.MM.yyyy" << "05.03.1917" << QChar('.') << int(O::DayMonthYear) << "";
+        QTest::newRow("Windows nl-NL") << "d-M-yyyy" << "5-3-1917" << QChar('-') << int(O::DayMonthYear) << "";
+        QTest::newRow("Windows ja-JP") << "yyyy/MM/dd" << "1917/03/05" << QChar('/') << int(O::YearMonthDay) << "";
+        QTest::newRow("Windows zh-CN") << "yyyy/M/d" << "1917/3/5" << QChar('/') << int(O::YearMonthDay) << "";
+        QTest::newRow("Windows sv-SE") << "yyyy-MM-dd" << "1917-03-05" << QChar('-') << int(O::YearMonthDay) << "";
+        QTest::newRow("Windows hu-HU, blanks and a last dot") << "yyyy. MM. dd." << "1917. 03. 05." << QChar('.') << int(O::YearMonthDay) << ".";
+        QTest::newRow("Windows sk-SK, blanks") << "d. M. yyyy" << "5. 3. 1917" << QChar('.') << int(O::DayMonthYear) << "";
+        QTest::newRow("Windows hr-HR, a last dot") << "d.M.yyyy." << "5.3.1917." << QChar('.') << int(O::DayMonthYear) << ".";
+        QTest::newRow("Windows bg-BG, quoted text") << "d.M.yyyy 'г.'" << "5.3.1917 г." << QChar('.') << int(O::DayMonthYear) << " г.";
+        QTest::newRow("two-digit year") << "dd-MM-yy" << "05-03-17" << QChar('-') << int(O::DayMonthYear) << "";
+        QTest::newRow("Qt en_US, two-digit year") << "M/d/yy" << "3/5/17" << QChar('/') << int(O::MonthDayYear) << "";
+        QTest::newRow("Qt ko_KR, two-digit year first") << "yy. M. d." << "17. 3. 5." << QChar('.') << int(O::YearMonthDay) << ".";
+        QTest::newRow("Qt bg_BG, quote inside") << "d.MM.yy 'г'." << "5.03.17 г." << QChar('.') << int(O::DayMonthYear) << " г.";
+        QTest::newRow("quoted text first") << "'le' dd/MM/yyyy" << "le 05/03/1917" << QChar('/') << int(O::DayMonthYear) << "";
+        QTest::newRow("quoted field letters") << "'my' d/M/yyyy" << "my 5/3/1917" << QChar('/') << int(O::DayMonthYear) << "";
+        QTest::newRow("quote itself") << "dd/MM/yyyy ''" << "05/03/1917 '" << QChar('/') << int(O::DayMonthYear) << " '";
+    }
+    // clang-format on
+
+    void shortFormats()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QFETCH(QChar, separator);
+        QFETCH(int, order);
+        QFETCH(QString, suffix);
+        const QDate date(1917, 3, 5);
+        const QLocale french(QLocale::French, QLocale::France);
+        const RegionalFormat pinned(french, format);
+        QCOMPARE(pinned.shortDate(date), shown);
+        QCOMPARE(french.toString(date, format), shown);
+        QCOMPARE(pinned.dateSeparator(), separator);
+        QCOMPARE(int(pinned.dateOrder()), order);
+        QCOMPARE(pinned.dateSuffix(), suffix);
+
+        // Typed back as shown, from any reference year.
+        QCOMPARE(parseTypedDate(shown, 1917, pinned), date);
+        const bool fourDigits = format.contains(QLatin1String("yyyy"));
+        QCOMPARE(referenceYearOf(shown, pinned), fourDigits ? 1917 : DefaultReferenceYear);
+        QCOMPARE(parseTypedDate(shown, fourDigits ? 2500 : 1917, pinned), date);
+
+        // As the entries hold it: three numbers in the shown order, the year cut to two digits.
+        const auto numbers = dateNumbersAsShown(shown, pinned);
+        QVERIFY(numbers);
+        const int yearAt = pinned.dateOrder() == RegionalFormat::DateOrder::YearMonthDay ? 0 : 2;
+        QStringList fields(numbers->begin(), numbers->end());
+        fields[yearAt] = fields[yearAt].right(2);
+        const QString typed = fields.join(separator);
+        QCOMPARE(parseTypedDate(typed, referenceYearOf(shown, pinned), pinned), date);
+        QCOMPARE(parseTypedDate(typed + suffix, referenceYearOf(shown, pinned), pinned), date);
+    }
+
+    // A text with the format's own text where the numbers go, or too many numbers, is no date.
+    // clang-format off
+    void textAroundNumbers_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("suffix twice") << "yyyy. MM. dd." << "1917. 03. 05.." ;
+        QTest::newRow("a fourth number") << "yyyy. MM. dd." << "1917. 03. 05. 12";
+        QTest::newRow("suffix alone") << "d.M.yyyy 'г.'" << "г.";
+        QTest::newRow("suffix before the numbers") << "d.M.yyyy 'г.'" << "г. 5.3.1917";
+        QTest::newRow("other text after") << "d.M.yyyy 'г.'" << "5.3.1917 r.";
+        QTest::newRow("prefix after") << "'le' dd/MM/yyyy" << "05/03/1917 le";
+    }
+    // clang-format on
+
+    void textAroundNumbers()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QVERIFY(!parseTypedDate(text, 1917, RegionalFormat(QLocale(QLocale::French, QLocale::France), format)));
+    }
+
     void regionalFormat()
     {
         const RegionalFormat format;

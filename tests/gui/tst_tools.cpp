@@ -392,7 +392,8 @@ private slots:
             QVERIFY(w->openViewer(m_game));
             QVERIFY2(m_seams.errors.isEmpty() && m_seams.warnings.isEmpty(),
                      qPrintable((m_seams.errors + m_seams.warnings).join('\n')));
-            QCOMPARE(caption(w.get(), "FileLabel"), m_game + QStringLiteral("Data/Filelist.dat"));
+            QCOMPARE(caption(w.get(), "FileLabel"),
+                     QDir::toNativeSeparators(m_game + QStringLiteral("Data/Filelist.dat")));
             QCOMPARE(editText(w.get(), "NumberOfFilesEdit"), QStringLiteral("7"));
             QCOMPARE(lines(w.get(), "BitmapsListBox"), names);
             QVERIFY(find<QListWidget>(w.get(), "BitmapsListBox")->selectedItems().isEmpty());
