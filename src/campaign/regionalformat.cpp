@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace vz {
 
@@ -111,6 +113,73 @@ QString RegionalFormat::shortDate(const QDate &date) const
     return text;
 }
 
+namespace {
+
+// Lays out digits (the first integerDigits of them before the separator) as one text; a sign
+// only when a digit is not zero, as "-0,00" is shown "0,00".
+QString fillFixed(const char *digits, qsizetype n, qsizetype integerDigits, bool negative, QChar separator)
+{
+    const bool zero = std::all_of(digits, digits + n, [](char c) { return c == '0'; });
+    const bool sign = negative && !zero;
+    const bool withSeparator = n > integerDigits;
+    QString result(n + qsizetype(sign) + qsizetype(withSeparator), Qt::Uninitialized);
+    QChar *out = result.data();
+    if (sign)
+        *out++ = QLatin1Char('-');
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i == integerDigits)
+            *out++ = separator;
+        *out++ = QLatin1Char(digits[i]);
+    }
+    return result;
+}
+
+// The value's seven significant digits in plain notation ("-123.4567", "0.05"), rounded to the
+// decimals from those digits, with the given separator. Qt rounds the double nearest to those
+// digits, its ties away from zero: only an exact tie ("0.125" to two decimals) can depend on that
+// double's last bits, so a tie gives false and is left to Qt, as is an exponent.
+bool fixedFromDigits(const char *begin, const char *end, int decimals, QChar separator, QString *text)
+{
+    const bool negative = begin != end && *begin == '-';
+    const char *p = negative ? begin + 1 : begin;
+    const char *const point = std::find(p, end, '.');
+    if (std::find(p, end, 'e') != end)
+        return false;
+    const char *const fraction = point == end ? end : point + 1;
+    const qsizetype fractionDigits = end - fraction;
+    // The integer digits (at most seven), the decimals kept and room for a carry.
+    char out[48];
+    if ((point - p) + decimals + 1 > qsizetype(sizeof out))
+        return false;
+    qsizetype n = 0;
+    for (const char *c = p; c != point; ++c)
+        out[n++] = *c;
+    const qsizetype integerDigits = n;
+    for (int i = 0; i < decimals; ++i)
+        out[n++] = i < fractionDigits ? fraction[i] : '0';
+    if (fractionDigits > decimals) {
+        const char next = fraction[decimals];
+        if (next == '5' && fractionDigits == decimals + 1)
+            return false;
+        if (next >= '5') {
+            qsizetype i = n;
+            while (i > 0 && out[i - 1] == '9')
+                out[--i] = '0';
+            if (i == 0) {
+                std::memmove(out + 1, out, size_t(n));
+                out[0] = '1';
+                *text = fillFixed(out, n + 1, integerDigits + 1, negative, separator);
+                return true;
+            }
+            ++out[i - 1];
+        }
+    }
+    *text = fillFixed(out, n, integerDigits, negative, separator);
+    return true;
+}
+
+} // namespace
+
 QString RegionalFormat::fixed(double value, int decimals) const
 {
     if (std::isnan(value))
@@ -119,14 +188,20 @@ QString RegionalFormat::fixed(double value, int decimals) const
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
 
     constexpr int Precision = 7;
+    // Up to this many decimals a double below 10^7 lies far closer to its seven digits than to
+    // the next decimal shown, so Qt shows those digits themselves.
+    constexpr int MaximumExactDecimals = 3;
     // Round to the significant digits first, then lay the value out with its decimals. The C++
     // conversions round as Qt's do and ignore the locale; QString::toDouble was most of the cost
     // of a sheet's numbers.
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, Precision);
+    QString text;
+    if (decimals >= 0 && decimals <= MaximumExactDecimals
+        && fixedFromDigits(digits, written.ptr, decimals, m_decimal, &text))
+        return text;
     double rounded = 0.0;
     std::from_chars(digits, written.ptr, rounded);
-    QString text;
     if (rounded != 0.0 && std::floor(std::log10(std::fabs(rounded))) + 1 > Precision) {
         // Too many integer digits for the precision: scientific notation, as the game's tools show it.
         text = QString::number(rounded, 'E', Precision - 1);

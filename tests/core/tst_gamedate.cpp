@@ -235,6 +235,16 @@ private slots:
         QTest::newRow("precision caps decimals") << 123456.789 << 2 << "123456,80";
         QTest::newRow("float score 12.34") << double(12.34f) * 100.0 << 0 << "1234";
         QTest::newRow("too many digits") << 123456789.0 << 0 << "1,234568E+08";
+        QTest::newRow("rounds to ten million") << 9999999.6 << 0 << "1,000000E+07";
+        QTest::newRow("exact tie away from zero") << 0.125 << 2 << "0,13";
+        QTest::newRow("negative exact tie") << -2.5 << 0 << "-3";
+        QTest::newRow("tie just below in binary") << 1.005 << 2 << "1,00";
+        QTest::newRow("seven digits make the tie") << 0.12499999 << 2 << "0,13";
+        QTest::newRow("carry into a new digit") << 999.996 << 2 << "1000,00";
+        QTest::newRow("carry from the decimals") << 9.9999999 << 2 << "10,00";
+        QTest::newRow("tiny value in exponent form") << 0.00001234 << 2 << "0,00";
+        QTest::newRow("tiny negative in exponent form") << -0.00001234 << 2 << "0,00";
+        QTest::newRow("float flying time 12.3") << double(12.3f) << 2 << "12,30";
     }
     // clang-format on
 
