@@ -73,43 +73,51 @@ void useFrenchFormatsWithoutRegionalSettings()
 
 QString RegionalFormat::shortDate(const QDate &date) const
 {
-    if (m_pieces.isEmpty() || !date.isValid() || date.year() < 1 || date.year() > 9999)
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (m_pieces.isEmpty() || !date.isValid() || year < 1 || year > 9999)
         return m_locale.toString(date, m_shortFormat);
-    QString text;
-    text.reserve(m_shortFormat.size() + 2);
+    // Each field is at most one character longer than its letters (d, M: two digits; yyyy: four).
+    QString text(m_shortFormat.size() + m_pieces.size(), Qt::Uninitialized);
+    QChar *const begin = text.data();
+    QChar *out = begin;
     const auto put = [&](int value, int width) {
         char digits[4];
         int n = 0;
         for (; value > 0 || n < width; value /= 10)
             digits[n++] = char('0' + value % 10);
         while (n > 0)
-            text += QLatin1Char(digits[--n]);
+            *out++ = QLatin1Char(digits[--n]);
     };
     for (const Piece &piece : m_pieces) {
         switch (piece.field) {
         case Field::Text:
-            text += piece.text;
+            std::copy(piece.text.cbegin(), piece.text.cend(), out);
+            out += piece.text.size();
             break;
         case Field::Day:
-            put(date.day(), 1);
+            put(day, 1);
             break;
         case Field::Day2:
-            put(date.day(), 2);
+            put(day, 2);
             break;
         case Field::Month:
-            put(date.month(), 1);
+            put(month, 1);
             break;
         case Field::Month2:
-            put(date.month(), 2);
+            put(month, 2);
             break;
         case Field::Year2:
-            put(date.year() % 100, 2);
+            put(year % 100, 2);
             break;
         case Field::Year4:
-            put(date.year(), 4);
+            put(year, 4);
             break;
         }
     }
+    text.truncate(out - begin);
     return text;
 }
 
