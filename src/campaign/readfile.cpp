@@ -30,13 +30,15 @@ QByteArray readWhole(platform::FileHandle fd, const QString &path, qint64 cap)
     constexpr qint64 Chunk = 64 * 1024;
     char buffer[Chunk];
     while (at <= cap) {
-        const qint64 got = platform::readAt(fd, buffer, qMin(Chunk, cap + 1 - at), at);
+        const qint64 wanted = qMin(Chunk, cap + 1 - at);
+        const qint64 got = platform::readAt(fd, buffer, wanted, at);
         if (got < 0)
             throw Error(msg::cannotOpen(path));
-        if (got == 0)
-            break;
         data.append(buffer, got);
         at += got;
+        // A regular file reads short only at its end: no read more to learn that.
+        if (got < wanted)
+            break;
     }
     if (at > cap)
         throw TooLarge(tooLargeMessage(path));
