@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -186,6 +187,62 @@ bool fixedFromDigits(const char *begin, const char *end, int decimals, QChar sep
     return true;
 }
 
+constexpr quint64 PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The same from the double's bits, for a value of 1 to 10^7 whose bits times 10^6 fit in 64
+// bits (every float, and a float times 100, do): its seven digits are rounded as to_chars rounds
+// them, to nearest, ties to even. False where it does not apply or a tie needs Qt.
+bool fixedFromBits(double value, int decimals, QChar separator, QString *text)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1.0 && magnitude < 1e7))
+        return false;
+    const quint64 bits = std::bit_cast<quint64>(magnitude);
+    quint64 mantissa = (bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    int fractionBits = 1075 - int(bits >> 52); // magnitude = mantissa / 2^fractionBits
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    fractionBits -= zeros;
+    quint64 digits7 = 0; // the seven significant digits, places decimals of them
+    int places = 0;
+    if (fractionBits <= 0) {
+        digits7 = mantissa << -fractionBits;
+    } else {
+        int integerDigits = 1;
+        while (integerDigits < 7 && (mantissa >> fractionBits) >= PowersOfTen[integerDigits])
+            ++integerDigits;
+        places = 7 - integerDigits;
+        if (mantissa > ~quint64(0) / PowersOfTen[places])
+            return false;
+        const quint64 scaled = mantissa * PowersOfTen[places];
+        digits7 = scaled >> fractionBits;
+        const quint64 rest = scaled & ((quint64(1) << fractionBits) - 1);
+        const quint64 half = quint64(1) << (fractionBits - 1);
+        if (rest > half || (rest == half && (digits7 & 1) != 0))
+            ++digits7;
+        if (places == 0 && digits7 >= PowersOfTen[7])
+            return false; // ten million: an exponent
+    }
+    // Those digits to the decimals shown.
+    quint64 shown = digits7;
+    if (places > decimals) {
+        const quint64 unit = PowersOfTen[places - decimals];
+        const quint64 dropped = digits7 % unit;
+        shown = digits7 / unit;
+        if (dropped == unit / 2)
+            return false;
+        if (dropped > unit / 2)
+            ++shown;
+    } else {
+        shown *= PowersOfTen[decimals - places];
+    }
+    char out[24];
+    const auto end = std::to_chars(out, out + sizeof out, shown).ptr;
+    const qsizetype n = end - out;
+    *text = fillFixed(out, n, n - decimals, value < 0, separator);
+    return true;
+}
+
 } // namespace
 
 QString RegionalFormat::fixed(double value, int decimals) const
@@ -202,11 +259,13 @@ QString RegionalFormat::fixed(double value, int decimals) const
     // Round to the significant digits first, then lay the value out with its decimals. The C++
     // conversions round as Qt's do and ignore the locale; QString::toDouble was most of the cost
     // of a sheet's numbers.
+    QString text;
+    const bool exact = decimals >= 0 && decimals <= MaximumExactDecimals;
+    if (exact && fixedFromBits(value, decimals, m_decimal, &text))
+        return text;
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, Precision);
-    QString text;
-    if (decimals >= 0 && decimals <= MaximumExactDecimals
-        && fixedFromDigits(digits, written.ptr, decimals, m_decimal, &text))
+    if (exact && fixedFromDigits(digits, written.ptr, decimals, m_decimal, &text))
         return text;
     double rounded = 0.0;
     std::from_chars(digits, written.ptr, rounded);

@@ -245,6 +245,9 @@ private slots:
         QTest::newRow("tiny value in exponent form") << 0.00001234 << 2 << "0,00";
         QTest::newRow("tiny negative in exponent form") << -0.00001234 << 2 << "0,00";
         QTest::newRow("float flying time 12.3") << double(12.3f) << 2 << "12,30";
+        QTest::newRow("seventh digit tie to even") << 1234567.5 << 0 << "1234568";
+        QTest::newRow("seventh digit tie, even kept") << 1234568.5 << 2 << "1234568,00";
+        QTest::newRow("seven integer digits") << 9999999.0 << 2 << "9999999,00";
     }
     // clang-format on
 
