@@ -150,7 +150,15 @@ void JsonWriter::value(double number)
     if (!std::isfinite(number)) {
         put("null");
     } else if (number != std::trunc(number)) {
-        put(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        const double magnitude = std::fabs(number);
+        if (magnitude >= 0.01 && magnitude < 0x1p53) {
+            // Qt writes these in decimal form with the shortest digits that read back as the
+            // number, as to_chars' fixed form does (a flying time, a score).
+            char *const at = room(32);
+            m_used = std::to_chars(at, at + 32, number, std::chars_format::fixed).ptr - m_data;
+        } else {
+            put(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        }
     } else if (std::abs(number) < 0x1p52 && !std::signbit(number)) {
         // A whole double goes into a QJsonValue as an integer.
         char *const at = room(24);

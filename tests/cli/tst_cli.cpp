@@ -204,6 +204,9 @@ private slots:
         QTest::newRow("negative whole numbers and zero") << "X" << -2.0f << -0.0f << 0 << 2421500 << "e" << -1 << false;
         QTest::newRow("not finite") << "X" << nan << inf << 0 << 2421500 << "f" << -1 << false;
         QTest::newRow("big and small") << "X" << 1e30f << 1e-30f << 0 << 2421500 << "g" << -1 << false;
+        QTest::newRow("fractions of floats") << "X" << 12.3f << -7.25f << 0 << 2421500 << "s" << -1 << false;
+        QTest::newRow("fractions around a hundredth") << "X" << 0.01f << -0.0099f << 0 << 2421500 << "t" << -1 << false;
+        QTest::newRow("the largest fraction of a float") << "X" << 0.3f << 8388607.5f << 0 << 2421500 << "u" << -1 << false;
         QTest::newRow("whole, past 2^53") << "X" << 1e17f << -1e17f << 0 << 2421500 << "h" << -1 << false;
         QTest::newRow("airfield without a name") << "X" << 1.5f << 1.0f << 0x7777 << 2421500 << "i" << -1 << false;
         QTest::newRow("date without a calendar day") << "X" << 1.5f << 1.0f << 0 << 0 << "j" << -1 << false;
