@@ -25,8 +25,9 @@ QByteArrayView trimControls(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
-// Each line to f, split on CR LF, lone CR or lone LF; a line end at the very end makes no extra
-// empty line. One byte is one character in Windows-1252, so the lines are cut in the bytes.
+// Each line to f with the place of its first TAB (-1: none), split on CR LF, lone CR or lone LF;
+// a line end at the very end makes no extra empty line. One byte is one character in
+// Windows-1252, so the lines are cut in the bytes, in one pass.
 template<typename F>
 void forEachLine(QByteArrayView text, F &&f)
 {
@@ -34,9 +35,12 @@ void forEachLine(QByteArrayView text, F &&f)
     const char *const end = p + text.size();
     while (p != end) {
         const char *eol = p;
-        while (eol != end && *eol != '\r' && *eol != '\n')
-            ++eol;
-        f(QByteArrayView(p, eol - p));
+        const char *tab = nullptr;
+        for (; eol != end && *eol != '\r' && *eol != '\n'; ++eol) {
+            if (*eol == '\t' && !tab)
+                tab = eol;
+        }
+        f(QByteArrayView(p, eol - p), tab ? tab - p : -1);
         if (eol == end)
             break;
         p = eol + 1;
@@ -113,10 +117,11 @@ void TTextData::LoadFromBytes(QByteArray raw)
     // Each code's lines in the file's order; the last one decides (an empty text removes).
     // Built aside, so that a failure leaves the table as it was.
     std::vector<Entry> entries;
+    // The shipped tables' lines are some twenty bytes long: enough for them without a regrowth.
+    entries.reserve(size_t(bytes.size() / 16 + 1));
     bool sorted = true;
     QSet<QString> otherKeys;
-    forEachLine(bytes, [&](QByteArrayView line) {
-        const qsizetype tab = line.indexOf('\t');
+    forEachLine(bytes, [&](QByteArrayView line, qsizetype tab) {
         const QByteArrayView key = tab >= 0 ? line.first(tab) : QByteArrayView();
         const QByteArrayView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
         quint32 code;
