@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -36,7 +37,11 @@ char *spaces(char *out, qsizetype n)
 
 void JsonWriter::grow(qsizetype n)
 {
-    m_buffer.resize(std::max(2 * m_buffer.size(), m_used + n + FlushAt));
+    // Reserved to the size asked for: resize alone rounds it up to a power of two, which put the
+    // first 64 KB in a mapping of its own, made and unmade by system calls.
+    const qsizetype size = std::max(2 * m_buffer.size(), m_used + n + FlushAt);
+    m_buffer.reserve(size);
+    m_buffer.resize(size);
     m_data = m_buffer.data();
 }
 
@@ -135,6 +140,24 @@ void JsonWriter::value(const QString &text)
 {
     beforeValue();
     escaped(text);
+}
+
+void JsonWriter::value(QLatin1StringView text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c != '"' && c != '\\'; // a char past ASCII is negative
+    });
+    if (!plain) {
+        value(QString(text));
+        return;
+    }
+    beforeValue();
+    char *out = room(text.size() + 2);
+    *out++ = '"';
+    std::memcpy(out, text.data(), size_t(text.size()));
+    out += text.size();
+    *out++ = '"';
+    m_used = out - m_data;
 }
 
 void JsonWriter::value(qint64 number)

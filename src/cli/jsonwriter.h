@@ -25,6 +25,7 @@ public:
     void key(QLatin1StringView name);
 
     void value(const QString &text);
+    void value(QLatin1StringView text);
     void value(qint64 number);
     void value(int number) { value(qint64(number)); }
     void value(double number);
