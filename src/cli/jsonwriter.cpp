@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#  include <emmintrin.h>
+#endif
+
 namespace vz::cli {
 
 namespace {
@@ -210,6 +214,21 @@ void JsonWriter::escaped(QStringView text)
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
+#ifdef __SSE2__
+        // Eight units at a time where the processor has SSE2 (every x86-64): the same test in
+        // eight 16-bit lanes. Units from 0x8000 compare as negative, below 0x20.
+        while (end - p >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i escapedOrWide = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F))),
+                _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+            if (_mm_movemask_epi8(escapedOrWide) != 0)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
+            out += 8;
+            p += 8;
+        }
+#endif
         // Four units at a time while they are plain ASCII, most of an answer's text: tested and
         // narrowed to bytes as four 16-bit lanes of one word.
         constexpr quint64 Lanes = 0x0001000100010001;
