@@ -373,13 +373,14 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
                                                       : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
         });
     }
-    const QString usage = commandUsage(*command);
-    if (rest == QStringList{QStringLiteral("--help")}) {
-        *streams.out << usage;
+    if (rest.size() == 1 && rest.at(0) == QLatin1String("--help")) {
+        *streams.out << commandUsage(*command);
         streams.out->flush();
         return 0;
     }
-    return guardedCommand(streams, usage, [&] { command->run(parseInvocation(*command, rest), context); });
+    return guardedCommand(
+        streams, [command] { return commandUsage(*command); },
+        [&] { command->run(parseInvocation(*command, rest), context); });
 }
 
 } // namespace vz::cli
