@@ -19,22 +19,22 @@ RegionalFormat::RegionalFormat()
         m_decimal = decimal.at(0);
 
     // The separator is the first character of the short format that is not a field letter;
-    // the order is that of the first letters of the three fields.
-    QString order;
+    // the order is that of the first letters of the three fields, so the first one decides it.
+    QChar firstField;
     bool separatorFound = false;
     for (const QChar c : m_shortFormat) {
         const QChar lower = c.toLower();
         if (lower == QLatin1Char('d') || lower == QLatin1Char('m') || lower == QLatin1Char('y')) {
-            if (!order.contains(lower))
-                order.append(lower);
+            if (firstField.isNull())
+                firstField = lower;
         } else if (!separatorFound && c != QLatin1Char('\'') && !c.isSpace()) {
             m_dateSeparator = c;
             separatorFound = true;
         }
     }
-    if (order.startsWith(QLatin1Char('m')))
+    if (firstField == QLatin1Char('m'))
         m_order = DateOrder::MonthDayYear;
-    else if (order.startsWith(QLatin1Char('y')))
+    else if (firstField == QLatin1Char('y'))
         m_order = DateOrder::YearMonthDay;
 
     if (locale.zeroDigit() != QLatin1String("0"))

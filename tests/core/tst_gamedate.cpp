@@ -209,12 +209,33 @@ private slots:
         QCOMPARE(shown, pinned.toString(date, pinned.dateFormat(QLocale::ShortFormat)));
     }
 
+    // clang-format off
+    void regionalFormat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<int>("order");
+        using Order = RegionalFormat::DateOrder;
+        QTest::newRow("French") << "fr_FR" << QChar('/') << QChar(',') << int(Order::DayMonthYear);
+        QTest::newRow("American") << "en_US" << QChar('/') << QChar('.') << int(Order::MonthDayYear);
+        QTest::newRow("German") << "de_DE" << QChar('.') << QChar(',') << int(Order::DayMonthYear);
+        QTest::newRow("Swedish") << "sv_SE" << QChar('-') << QChar(',') << int(Order::YearMonthDay);
+    }
+    // clang-format on
+
     void regionalFormat()
     {
+        QFETCH(QString, locale);
+        QFETCH(QChar, separator);
+        QFETCH(QChar, decimal);
+        QFETCH(int, order);
+        QLocale::setDefault(QLocale(locale));
         const RegionalFormat format;
-        QCOMPARE(format.dateSeparator(), QLatin1Char('/'));
-        QCOMPARE(format.decimalSeparator(), QLatin1Char(','));
-        QVERIFY(format.dateOrder() == RegionalFormat::DateOrder::DayMonthYear);
+        test::pinFrenchLocale();
+        QCOMPARE(format.dateSeparator(), separator);
+        QCOMPARE(format.decimalSeparator(), decimal);
+        QCOMPARE(int(format.dateOrder()), order);
     }
 
     // clang-format off
