@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vz {
 
@@ -27,20 +28,28 @@ QByteArrayView trimControls(QByteArrayView text)
 
 // Each line to f with the place of its first TAB (-1: none), split on CR LF, lone CR or lone LF;
 // a line end at the very end makes no extra empty line. One byte is one character in
-// Windows-1252, so the lines are cut in the bytes, in one pass.
+// Windows-1252, so the lines are cut in the bytes, by memchr rather than a test per byte. The
+// next CR and the next LF are each searched for again only once passed: a file of lone CRs
+// would otherwise be searched to its end for an LF at every line.
 template<typename F>
 void forEachLine(QByteArrayView text, F &&f)
 {
     const char *p = text.data();
     const char *const end = p + text.size();
+    const auto find = [end](const char *from, char c) {
+        const void *hit = std::memchr(from, c, size_t(end - from));
+        return hit ? static_cast<const char *>(hit) : end;
+    };
+    const char *nextCr = find(p, '\r');
+    const char *nextLf = find(p, '\n');
     while (p != end) {
-        const char *eol = p;
-        const char *tab = nullptr;
-        for (; eol != end && *eol != '\r' && *eol != '\n'; ++eol) {
-            if (*eol == '\t' && !tab)
-                tab = eol;
-        }
-        f(QByteArrayView(p, eol - p), tab ? tab - p : -1);
+        if (nextCr < p)
+            nextCr = find(p, '\r');
+        if (nextLf < p)
+            nextLf = find(p, '\n');
+        const char *const eol = std::min(nextCr, nextLf);
+        const void *const tab = std::memchr(p, '\t', size_t(eol - p));
+        f(QByteArrayView(p, eol - p), tab ? static_cast<const char *>(tab) - p : -1);
         if (eol == end)
             break;
         p = eol + 1;
@@ -136,8 +145,10 @@ void TTextData::LoadFromBytes(QByteArray raw)
     });
     // The shipped tables list each code once, in order: nothing to sort out.
     if (!sorted) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry &a, const Entry &b) { return a.code < b.code; });
+        // A line's place in the file breaks the ties: the order of stable_sort, without its buffer.
+        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+            return a.code != b.code ? a.code < b.code : a.begin < b.begin;
+        });
         std::size_t kept = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + 1 < entries.size() && entries[i + 1].code == entries[i].code)
