@@ -55,12 +55,8 @@ void JsonWriter::put(QByteArrayView bytes)
     m_used += bytes.size();
 }
 
-void JsonWriter::beforeValue()
+void JsonWriter::beforeListedValue()
 {
-    if (m_afterKey) {
-        m_afterKey = false;
-        return;
-    }
     if (m_empty.empty())
         return;
     const qsizetype depth = qsizetype(4 * m_empty.size());
@@ -73,26 +69,19 @@ void JsonWriter::beforeValue()
     m_used = spaces(out, depth) - m_data;
 }
 
-void JsonWriter::key(QLatin1StringView name)
+char *JsonWriter::keyStart(qsizetype nameSize)
 {
     // Most of an answer is keys: written with one look at the room left.
     const qsizetype depth = qsizetype(4 * m_empty.size());
-    char *out = room(2 + depth + SpaceRun + name.size() + 4);
+    char *out = room(2 + depth + SpaceRun + nameSize + 4);
     if (!m_empty.back()) {
         *out++ = ',';
         *out++ = '\n';
     }
     m_empty.back() = false;
     out = spaces(out, depth);
-    // Keys are ours, plain ASCII: nothing to escape.
     *out++ = '"';
-    std::memcpy(out, name.data(), size_t(name.size()));
-    out += name.size();
-    *out++ = '"';
-    *out++ = ':';
-    *out++ = ' ';
-    m_used = out - m_data;
-    m_afterKey = true;
+    return out;
 }
 
 void JsonWriter::open(char bracket)
