@@ -47,8 +47,10 @@ FileHandle openRegular(const QString &path, bool forWriting, Failure *why)
         tell(why, Failure::Other);
         return NoFile;
     }
-    // Reads of a regular file never wait; the flag is cleared so that writes are whole.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Reads of a regular file never wait; the flag is cleared so that writes are whole (a handle
+    // that only reads keeps it: two system calls less for every table and campaign read).
+    if (forWriting)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     tell(why, Failure::None);
     return fd;
 }

@@ -18,25 +18,22 @@ namespace {
 // The whole of an open regular file from its start, at most cap bytes.
 QByteArray readWhole(platform::FileHandle fd, const QString &path, qint64 cap)
 {
-    platform::FileFacts st;
-    if (!platform::facts(fd, &st))
-        throw Error(msg::cannotOpen(path));
-    if (st.size > cap)
-        throw TooLarge(tooLargeMessage(path));
-    // The size is a hint only (the file may grow while it is read): the loop stops at cap + 1.
+    // The size is not asked first (a system call more for every small table): the loop stops at
+    // cap + 1 bytes, whatever the file claims, and a longer file is refused then.
     QByteArray data;
-    data.reserve(qsizetype(st.size) + 1);
     qint64 at = 0;
     constexpr qint64 Chunk = 64 * 1024;
     char buffer[Chunk];
     while (at <= cap) {
-        const qint64 got = platform::readAt(fd, buffer, qMin(Chunk, cap + 1 - at), at);
+        const qint64 wanted = qMin(Chunk, cap + 1 - at);
+        const qint64 got = platform::readAt(fd, buffer, wanted, at);
         if (got < 0)
             throw Error(msg::cannotOpen(path));
-        if (got == 0)
-            break;
         data.append(buffer, got);
         at += got;
+        // A regular file reads short only at its end: no read more to learn that.
+        if (got < wanted)
+            break;
     }
     if (at > cap)
         throw TooLarge(tooLargeMessage(path));

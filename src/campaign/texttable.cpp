@@ -6,59 +6,74 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vz {
 
 namespace {
 
-// Drops every character with a code of 32 or less, blanks and control characters alike.
-QStringView trimControls(QStringView text)
+// Drops every byte of 32 or less: in Windows-1252 those are exactly the characters of 32 or less,
+// blanks and control characters alike.
+QByteArrayView trimControls(QByteArrayView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
+    while (begin < end && quint8(text[begin]) <= 32)
         ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
+    while (end > begin && quint8(text[end - 1]) <= 32)
         --end;
     return text.sliced(begin, end - begin);
 }
 
-// Each line to f, split on CR LF, lone CR or lone LF; a line end at the very end makes no extra
-// empty line.
+// Each line to f with the place of its first TAB (-1: none), split on CR LF, lone CR or lone LF;
+// a line end at the very end makes no extra empty line. One byte is one character in
+// Windows-1252, so the lines are cut in the bytes, by memchr rather than a test per byte. The
+// next CR and the next LF are each searched for again only once passed: a file of lone CRs
+// would otherwise be searched to its end for an LF at every line.
 template<typename F>
-void forEachLine(QStringView text, F &&f)
+void forEachLine(QByteArrayView text, F &&f)
 {
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            f(text.sliced(start, i - start));
-            if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-                ++i;
-            start = i + 1;
-        }
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const auto find = [end](const char *from, char c) {
+        const void *hit = std::memchr(from, c, size_t(end - from));
+        return hit ? static_cast<const char *>(hit) : end;
+    };
+    const char *nextCr = find(p, '\r');
+    const char *nextLf = find(p, '\n');
+    while (p != end) {
+        if (nextCr < p)
+            nextCr = find(p, '\r');
+        if (nextLf < p)
+            nextLf = find(p, '\n');
+        const char *const eol = std::min(nextCr, nextLf);
+        const void *const tab = std::memchr(p, '\t', size_t(eol - p));
+        f(QByteArrayView(p, eol - p), tab ? static_cast<const char *>(tab) - p : -1);
+        if (eol == end)
+            break;
+        p = eol + 1;
+        if (*eol == '\r' && p != end && *p == '\n')
+            ++p;
     }
-    if (start < size)
-        f(text.sliced(start));
 }
 
 // The code whose keyFor is key, in either case: four hexadecimal digits, or five to eight
 // without a leading zero. A Windows-1252 character folds to no ASCII digit or letter, so no other
 // key folds to the key of a code.
-bool codeOfKey(QStringView key, quint32 *code)
+bool codeOfKey(QByteArrayView key, quint32 *code)
 {
-    if (key.size() < 4 || key.size() > 8 || (key.size() > 4 && key.front() == u'0'))
+    if (key.size() < 4 || key.size() > 8 || (key.size() > 4 && key.front() == '0'))
         return false;
     quint32 value = 0;
-    for (const QChar c : key) {
-        const char16_t u = c.unicode();
+    for (const char u : key) {
         quint32 digit;
-        if (u >= u'0' && u <= u'9')
-            digit = u - u'0';
-        else if (u >= u'a' && u <= u'f')
-            digit = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F')
-            digit = u - u'A' + 10;
+        if (u >= '0' && u <= '9')
+            digit = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            digit = u - 'a' + 10;
+        else if (u >= 'A' && u <= 'F')
+            digit = u - 'A' + 10;
         else
             return false;
         value = value << 4 | digit;
@@ -100,40 +115,62 @@ void TTextData::LoadFromFile(const QString &path)
 
 void TTextData::LoadFromBytes(QByteArray raw)
 {
-    const qsizetype nul = raw.indexOf('\0');
+    QByteArrayView bytes(raw);
+    const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
-        raw.truncate(nul);
-    // One byte is one character in Windows-1252, so line ends and TABs stay where they were.
-    const QString content = decodeText(raw);
-    raw.clear();
+        bytes.truncate(nul);
+    // One byte is one character in Windows-1252: the texts are kept as places in one decoded copy,
+    // rather than one string each, and a line's place in the bytes is its place in the copy.
+    QString content = decodeText(bytes);
 
-    // Built aside, so that a failure above leaves the table as it was.
-    QHash<quint32, QString> texts;
+    // Each code's lines in the file's order; the last one decides (an empty text removes).
+    // Built aside, so that a failure leaves the table as it was.
+    std::vector<Entry> entries;
+    // The shipped tables' lines are some twenty bytes long: enough for them without a regrowth.
+    entries.reserve(size_t(bytes.size() / 16 + 1));
+    bool sorted = true;
     QSet<QString> otherKeys;
-    forEachLine(content, [&](QStringView line) {
-        const qsizetype tab = line.indexOf(u'\t');
-        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
-        const QStringView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
+    forEachLine(bytes, [&](QByteArrayView line, qsizetype tab) {
+        const QByteArrayView key = tab >= 0 ? line.first(tab) : QByteArrayView();
+        const QByteArrayView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
         quint32 code;
         if (codeOfKey(key, &code)) {
-            if (text.isEmpty())
-                texts.remove(code);
-            else
-                texts.insert(code, text.toString());
+            sorted = sorted && (entries.empty() || entries.back().code < code) && !text.isEmpty();
+            entries.push_back({code, text.data() - bytes.data(), text.size()});
         } else if (text.isEmpty()) {
-            otherKeys.remove(key.toString().toCaseFolded());
+            otherKeys.remove(decodeText(key).toCaseFolded());
         } else {
-            otherKeys.insert(key.toString().toCaseFolded());
+            otherKeys.insert(decodeText(key).toCaseFolded());
         }
     });
+    // The shipped tables list each code once, in order: nothing to sort out.
+    if (!sorted) {
+        // A line's place in the file breaks the ties: the order of stable_sort, without its buffer.
+        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+            return a.code != b.code ? a.code < b.code : a.begin < b.begin;
+        });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + 1 < entries.size() && entries[i + 1].code == entries[i].code)
+                continue;
+            if (entries[i].size > 0)
+                entries[kept++] = entries[i];
+        }
+        entries.resize(kept);
+    }
 
-    m_count = int(texts.size() + otherKeys.size());
-    m_texts = std::move(texts);
+    m_count = int(entries.size() + otherKeys.size());
+    m_texts = std::move(entries);
+    m_content = std::move(content);
 }
 
 QString TTextData::LookupCode(qint32 code) const
 {
-    return m_texts.value(quint32(code));
+    const auto it = std::lower_bound(m_texts.begin(), m_texts.end(), quint32(code),
+                                     [](const Entry &e, quint32 c) { return e.code < c; });
+    if (it == m_texts.end() || it->code != quint32(code))
+        return {};
+    return QString(m_content.constData() + it->begin, it->size);
 }
 
 } // namespace vz

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+
+#include <vector>
 
 namespace vz {
 
@@ -33,7 +34,16 @@ private:
     // Keys differ case-insensitively after loading. Only a key written as keyFor writes a code
     // (in either case) can ever be looked up, so those are kept by their code, with no text of the
     // key to fold, hash and hold; any other key only counts.
-    QHash<quint32, QString> m_texts;
+    // Sorted by code, each text a place in m_content: a table holds a few dozen entries, looked
+    // up a few times a sheet.
+    struct Entry
+    {
+        quint32 code;
+        qsizetype begin;
+        qsizetype size;
+    };
+    std::vector<Entry> m_texts;
+    QString m_content;
     int m_count = 0;
 };
 

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -230,60 +231,66 @@ const CliOption GameFolder{QStringLiteral("--game-folder"), QStringLiteral("DOSS
 // clang-format off
 const std::vector<CliCommand> &commands()
 {
-    static const std::vector<CliCommand> table = backingUp({
-        {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
-         QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
-         {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show},
-        {QStringLiteral("roster"), QStringLiteral("[--csv] [--editor-folder DOSSIER] CAMPAGNE"),
-         QStringLiteral("le tableau de l'escadrille, un pilote par onglet, en JSON"),
-         {QStringLiteral("--csv : en CSV (UTF-8, « ; » et la virgule décimale), tel que la fenêtre l'exporte")},
-         {{QStringLiteral("--csv"), QString()}, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1,
-         roster},
-        {QStringLiteral("rename"), QStringLiteral("CAMPAGNE ONGLET NOM PRÉNOM"),
-         QStringLiteral("renomme le pilote de l'onglet (0 : votre pilote)"), {}, {}, 4, 4, rename},
-        {QStringLiteral("set-score"), QStringLiteral("CAMPAGNE ONGLET SCORE"),
-         QStringLiteral("score tel qu'affiché (points × 100)"), {}, {}, 3, 3, setScore},
-        {QStringLiteral("set-current-date"), QStringLiteral("CAMPAGNE DATE"),
-         QStringLiteral("date courante, par ex. 11/11/18"), {}, {}, 2, 2, setCurrentDate},
-        {QStringLiteral("set-enlistment"), QStringLiteral("CAMPAGNE ONGLET DATE"),
-         QStringLiteral("date d'engagement"), {}, {}, 3, 3, setEnlistment},
-        {QStringLiteral("set-status"), QStringLiteral("CAMPAGNE CHOIX"),
-         QStringLiteral("statut de votre pilote, choix 0 à 6 du dialogue"), {}, {}, 2, 2, setStatus},
-        {QStringLiteral("victory"), QStringLiteral("[--split-links] CAMPAGNE ONGLET VICTOIRE confirm|probable|erase"),
-         QStringLiteral("--split-links : effacer même si la campagne a d'autres noms"),
-         {QStringLiteral("(liens physiques), qui gardent alors l'ancien fichier")},
-         {{QStringLiteral("--split-links"), QString()}}, 4, 4, victory},
-        {QStringLiteral("set-portrait"), QStringLiteral("CAMPAGNE ONGLET NOM"),
-         QStringLiteral("portrait (seul le nom du fichier est gardé)"), {}, {}, 3, 3, setPortrait},
-        {QStringLiteral("backups"), QStringLiteral("CAMPAGNE"),
-         QStringLiteral("les sauvegardes de la campagne, en JSON"), {}, {}, 1, 1, backupsCommand},
-        {QStringLiteral("restore"), QStringLiteral("[--no-backup] [--split-links] [--force] CAMPAGNE SAUVEGARDE"),
-         QStringLiteral("remet une sauvegarde à la place de la campagne,"),
-         {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est ;"),
-          QStringLiteral("--force : même dans un fichier absent, qui n'est pas une campagne,"),
-          QStringLiteral("ou d'une autre escadrille ou d'un autre pilote que la sauvegarde")},
-         {{QStringLiteral("--no-backup"), QString()}, {QStringLiteral("--split-links"), QString()},
-          {QStringLiteral("--force"), QString()}}, 2, 2, restoreCommand},
-        {QStringLiteral("recent"), QStringLiteral("[--editor-folder DOSSIER]"),
-         QStringLiteral("les campagnes ouvertes en dernier, comme le menu les montre, en JSON"), {},
-         {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 0, 0, recentCommand},
-        {QStringLiteral("properties"), QStringLiteral("[--game-folder DOSSIER] [--set CLÉ=VALEUR ...]"),
-         QStringLiteral("les propriétés RA3D, en JSON"), {},
-         {GameFolder, {QStringLiteral("--set"), QStringLiteral("CLÉ=VALEUR"), true}}, 0, 0, propertiesCommand},
-        {QStringLiteral("squadrons"), QStringLiteral("[--game-folder DOSSIER]"),
-         QStringLiteral("les 190 escadrilles de Data/Squadron.dat, en JSON"), {}, {GameFolder}, 0, 0, squadronsCommand},
-        {QStringLiteral("filelist"), QStringLiteral("[--game-folder DOSSIER]"),
-         QStringLiteral("les bitmaps de Data/Filelist.dat et leur décodage, en JSON"), {}, {GameFolder}, 0, 0,
-         filelistCommand},
-        {QStringLiteral("service-record"),
-         QStringLiteral("[--game-folder DOSSIER] [--editor-folder DOSSIER] CAMPAGNE ONGLET SORTIE.pdf"),
-         QStringLiteral("la fiche de service du pilote de l'onglet, en PDF"), {},
-         {GameFolder, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 3, 3, serviceRecord},
-        {QStringLiteral("date"), QStringLiteral("DATE | --number NOMBRE | --hex HEXADÉCIMAL"),
-         QStringLiteral("conversion entre date et numéro de jour"), {},
-         {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
-         0, 1, dateCommand},
-    }, EditCommands);
+    // An array, moved into the table: a braced list would be copied, every string list and option
+    // list of it once more.
+    static const std::vector<CliCommand> table = [] {
+        CliCommand rows[] = {
+            {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
+             QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
+             {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show},
+            {QStringLiteral("roster"), QStringLiteral("[--csv] [--editor-folder DOSSIER] CAMPAGNE"),
+             QStringLiteral("le tableau de l'escadrille, un pilote par onglet, en JSON"),
+             {QStringLiteral("--csv : en CSV (UTF-8, « ; » et la virgule décimale), tel que la fenêtre l'exporte")},
+             {{QStringLiteral("--csv"), QString()}, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1,
+             roster},
+            {QStringLiteral("rename"), QStringLiteral("CAMPAGNE ONGLET NOM PRÉNOM"),
+             QStringLiteral("renomme le pilote de l'onglet (0 : votre pilote)"), {}, {}, 4, 4, rename},
+            {QStringLiteral("set-score"), QStringLiteral("CAMPAGNE ONGLET SCORE"),
+             QStringLiteral("score tel qu'affiché (points × 100)"), {}, {}, 3, 3, setScore},
+            {QStringLiteral("set-current-date"), QStringLiteral("CAMPAGNE DATE"),
+             QStringLiteral("date courante, par ex. 11/11/18"), {}, {}, 2, 2, setCurrentDate},
+            {QStringLiteral("set-enlistment"), QStringLiteral("CAMPAGNE ONGLET DATE"),
+             QStringLiteral("date d'engagement"), {}, {}, 3, 3, setEnlistment},
+            {QStringLiteral("set-status"), QStringLiteral("CAMPAGNE CHOIX"),
+             QStringLiteral("statut de votre pilote, choix 0 à 6 du dialogue"), {}, {}, 2, 2, setStatus},
+            {QStringLiteral("victory"), QStringLiteral("[--split-links] CAMPAGNE ONGLET VICTOIRE confirm|probable|erase"),
+             QStringLiteral("--split-links : effacer même si la campagne a d'autres noms"),
+             {QStringLiteral("(liens physiques), qui gardent alors l'ancien fichier")},
+             {{QStringLiteral("--split-links"), QString()}}, 4, 4, victory},
+            {QStringLiteral("set-portrait"), QStringLiteral("CAMPAGNE ONGLET NOM"),
+             QStringLiteral("portrait (seul le nom du fichier est gardé)"), {}, {}, 3, 3, setPortrait},
+            {QStringLiteral("backups"), QStringLiteral("CAMPAGNE"),
+             QStringLiteral("les sauvegardes de la campagne, en JSON"), {}, {}, 1, 1, backupsCommand},
+            {QStringLiteral("restore"), QStringLiteral("[--no-backup] [--split-links] [--force] CAMPAGNE SAUVEGARDE"),
+             QStringLiteral("remet une sauvegarde à la place de la campagne,"),
+             {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est ;"),
+              QStringLiteral("--force : même dans un fichier absent, qui n'est pas une campagne,"),
+              QStringLiteral("ou d'une autre escadrille ou d'un autre pilote que la sauvegarde")},
+             {{QStringLiteral("--no-backup"), QString()}, {QStringLiteral("--split-links"), QString()},
+              {QStringLiteral("--force"), QString()}}, 2, 2, restoreCommand},
+            {QStringLiteral("recent"), QStringLiteral("[--editor-folder DOSSIER]"),
+             QStringLiteral("les campagnes ouvertes en dernier, comme le menu les montre, en JSON"), {},
+             {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 0, 0, recentCommand},
+            {QStringLiteral("properties"), QStringLiteral("[--game-folder DOSSIER] [--set CLÉ=VALEUR ...]"),
+             QStringLiteral("les propriétés RA3D, en JSON"), {},
+             {GameFolder, {QStringLiteral("--set"), QStringLiteral("CLÉ=VALEUR"), true}}, 0, 0, propertiesCommand},
+            {QStringLiteral("squadrons"), QStringLiteral("[--game-folder DOSSIER]"),
+             QStringLiteral("les 190 escadrilles de Data/Squadron.dat, en JSON"), {}, {GameFolder}, 0, 0, squadronsCommand},
+            {QStringLiteral("filelist"), QStringLiteral("[--game-folder DOSSIER]"),
+             QStringLiteral("les bitmaps de Data/Filelist.dat et leur décodage, en JSON"), {}, {GameFolder}, 0, 0,
+             filelistCommand},
+            {QStringLiteral("service-record"),
+             QStringLiteral("[--game-folder DOSSIER] [--editor-folder DOSSIER] CAMPAGNE ONGLET SORTIE.pdf"),
+             QStringLiteral("la fiche de service du pilote de l'onglet, en PDF"), {},
+             {GameFolder, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 3, 3, serviceRecord},
+            {QStringLiteral("date"), QStringLiteral("DATE | --number NOMBRE | --hex HEXADÉCIMAL"),
+             QStringLiteral("conversion entre date et numéro de jour"), {},
+             {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
+             0, 1, dateCommand},
+        };
+        return backingUp({std::make_move_iterator(std::begin(rows)), std::make_move_iterator(std::end(rows))},
+                         EditCommands);
+    }();
     return table;
 }
 // clang-format on
@@ -366,13 +373,14 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
                                                       : UsageError{QStringLiteral("Commande inconnue : %1").arg(name)};
         });
     }
-    const QString usage = commandUsage(*command);
-    if (rest == QStringList{QStringLiteral("--help")}) {
-        *streams.out << usage;
+    if (rest.size() == 1 && rest.at(0) == QLatin1String("--help")) {
+        *streams.out << commandUsage(*command);
         streams.out->flush();
         return 0;
     }
-    return guardedCommand(streams, usage, [&] { command->run(parseInvocation(*command, rest), context); });
+    return guardedCommand(
+        streams, [command] { return commandUsage(*command); },
+        [&] { command->run(parseInvocation(*command, rest), context); });
 }
 
 } // namespace vz::cli

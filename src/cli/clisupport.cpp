@@ -25,13 +25,19 @@ UsageError wrongArgumentCount()
 
 int guardedCommand(const Streams &streams, const QString &usage, const std::function<void()> &command)
 {
+    return guardedCommand(
+        streams, [&] { return usage; }, command);
+}
+
+int guardedCommand(const Streams &streams, const std::function<QString()> &usage, const std::function<void()> &command)
+{
     try {
         command();
         return 0;
     } catch (const UsageError &e) {
         if (!e.text.isEmpty())
             *streams.err << e.text << Qt::endl;
-        *streams.err << usage;
+        *streams.err << usage();
         streams.err->flush();
         return 2;
     } catch (const Error &e) {

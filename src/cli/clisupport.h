@@ -24,6 +24,8 @@ UsageError wrongArgumentCount();
 // Runs one command and returns its exit code: 0 when it returns, 1 after a vz::Error's
 // French message on err, 2 after a UsageError and usage on err.
 int guardedCommand(const Streams &streams, const QString &usage, const std::function<void()> &command);
+// The same with the usage made only when it is printed.
+int guardedCommand(const Streams &streams, const std::function<QString()> &usage, const std::function<void()> &command);
 
 // The answer of a command, as indented JSON on out.
 void printJson(const Streams &streams, const QJsonObject &object);

@@ -112,6 +112,15 @@ Invocation parseInvocation(const CliCommand &command, const QStringList &args)
         }
     }
 
+    Invocation invocation;
+    // A line without options needs no parser: it would hand back the same arguments.
+    if (options.isEmpty()) {
+        if (positional.size() < command.minArguments || positional.size() > command.maxArguments)
+            throw wrongArgumentCount();
+        invocation.positional = std::move(positional);
+        return invocation;
+    }
+
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const CliOption &o : command.options)
@@ -129,7 +138,6 @@ Invocation parseInvocation(const CliCommand &command, const QStringList &args)
             QStringLiteral("L'option %1 ne prend pas de valeur.").arg(option.section(QLatin1Char('='), 0, 0))};
     }
 
-    Invocation invocation;
     const QStringList found = parser.optionNames();
     for (const CliOption &o : command.options) {
         const QString name = o.name.mid(2);

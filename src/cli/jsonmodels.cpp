@@ -58,28 +58,30 @@ QJsonObject toJson(const SquadronRoster &roster)
 namespace {
 
 // What QDate::toString(Qt::ISODate) writes for the years 1 to 9999, the only ones a DayDate
-// keeps: its call was a twentieth of a show of thousands of sheets.
-QString isoDate(const QDate &date)
+// keeps, written as plain bytes: its call was a twentieth of a show of thousands of sheets.
+void writeIsoDate(JsonWriter &w, const QDate &date)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    if (year < 1 || year > 9999)
-        return date.toString(Qt::ISODate);
-    const char16_t text[10] = {
-        char16_t('0' + year / 1000),
-        char16_t('0' + year / 100 % 10),
-        char16_t('0' + year / 10 % 10),
-        char16_t('0' + year % 10),
-        u'-',
-        char16_t('0' + month / 10),
-        char16_t('0' + month % 10),
-        u'-',
-        char16_t('0' + day / 10),
-        char16_t('0' + day % 10),
+    if (year < 1 || year > 9999) {
+        w.value(date.toString(Qt::ISODate));
+        return;
+    }
+    const char text[10] = {
+        char('0' + year / 1000),
+        char('0' + year / 100 % 10),
+        char('0' + year / 10 % 10),
+        char('0' + year % 10),
+        '-',
+        char('0' + month / 10),
+        char('0' + month % 10),
+        '-',
+        char('0' + day / 10),
+        char('0' + day % 10),
     };
-    return QString(reinterpret_cast<const QChar *>(text), 10);
+    w.value(QLatin1StringView(text, 10));
 }
 
 // The keys in the order QJsonObject sorts them, so that the bytes match toJson's.
@@ -89,7 +91,7 @@ void write(JsonWriter &w, const DayDate &date)
     w.field("day_number"_L1, date.dayNumber);
     w.key("iso"_L1);
     if (date.date)
-        w.value(isoDate(*date.date));
+        writeIsoDate(w, *date.date);
     else
         w.null();
     w.field("shown"_L1, date.shown);

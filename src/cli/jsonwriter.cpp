@@ -5,9 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+#ifdef __SSE2__
+#  include <emmintrin.h>
+#endif
 
 namespace vz::cli {
 
@@ -36,7 +41,11 @@ char *spaces(char *out, qsizetype n)
 
 void JsonWriter::grow(qsizetype n)
 {
-    m_buffer.resize(std::max(2 * m_buffer.size(), m_used + n + FlushAt));
+    // Reserved to the size asked for: resize alone rounds it up to a power of two, which put the
+    // first 64 KB in a mapping of its own, made and unmade by system calls.
+    const qsizetype size = std::max(2 * m_buffer.size(), m_used + n + FlushAt);
+    m_buffer.reserve(size);
+    m_buffer.resize(size);
     m_data = m_buffer.data();
 }
 
@@ -46,12 +55,8 @@ void JsonWriter::put(QByteArrayView bytes)
     m_used += bytes.size();
 }
 
-void JsonWriter::beforeValue()
+void JsonWriter::beforeListedValue()
 {
-    if (m_afterKey) {
-        m_afterKey = false;
-        return;
-    }
     if (m_empty.empty())
         return;
     const qsizetype depth = qsizetype(4 * m_empty.size());
@@ -64,26 +69,19 @@ void JsonWriter::beforeValue()
     m_used = spaces(out, depth) - m_data;
 }
 
-void JsonWriter::key(QLatin1StringView name)
+char *JsonWriter::keyStart(qsizetype nameSize)
 {
     // Most of an answer is keys: written with one look at the room left.
     const qsizetype depth = qsizetype(4 * m_empty.size());
-    char *out = room(2 + depth + SpaceRun + name.size() + 4);
+    char *out = room(2 + depth + SpaceRun + nameSize + 4);
     if (!m_empty.back()) {
         *out++ = ',';
         *out++ = '\n';
     }
     m_empty.back() = false;
     out = spaces(out, depth);
-    // Keys are ours, plain ASCII: nothing to escape.
     *out++ = '"';
-    std::memcpy(out, name.data(), size_t(name.size()));
-    out += name.size();
-    *out++ = '"';
-    *out++ = ':';
-    *out++ = ' ';
-    m_used = out - m_data;
-    m_afterKey = true;
+    return out;
 }
 
 void JsonWriter::open(char bracket)
@@ -137,6 +135,24 @@ void JsonWriter::value(const QString &text)
     escaped(text);
 }
 
+void JsonWriter::value(QLatin1StringView text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c != '"' && c != '\\'; // a char past ASCII is negative
+    });
+    if (!plain) {
+        value(QString(text));
+        return;
+    }
+    beforeValue();
+    char *out = room(text.size() + 2);
+    *out++ = '"';
+    std::memcpy(out, text.data(), size_t(text.size()));
+    out += text.size();
+    *out++ = '"';
+    m_used = out - m_data;
+}
+
 void JsonWriter::value(qint64 number)
 {
     beforeValue();
@@ -150,7 +166,15 @@ void JsonWriter::value(double number)
     if (!std::isfinite(number)) {
         put("null");
     } else if (number != std::trunc(number)) {
-        put(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        const double magnitude = std::fabs(number);
+        if (magnitude >= 0.01 && magnitude < 0x1p53) {
+            // Qt writes these in decimal form with the shortest digits that read back as the
+            // number, as to_chars' fixed form does (a flying time, a score).
+            char *const at = room(32);
+            m_used = std::to_chars(at, at + 32, number, std::chars_format::fixed).ptr - m_data;
+        } else {
+            put(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+        }
     } else if (std::abs(number) < 0x1p52 && !std::signbit(number)) {
         // A whole double goes into a QJsonValue as an integer.
         char *const at = room(24);
@@ -179,6 +203,21 @@ void JsonWriter::escaped(QStringView text)
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
+#ifdef __SSE2__
+        // Eight units at a time where the processor has SSE2 (every x86-64): the same test in
+        // eight 16-bit lanes. Units from 0x8000 compare as negative, below 0x20.
+        while (end - p >= 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i escapedOrWide = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F))),
+                _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+            if (_mm_movemask_epi8(escapedOrWide) != 0)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
+            out += 8;
+            p += 8;
+        }
+#endif
         // Four units at a time while they are plain ASCII, most of an answer's text: tested and
         // narrowed to bytes as four 16-bit lanes of one word.
         constexpr quint64 Lanes = 0x0001000100010001;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <cstring>
 #include <vector>
 
 namespace vz::cli {
@@ -21,10 +22,22 @@ public:
     void endObject();
     void beginArray();
     void endArray();
-    // The key of the next value, inside an object.
-    void key(QLatin1StringView name);
+    // The key of the next value, inside an object. Keys are ours, plain ASCII: nothing to
+    // escape. Inline, so that each key's copy has the size of its literal.
+    void key(QLatin1StringView name)
+    {
+        char *out = keyStart(name.size());
+        std::memcpy(out, name.data(), size_t(name.size()));
+        out += name.size();
+        out[0] = '"';
+        out[1] = ':';
+        out[2] = ' ';
+        m_used = out + 3 - m_data;
+        m_afterKey = true;
+    }
 
     void value(const QString &text);
+    void value(QLatin1StringView text);
     void value(qint64 number);
     void value(int number) { value(qint64(number)); }
     void value(double number);
@@ -43,7 +56,17 @@ public:
     void finish();
 
 private:
-    void beforeValue();
+    // A value right after its key needs nothing more: checked inline, as most values are.
+    void beforeValue()
+    {
+        if (m_afterKey)
+            m_afterKey = false;
+        else
+            beforeListedValue();
+    }
+    void beforeListedValue();
+    // The comma, the indent and the opening quote of a key; where its name goes.
+    char *keyStart(qsizetype nameSize);
     void open(char bracket);
     void close(char bracket);
     void escaped(QStringView text);

@@ -199,11 +199,19 @@ private slots:
         // Text is escaped four units at a time while they are plain: each kind of unit in each place of a four.
         QTest::newRow("an escape in each place of four") << "\"bcde\\ghij\tlmno\x1fqr" << 12.5f << 1.0f << 0 << 2421500 << "p" << -1 << false;
         QTest::newRow("past ASCII in each place of four") << "aŒcdefŸhij\u0081lémno€qr" << 12.5f << 1.0f << 0 << 2421500 << "q" << -1 << false;
+        // And eight at a time where the processor allows: a unit that stops the eight in each place of one.
+        QTest::newRow("an escape in places 1 to 3 of eight") << "a\"cdefghij\\lmnopqrs\tuvwx" << 12.5f << 1.0f << 0 << 2421500 << "v" << -1 << false;
+        QTest::newRow("an escape in places 4 to 6 of eight") << "abcd\x01fghijklm\x1fopqrstuv\"x" << 12.5f << 1.0f << 0 << 2421500 << "w" << -1 << false;
+        QTest::newRow("place 7 of eight, and 0") << "abcdefg\\ijklmnoé€bcdefgh" << 12.5f << 1.0f << 0 << 2421500 << "x" << -1 << false;
+        QTest::newRow("past ASCII in places 1 to 3 of eight") << "aŒcdefghijŸlmnopqrsétuvw" << 12.5f << 1.0f << 0 << 2421500 << "y" << -1 << false;
         QTest::newRow("plain fours and a tail") << "Abcd efgh~ijkl{mn}\x7f" << 12.5f << 1.0f << 0 << 2421500 << "r" << -1 << false;
         QTest::newRow("whole numbers") << "X" << 3.0f << 0.0f << 0 << 2421500 << "d" << -1 << false;
         QTest::newRow("negative whole numbers and zero") << "X" << -2.0f << -0.0f << 0 << 2421500 << "e" << -1 << false;
         QTest::newRow("not finite") << "X" << nan << inf << 0 << 2421500 << "f" << -1 << false;
         QTest::newRow("big and small") << "X" << 1e30f << 1e-30f << 0 << 2421500 << "g" << -1 << false;
+        QTest::newRow("fractions of floats") << "X" << 12.3f << -7.25f << 0 << 2421500 << "s" << -1 << false;
+        QTest::newRow("fractions around a hundredth") << "X" << 0.01f << -0.0099f << 0 << 2421500 << "t" << -1 << false;
+        QTest::newRow("the largest fraction of a float") << "X" << 0.3f << 8388607.5f << 0 << 2421500 << "u" << -1 << false;
         QTest::newRow("whole, past 2^53") << "X" << 1e17f << -1e17f << 0 << 2421500 << "h" << -1 << false;
         QTest::newRow("airfield without a name") << "X" << 1.5f << 1.0f << 0x7777 << 2421500 << "i" << -1 << false;
         QTest::newRow("date without a calendar day") << "X" << 1.5f << 1.0f << 0 << 0 << "j" << -1 << false;

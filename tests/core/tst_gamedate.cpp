@@ -298,12 +298,33 @@ private slots:
         QVERIFY(!parseTypedDate(text, 1917, RegionalFormat(QLocale(QLocale::French, QLocale::France), format)));
     }
 
+    // clang-format off
+    void regionalFormat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QChar>("decimal");
+        QTest::addColumn<int>("order");
+        using Order = RegionalFormat::DateOrder;
+        QTest::newRow("French") << "fr_FR" << QChar('/') << QChar(',') << int(Order::DayMonthYear);
+        QTest::newRow("American") << "en_US" << QChar('/') << QChar('.') << int(Order::MonthDayYear);
+        QTest::newRow("German") << "de_DE" << QChar('.') << QChar(',') << int(Order::DayMonthYear);
+        QTest::newRow("Swedish") << "sv_SE" << QChar('-') << QChar(',') << int(Order::YearMonthDay);
+    }
+    // clang-format on
+
     void regionalFormat()
     {
+        QFETCH(QString, locale);
+        QFETCH(QChar, separator);
+        QFETCH(QChar, decimal);
+        QFETCH(int, order);
+        QLocale::setDefault(QLocale(locale));
         const RegionalFormat format;
-        QCOMPARE(format.dateSeparator(), QLatin1Char('/'));
-        QCOMPARE(format.decimalSeparator(), QLatin1Char(','));
-        QVERIFY(format.dateOrder() == RegionalFormat::DateOrder::DayMonthYear);
+        test::pinFrenchLocale();
+        QCOMPARE(format.dateSeparator(), separator);
+        QCOMPARE(format.decimalSeparator(), decimal);
+        QCOMPARE(int(format.dateOrder()), order);
     }
 
     // clang-format off
@@ -324,6 +345,19 @@ private slots:
         QTest::newRow("precision caps decimals") << 123456.789 << 2 << "123456,80";
         QTest::newRow("float score 12.34") << double(12.34f) * 100.0 << 0 << "1234";
         QTest::newRow("too many digits") << 123456789.0 << 0 << "1,234568E+08";
+        QTest::newRow("rounds to ten million") << 9999999.6 << 0 << "1,000000E+07";
+        QTest::newRow("exact tie away from zero") << 0.125 << 2 << "0,13";
+        QTest::newRow("negative exact tie") << -2.5 << 0 << "-3";
+        QTest::newRow("tie just below in binary") << 1.005 << 2 << "1,00";
+        QTest::newRow("seven digits make the tie") << 0.12499999 << 2 << "0,13";
+        QTest::newRow("carry into a new digit") << 999.996 << 2 << "1000,00";
+        QTest::newRow("carry from the decimals") << 9.9999999 << 2 << "10,00";
+        QTest::newRow("tiny value in exponent form") << 0.00001234 << 2 << "0,00";
+        QTest::newRow("tiny negative in exponent form") << -0.00001234 << 2 << "0,00";
+        QTest::newRow("float flying time 12.3") << double(12.3f) << 2 << "12,30";
+        QTest::newRow("seventh digit tie to even") << 1234567.5 << 0 << "1234568";
+        QTest::newRow("seventh digit tie, even kept") << 1234568.5 << 2 << "1234568,00";
+        QTest::newRow("seven integer digits") << 9999999.0 << 2 << "9999999,00";
     }
     // clang-format on
 

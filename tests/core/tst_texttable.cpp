@@ -97,6 +97,8 @@ void TestTextTable::lookup_data()
     QTest::newRow("mixed-case key found") << QByteArray("0A0b\tmixed\r\n") << 2571 << "mixed";
     QTest::newRow("first of several lines") << QByteArray("0000\ta\r\n0001\tb\r\n0002\tc\r\n") << 0 << "a";
     QTest::newRow("last of several lines") << QByteArray("0000\ta\r\n0001\tb\r\n0002\tc\r\n") << 2 << "c";
+    QTest::newRow("codes out of order") << QByteArray("0002\tb\r\n0000\ta\r\n0001\tc\r\n") << 0 << "a";
+    QTest::newRow("codes out of order, the last") << QByteArray("0002\tb\r\n0000\ta\r\n0001\tc\r\n") << 2 << "b";
     QTest::newRow("later duplicate wins") << QByteArray("0001\told\r\n0001\tnew\r\n") << 1 << "new";
     QTest::newRow("later duplicate in other case wins") << QByteArray("000a\told\r\n000A\tnew\r\n") << 10 << "new";
     QTest::newRow("later empty text removes") << QByteArray("0001\told\r\n0001\t\r\n") << 1 << QString();
