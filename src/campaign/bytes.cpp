@@ -338,7 +338,11 @@ QString ReadString(const Bytes &bytes, qint64 offset, int limit)
 {
     if (offset < 0)
         return {};
-    const QByteArrayView field = bytes.viewAt(offset, qint64(limit) + 1);
+    return starText(bytes.viewAt(offset, qint64(limit) + 1));
+}
+
+QString starText(QByteArrayView field)
+{
     qsizetype end = 0;
     while (end < field.size() && field[end] != '*' && field[end] != '\0')
         ++end;

@@ -105,6 +105,8 @@ Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDate
 // Star-terminated text: the bytes before the first '*' or NUL, at most limit + 1 of them,
 // cut short by the end of the file. Decoded as Windows-1252.
 QString ReadString(const Bytes &bytes, qint64 offset, int limit);
+// The same of a field at hand: the bytes before its first '*' or NUL.
+QString starText(QByteArrayView field);
 
 // The game stores texts as Windows-1252, one byte a character.
 QString decodeText(QByteArrayView raw);

@@ -1,5 +1,6 @@
 #include "campaign/pilotsheet.h"
 
+#include "campaign/bytescan.h"
 #include "campaign/error.h"
 #include "campaign/gamedate.h"
 #include "campaign/layout.h"
@@ -8,10 +9,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vz {
 
 namespace L = vz::layout;
+static_assert(L::EntrySize == 16 && L::EntryTypeField == 12 && MedalTallyCodes == scan::TallyCodes);
 
 std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
 {
@@ -35,6 +38,30 @@ std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
     return {k, m};
 }
 
+namespace {
+// The entries from first on, count of them, a view at a time: one checked read for thousands of
+// fields. each(entry) is called with each entry's 16 bytes.
+template<typename Each>
+void forEntries(const Bytes &bytes, qint64 first, qint64 count, Each each)
+{
+    constexpr qint64 PerView = Bytes::ViewLength / L::EntrySize;
+    for (qint64 i = 0; i < count;) {
+        const qint64 n = qMin<qint64>(PerView, count - i);
+        const qint64 at = first + L::EntrySize * i;
+        const QByteArrayView entries = bytes.viewAt(at, n * L::EntrySize);
+        if (entries.size() < n * L::EntrySize)
+            throw Error(truncatedMessage(bytes.path(), at, bytes.size()));
+        each(entries.data(), n);
+        i += n;
+    }
+}
+
+qint32 int32In(const char *field)
+{
+    return qFromLittleEndian<qint32>(field);
+}
+} // namespace
+
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
                            const RegionalFormat &format, qint64 maximumLines)
 {
@@ -42,17 +69,28 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
 
     PilotSheet sheet;
     sheet.offset = p;
-    sheet.nationality = bytes.int32At(p + L::Nationality);
+    {
+        // The fixed fields before the victories in one view (recordCounts has checked them).
+        const QByteArrayView view = bytes.viewAt(p, L::Victories);
+        if (view.size() < L::Victories)
+            throw Error(truncatedMessage(bytes.path(), p, bytes.size()));
+        const char *const head = view.data();
+        const auto text = [head](qint64 at, int limit) { return starText(QByteArrayView(head + at, limit + 1)); };
+        sheet.nationality = int32In(head + L::Nationality);
+        sheet.rank = quint8(head[L::Rank]);
+        for (int i = 0; i < L::TraitCount; ++i)
+            sheet.traits[i] = int32In(head + L::Traits + 4 * i);
+        sheet.lastName = text(L::LastName, L::LastNameWidth);
+        sheet.firstName = text(L::FirstName, L::FirstNameWidth);
+        const qint32 enlisted = int32In(head + L::EnlistmentDate);
+        sheet.portrait = text(L::Portrait, L::PortraitWidth);
+        const quint32 hours = quint32(int32In(head + L::FlyingTime));
+        std::memcpy(&sheet.flyingTime, &hours, sizeof hours);
+        sheet.enlistment = makeDayDate(enlisted, format);
+    }
+    static_assert(L::Portrait + L::PortraitWidth + 1 <= L::Victories && L::FlyingTime + 4 <= L::Victories);
     sheet.nationalityName = nationalityName(sheet.nationality);
-    sheet.rank = bytes.byteAt(p + L::Rank);
     sheet.rankName = ranks.LookupCode(rankKey(sheet.nationality, sheet.rank));
-    for (int i = 0; i < L::TraitCount; ++i)
-        sheet.traits[i] = bytes.int32At(p + L::Traits + 4 * i);
-    sheet.lastName = ReadString(bytes, p + L::LastName, L::LastNameWidth);
-    sheet.firstName = ReadString(bytes, p + L::FirstName, L::FirstNameWidth);
-    sheet.enlistment = makeDayDate(bytes.int32At(p + L::EnlistmentDate), format);
-    sheet.portrait = ReadString(bytes, p + L::Portrait, L::PortraitWidth);
-    sheet.flyingTime = bytes.float32At(p + L::FlyingTime);
     sheet.flyingTimeLabel =
         QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
 
@@ -74,63 +112,48 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     // Each line is made in one buffer and kept as an exact copy: one allocation a line.
     QString text;
     const auto made = [&text] { return QString(text.constData(), text.size()); };
-    for (qint32 i = 0; i < victoryLines; ++i) {
-        const qint64 at = L::victoryOffset(p, i);
-        VictoryLine line;
-        line.planeType = bytes.int32At(at + L::EntryTypeField);
-        line.month = bytes.int32At(at);
-        line.day = bytes.int32At(at + 4);
-        line.year = bytes.int32At(at + 8);
-        text.resize(0);
-        appendGameDate(text, line.month, line.day, line.year);
-        if (const auto name = tables::planeTypeText(line.planeType)) {
-            text += *name;
-        } else {
-            line.planeTypeKnown = false;
-            sheet.problems << msg::listIndex(line.planeType);
+    forEntries(bytes, L::victoryOffset(p, 0), victoryLines, [&](const char *entry, qint64 n) {
+        for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
+            VictoryLine line;
+            line.planeType = int32In(entry + L::EntryTypeField);
+            line.month = int32In(entry);
+            line.day = int32In(entry + 4);
+            line.year = int32In(entry + 8);
+            text.resize(0);
+            appendGameDate(text, line.month, line.day, line.year);
+            if (const auto name = tables::planeTypeText(line.planeType)) {
+                text += *name;
+            } else {
+                line.planeTypeKnown = false;
+                sheet.problems << msg::listIndex(line.planeType);
+            }
+            line.text = made();
+            sheet.victories.append(std::move(line));
         }
-        line.text = made();
-        sheet.victories.append(std::move(line));
-    }
+    });
 
     sheet.medalCount = m;
     if (m > MaximumShownEntries)
         tooMany(m, coreText(QT_TRANSLATE_NOOP("vz::Core", "médailles")));
     const qint32 medalLines = qint32(std::clamp<qint64>(maximumLines - victoryLines, 0, qMin(m, MaximumShownEntries)));
-    std::array<int, MedalTallyCodes> tally{};
-    const auto count = [&](qint32 code) {
-        // Codes outside the tally are listed but have no place in the strip.
-        if (code >= 0 && code < MedalTallyCodes)
-            ++tally[code];
-    };
+    scan::CodeTally tally{};
     sheet.medals.reserve(medalLines);
-    for (qint32 i = 0; i < medalLines; ++i) {
-        const qint64 at = L::medalOffset(p, k, i);
-        const qint32 code = bytes.int32At(at + L::EntryTypeField);
-        count(code);
-        text.resize(0);
-        appendGameDate(text, bytes.int32At(at), bytes.int32At(at + 4), bytes.int32At(at + 8));
-        text += QLatin1Char(' ');
-        text += medals.LookupCode(code);
-        sheet.medals.append({code, made()});
-    }
+    forEntries(bytes, L::medalOffset(p, k, 0), medalLines, [&](const char *entry, qint64 n) {
+        scan::tallyCodes(entry, n, tally);
+        for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
+            const qint32 code = int32In(entry + L::EntryTypeField);
+            text.resize(0);
+            appendGameDate(text, int32In(entry), int32In(entry + 4), int32In(entry + 8));
+            text += QLatin1Char(' ');
+            text += medals.LookupCode(code);
+            sheet.medals.append({code, made()});
+        }
+    });
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their
-    // lines be made or not: the window, which reads one sheet, shows the same strip. Those without
-    // a line are only counted, a view at a time, not a checked read per field (recordCounts has
-    // checked that they all lie inside the file).
-    const qint64 tallied = qMin(m, MaximumShownEntries);
-    constexpr qint64 PerView = Bytes::ViewLength / L::EntrySize;
-    for (qint64 i = medalLines; i < tallied;) {
-        const qint64 n = qMin<qint64>(PerView, tallied - i);
-        const qint64 at = L::medalOffset(p, k, i);
-        const QByteArrayView entries = bytes.viewAt(at, n * L::EntrySize);
-        if (entries.size() < n * L::EntrySize)
-            throw Error(truncatedMessage(bytes.path(), at, bytes.size()));
-        const char *field = entries.data() + L::EntryTypeField;
-        for (qint64 j = 0; j < n; ++j, field += L::EntrySize)
-            count(qFromLittleEndian<qint32>(field));
-        i += n;
-    }
+    // lines be made or not: the window, which reads one sheet, shows the same strip; codes outside
+    // the tally are listed but have no place in the strip.
+    forEntries(bytes, L::medalOffset(p, k, medalLines), qMin(m, MaximumShownEntries) - medalLines,
+               [&](const char *entry, qint64 n) { scan::tallyCodes(entry, n, tally); });
     sheet.medalStrip.reserve(MedalTallyCodes - std::count(tally.cbegin(), tally.cend(), 0));
     int x = 1;
     for (int code = 0; code < MedalTallyCodes; ++code) {

@@ -185,11 +185,7 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
         // Taken now: the head is gone after another read.
         if (tag > L::ShownTagAbove && roster.offsets.size() < MaximumShownPilots) {
             rank = quint8(head[L::Rank]);
-            const QByteArrayView name(head + L::LastName, L::LastNameWidth + 1);
-            qsizetype end = 0;
-            while (end < name.size() && name[end] != '*' && name[end] != '\0')
-                ++end;
-            lastName = decodeText(name.first(end));
+            lastName = starText(QByteArrayView(head + L::LastName, L::LastNameWidth + 1));
         }
         qint64 m = 0;
         if (k >= 0) {

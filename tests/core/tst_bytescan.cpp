@@ -95,6 +95,50 @@ private slots:
         }
     }
 
+    // The tally of entry codes against a plain count, for every count of entries up to a few
+    // vectors and past the sixteen-code steps: codes only their low bytes tell from 0 to 15,
+    // negative ones, and the entries' other fields holding codes of the tally.
+    // clang-format off
+    void tallyAsAPlainCount_data()
+    {
+        QTest::addColumn<QList<qint32>>("codes");
+        QTest::addColumn<qint32>("other"); // the entries' first three fields
+        QTest::newRow("every code in turn") << QList<qint32>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
+                                           << qint32(0);
+        QTest::newRow("past the tally") << QList<qint32>{16, 17, 127, 128, 255, 256, 261, 0x7FFF, 0x8000, 0x10005,
+                                                         0x7FFFFFFF, 3} << qint32(3);
+        QTest::newRow("negative") << QList<qint32>{-1, -16, -128, -129, -0x8000, -0x8001, qint32(0x80000005), 9}
+                                  << qint32(9);
+        QTest::newRow("one code") << QList<qint32>{15} << qint32(0);
+        QTest::newRow("others in the tally") << QList<qint32>{20, 0, 7, 40} << qint32(7);
+    }
+    // clang-format on
+
+    void tallyAsAPlainCount()
+    {
+        QFETCH(QList<qint32>, codes);
+        QFETCH(qint32, other);
+        // Counts up to past one run of byte counters (255 vectors of sixteen) with all codes alike.
+        for (const qsizetype n : {0, 1, 15, 16, 17, 31, 32, 33, 100, 3839, 3840, 3841, 4080, 4097, 5000}) {
+            QByteArray entries(n * L::EntrySize + 3, '\0');
+            scan::CodeTally expected{};
+            for (qsizetype i = 0; i < n; ++i) {
+                const qint32 code = codes.at(n >= 3839 ? 0 : i % codes.size());
+                char *entry = entries.data() + 3 + i * L::EntrySize; // not aligned
+                for (int f = 0; f < 3; ++f)
+                    qToLittleEndian<qint32>(other + f, entry + 4 * f);
+                qToLittleEndian<qint32>(code, entry + L::EntryTypeField);
+                if (code >= 0 && code < scan::TallyCodes)
+                    ++expected[code];
+            }
+            scan::CodeTally tally{};
+            tally[1] = 5; // added to
+            expected[1] += 5;
+            scan::tallyCodes(entries.constData() + 3, n, tally);
+            QVERIFY2(tally == expected, qPrintable(QStringLiteral("%1 entries").arg(n)));
+        }
+    }
+
     // The marker found wherever it lies against the boundaries of the search's chunks, among
     // zeros or among near misses, in memory and through the file's windows.
     // clang-format off
