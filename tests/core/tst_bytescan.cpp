@@ -183,7 +183,8 @@ private slots:
     // Reads through the file's windows give the bytes in memory, whether they go on from the
     // window, jump past it (a small window, a page) or straddle a page or a window; the views that
     // run on past their length (viewFrom, spanFrom) hold the file's bytes to their end; a record's
-    // head read again after a read far past it (the previous window) is still the file's.
+    // head read again after a read far past it (the previous window) is still the file's; a
+    // search's chunk (scanFrom) is what a read holds from there, or a chunk read, never past its length.
     // clang-format off
     void windowsAsMemory_data()
     {
@@ -209,6 +210,10 @@ private slots:
         QTest::newRow("a head, then its medals, then the head") << from << qint64(48 * 1024 + 13) << qint64(172) << qint64(24 * 1024 + 7);
         QTest::newRow("a head, then a span, then the head") << span << qint64(48 * 1024 + 13) << qint64(172) << qint64(24 * 1024 + 7);
         QTest::newRow("a window, then a page far past it") << at << qint64(MB + 9) << qint64(4) << qint64(MB / 2 + 3);
+        const QString scan = QStringLiteral("scanFrom");
+        QTest::newRow("scans, chunk after chunk") << scan << qint64(MB - 3) << MB << qint64(0);
+        QTest::newRow("scans, from what a read holds") << scan << qint64(MB / 3 + 5) << MB << qint64(70 * 1024 + 3);
+        QTest::newRow("scans, from a held page") << scan << qint64(4096 * 7 + 11) << qint64(8) << qint64(3 * 4096 + 1);
     }
     // clang-format on
 
@@ -229,12 +234,17 @@ private slots:
                 return file.viewFrom(at, length);
             if (reader == QLatin1String("spanFrom"))
                 return file.spanFrom(at, length);
+            if (reader == QLatin1String("scanFrom"))
+                return file.scanFrom(at, length, 4);
             return file.viewAt(at, length);
         };
         const auto check = [&](qint64 at, QByteArrayView view) {
             const qint64 least = qMin(length, data.size() - at);
             if (reader == QLatin1String("viewAt"))
                 QCOMPARE(view.size(), least);
+            else if (reader == QLatin1String("scanFrom"))
+                QVERIFY2(view.size() >= qMin<qint64>(4, least) && view.size() <= least,
+                         qPrintable(QString::number(at)));
             else
                 QVERIFY2(view.size() >= least && view.size() <= data.size() - at, qPrintable(QString::number(at)));
             QVERIFY2(view == QByteArrayView(data).sliced(at, view.size()), qPrintable(QString::number(at)));
@@ -331,7 +341,9 @@ private slots:
         const qint64 gapAt = data.indexOf(gap);
         const qint64 first = data.indexOf(marker(), L::PlayerPilot);
         QVERIFY(gapAt > first && first > 0);
-        const qint64 base = first + 1 + (ScanChunk - 3);
+        // Through the file, the search after the player's marker starts with what the read that
+        // found it holds, a chunk from the player's record on.
+        const qint64 base = (throughFile ? L::PlayerPilot : first + 1) + (ScanChunk - 3);
         QVERIFY(base - 6000 > gapAt);
         for (const qint64 at : pairs) {
             const qint64 s = base + at;
