@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace vz {
 
@@ -63,12 +64,14 @@ qint32 int32In(const char *field)
 } // namespace
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
-                           const RegionalFormat &format, qint64 maximumLines)
+                           const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept)
 {
     const auto [k, m] = recordCounts(bytes, p);
 
     PilotSheet sheet;
     sheet.offset = p;
+    qint32 enlisted = 0;
+    quint32 hours = 0;
     {
         // The fixed fields before the victories in one view (recordCounts has checked them).
         const QByteArrayView view = bytes.viewAt(p, L::Victories);
@@ -82,17 +85,36 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             sheet.traits[i] = int32In(head + L::Traits + 4 * i);
         sheet.lastName = text(L::LastName, L::LastNameWidth);
         sheet.firstName = text(L::FirstName, L::FirstNameWidth);
-        const qint32 enlisted = int32In(head + L::EnlistmentDate);
+        enlisted = int32In(head + L::EnlistmentDate);
         sheet.portrait = text(L::Portrait, L::PortraitWidth);
-        const quint32 hours = quint32(int32In(head + L::FlyingTime));
+        hours = quint32(int32In(head + L::FlyingTime));
         std::memcpy(&sheet.flyingTime, &hours, sizeof hours);
-        sheet.enlistment = makeDayDate(enlisted, format);
     }
     static_assert(L::Portrait + L::PortraitWidth + 1 <= L::Victories && L::FlyingTime + 4 <= L::Victories);
-    sheet.nationalityName = nationalityName(sheet.nationality);
-    sheet.rankName = ranks.LookupCode(rankKey(sheet.nationality, sheet.rank));
-    sheet.flyingTimeLabel =
-        QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
+    SheetTexts none;
+    SheetTexts &texts = kept ? *kept : none;
+    // Set once the sheet is whole: a sheet that throws halfway leaves texts that the next remakes.
+    const bool any = std::exchange(texts.any, false);
+    if (!any || texts.nationality != sheet.nationality) {
+        texts.nationality = sheet.nationality;
+        texts.nationalityName = nationalityName(sheet.nationality);
+    }
+    sheet.nationalityName = texts.nationalityName;
+    const qint32 key = rankKey(sheet.nationality, sheet.rank);
+    if (!any || texts.rankKey != key) {
+        texts.rankKey = key;
+        texts.rankName = ranks.LookupCode(key);
+    }
+    sheet.rankName = texts.rankName;
+    if (!any || texts.enlistment.dayNumber != enlisted)
+        texts.enlistment = makeDayDate(enlisted, format);
+    sheet.enlistment = texts.enlistment;
+    if (!any || texts.flyingTimeBits != hours) {
+        texts.flyingTimeBits = hours;
+        texts.flyingTimeLabel =
+            QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
+    }
+    sheet.flyingTimeLabel = texts.flyingTimeLabel;
 
     const auto tooMany = [&](qint32 count, const QString &what) {
         sheet.problems << coreText(QT_TRANSLATE_NOOP(
@@ -163,8 +185,14 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         x += MedalSlotWidth;
     }
 
-    sheet.score = bytes.float32At(L::scoreOffset(p, k, m));
-    sheet.scoreShown = format.fixed(double(sheet.score) * 100.0, 0);
+    const quint32 scoreBits = quint32(bytes.int32At(L::scoreOffset(p, k, m)));
+    std::memcpy(&sheet.score, &scoreBits, sizeof scoreBits);
+    if (!any || texts.scoreBits != scoreBits) {
+        texts.scoreBits = scoreBits;
+        texts.scoreShown = format.fixed(double(sheet.score) * 100.0, 0);
+    }
+    sheet.scoreShown = texts.scoreShown;
+    texts.any = true;
 
     sheet.isPlayer = p == L::PlayerPilot;
     if (sheet.isPlayer) {
