@@ -61,6 +61,22 @@ qint32 int32In(const char *field)
 {
     return qFromLittleEndian<qint32>(field);
 }
+
+// An entry's date text, then between (if any) and name, in one allocation.
+QString lineText(const char *entry, QChar between, QStringView name)
+{
+    char date[GameDateTextLength];
+    const qsizetype length = writeGameDate(date, int32In(entry), int32In(entry + 4), int32In(entry + 8)) - date;
+    const qsizetype gap = between.isNull() ? 0 : 1;
+    QString text(length + gap + name.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < length; ++i)
+        *out++ = QLatin1Char(date[i]);
+    if (gap)
+        *out++ = between;
+    std::copy(name.begin(), name.end(), out);
+    return text;
+}
 } // namespace
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
@@ -131,9 +147,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         tooMany(k, QStringLiteral("victoires"));
     const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
     sheet.victories.reserve(victoryLines);
-    // Each line is made in one buffer and kept as an exact copy: one allocation a line.
-    QString text;
-    const auto made = [&text] { return QString(text.constData(), text.size()); };
+    // Each line's text is made in one allocation.
     forEntries(bytes, L::victoryOffset(p, 0), victoryLines, [&](const char *entry, qint64 n) {
         for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
             VictoryLine line;
@@ -141,15 +155,12 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             line.month = int32In(entry);
             line.day = int32In(entry + 4);
             line.year = int32In(entry + 8);
-            text.resize(0);
-            appendGameDate(text, line.month, line.day, line.year);
-            if (const auto name = tables::planeTypeText(line.planeType)) {
-                text += *name;
-            } else {
+            const auto name = tables::planeTypeText(line.planeType);
+            if (!name) {
                 line.planeTypeKnown = false;
                 sheet.problems << msg::listIndex(line.planeType);
             }
-            line.text = made();
+            line.text = lineText(entry, QChar(), name.value_or(QStringView()));
             sheet.victories.append(std::move(line));
         }
     });
@@ -164,11 +175,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         scan::tallyCodes(entry, n, tally);
         for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
             const qint32 code = int32In(entry + L::EntryTypeField);
-            text.resize(0);
-            appendGameDate(text, int32In(entry), int32In(entry + 4), int32In(entry + 8));
-            text += QLatin1Char(' ');
-            text += medals.LookupCode(code);
-            sheet.medals.append({code, made()});
+            sheet.medals.append({code, lineText(entry, QLatin1Char(' '), medals.LookupCode(code))});
         }
     });
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their
