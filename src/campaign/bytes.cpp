@@ -130,12 +130,17 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
     const char *end = nullptr;
     if (const char *at = held(offset, length, &end))
         return at;
-    const qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
+    qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
     // A read that goes on from the window takes a window twice as long, up to a megabyte (a walk
     // over 600,000 records, a tally of millions of medals: fewer calls for the same copy); one
     // that jumps (the walk over long records, a sheet's fields) takes what it needs, rounded to a
     // page: thousands of full records are otherwise read whole for a few fields each.
     const bool goesOn = start >= s.window.start && start <= s.window.start + s.window.size;
+    // It also holds the window's last page again: a reader that takes a field or an entry just
+    // before the read's start (one that straddles the two) then finds it, rather than reading a
+    // page that pushes out the window it goes on with.
+    if (goesOn && length <= WindowSize - WindowAlign)
+        start = std::max(s.window.start, std::min(start, s.window.start + s.window.size - WindowAlign));
     const qint64 least = goesOn ? std::clamp<qint64>(2 * s.window.size, WindowSize, StreamWindow) : WindowAlign;
     const qint64 count = std::min(std::max(least, offset + length - start), m_size - start);
     // A read that goes on replaces the window: the one before holds nothing the walk goes back to,
@@ -229,13 +234,25 @@ qint64 Bytes::indexOf(QByteArrayView needle, qint64 from) const
     if (n == 0 || from < 0)
         return -1;
     // Chunks overlap by n - 1 bytes so that a match across their boundary is seen.
-    for (qint64 start = from; start + n <= m_size; start += ScanChunk - (n - 1)) {
-        const QByteArrayView chunk = viewAt(start, std::max(ScanChunk, n));
+    for (qint64 start = from; start + n <= m_size;) {
+        const QByteArrayView chunk = scanFrom(start, std::max(ScanChunk, n), n);
         const char *const begin = chunk.data();
         if (const char *at = scan::find(begin, begin + chunk.size() - n, needle))
             return start + (at - begin);
+        start += chunk.size() - (n - 1);
     }
     return -1;
+}
+
+QByteArrayView Bytes::scanFrom(qint64 offset, qint64 length, qint64 least) const
+{
+    if (offset < 0 || offset >= m_size || length <= 0)
+        return {};
+    length = std::min(length, m_size - offset);
+    const char *end = nullptr;
+    if (const char *at = held(offset, std::clamp<qint64>(least, 1, length), &end))
+        return QByteArrayView(at, std::min<qint64>(end - at, length));
+    return QByteArrayView(fetch(offset, length), length);
 }
 
 QByteArrayView Bytes::viewFrom(qint64 offset, qint64 length) const
@@ -338,7 +355,11 @@ QString ReadString(const Bytes &bytes, qint64 offset, int limit)
 {
     if (offset < 0)
         return {};
-    const QByteArrayView field = bytes.viewAt(offset, qint64(limit) + 1);
+    return starText(bytes.viewAt(offset, qint64(limit) + 1));
+}
+
+QString starText(QByteArrayView field)
+{
     qsizetype end = 0;
     while (end < field.size() && field[end] != '*' && field[end] != '\0')
         ++end;

@@ -55,10 +55,15 @@ public:
     QByteArrayView spanFrom(qint64 offset, qint64 length) const;
 
     // The first offset at or after from where needle lies wholly inside the file, -1 when none.
-    // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length less one.
+    // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length
+    // less one; a chunk starts with what the last reads hold from there (scanFrom).
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
     // Larger than a window: a search runs at the speed of the copy from the cache.
     static constexpr qint64 ScanChunk = 1024 * 1024;
+    // The bytes from offset on for a search, at most length of them: what the last reads hold
+    // from there when that is at least least bytes, else length bytes read (cut by the end of
+    // the file). A search that starts where a read has just been made does not read it again.
+    QByteArrayView scanFrom(qint64 offset, qint64 length, qint64 least) const;
 
     // Called with every range read from the file from now on, and at once with the range the last
     // read holds, until another watcher (or none) replaces it: a digest of bytes that a search
@@ -105,6 +110,8 @@ Bytes readOpenFile(platform::FileHandle handle, const QString &path, const QDate
 // Star-terminated text: the bytes before the first '*' or NUL, at most limit + 1 of them,
 // cut short by the end of the file. Decoded as Windows-1252.
 QString ReadString(const Bytes &bytes, qint64 offset, int limit);
+// The same of a field at hand: the bytes before its first '*' or NUL.
+QString starText(QByteArrayView field);
 
 // The game stores texts as Windows-1252, one byte a character.
 QString decodeText(QByteArrayView raw);

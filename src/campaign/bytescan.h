@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -150,6 +151,82 @@ inline const char *find(const char *p, const char *last, QByteArrayView needle)
         misses = 0;
     }
     return nullptr;
+}
+
+// Entries of 16 bytes with a little-endian int32 code in their last four bytes (victories and
+// medals alike): how many hold each code below Codes, added to tally. A counter kept in memory
+// and incremented per code costs a read and a write of it every entry; SSE2 compares sixteen
+// codes at once against each code of the tally in registers.
+constexpr int TallyCodes = 16;
+using CodeTally = std::array<int, TallyCodes>;
+
+namespace detail {
+inline void tallyOneByOne(const char *entry, qsizetype n, CodeTally &tally)
+{
+    for (qsizetype j = 0; j < n; ++j, entry += 16) {
+        const qint32 code = qFromLittleEndian<qint32>(entry + 12);
+        if (code >= 0 && code < TallyCodes)
+            ++tally[code];
+    }
+}
+
+#if defined(__SSE2__)
+// The codes of sixteen entries as bytes; the packs saturate, so only codes 0 to 15 give 0 to 15.
+inline __m128i codeBytes(const char *entry)
+{
+    const auto *v = reinterpret_cast<const __m128i *>(entry);
+    const auto four = [v](int k) {
+        const __m128i low = _mm_unpackhi_epi32(_mm_loadu_si128(v + k), _mm_loadu_si128(v + k + 1));
+        const __m128i high = _mm_unpackhi_epi32(_mm_loadu_si128(v + k + 2), _mm_loadu_si128(v + k + 3));
+        return _mm_unpackhi_epi64(low, high);
+    };
+    return _mm_packs_epi16(_mm_packs_epi32(four(0), four(4)), _mm_packs_epi32(four(8), four(12)));
+}
+
+// Codes first to first + 7 among n vectors of code bytes: eight byte counters a code, in registers.
+inline void tallyEight(const __m128i *codes, qsizetype n, int first, CodeTally &tally)
+{
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i c0 = _mm_set1_epi8(char(first));
+    const __m128i c1 = _mm_add_epi8(c0, one), c2 = _mm_add_epi8(c1, one), c3 = _mm_add_epi8(c2, one);
+    const __m128i c4 = _mm_add_epi8(c3, one), c5 = _mm_add_epi8(c4, one), c6 = _mm_add_epi8(c5, one);
+    const __m128i c7 = _mm_add_epi8(c6, one);
+    __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0, n3 = n0, n4 = n0, n5 = n0, n6 = n0, n7 = n0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const __m128i w = _mm_load_si128(codes + i);
+        n0 = _mm_sub_epi8(n0, _mm_cmpeq_epi8(w, c0));
+        n1 = _mm_sub_epi8(n1, _mm_cmpeq_epi8(w, c1));
+        n2 = _mm_sub_epi8(n2, _mm_cmpeq_epi8(w, c2));
+        n3 = _mm_sub_epi8(n3, _mm_cmpeq_epi8(w, c3));
+        n4 = _mm_sub_epi8(n4, _mm_cmpeq_epi8(w, c4));
+        n5 = _mm_sub_epi8(n5, _mm_cmpeq_epi8(w, c5));
+        n6 = _mm_sub_epi8(n6, _mm_cmpeq_epi8(w, c6));
+        n7 = _mm_sub_epi8(n7, _mm_cmpeq_epi8(w, c7));
+    }
+    const __m128i counts[8] = {n0, n1, n2, n3, n4, n5, n6, n7};
+    for (int c = 0; c < 8; ++c) {
+        const __m128i sums = _mm_sad_epu8(counts[c], _mm_setzero_si128());
+        tally[first + c] += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+    }
+}
+#endif
+} // namespace detail
+
+inline void tallyCodes(const char *entry, qsizetype n, CodeTally &tally)
+{
+#if defined(__SSE2__)
+    // A byte counter holds 255: each vector adds at most one to it.
+    constexpr qsizetype Vectors = 240;
+    __m128i codes[Vectors];
+    while (n >= 16) {
+        qsizetype v = 0;
+        for (; v < Vectors && n >= 16; ++v, n -= 16, entry += 16 * 16)
+            codes[v] = detail::codeBytes(entry);
+        detail::tallyEight(codes, v, 0, tally);
+        detail::tallyEight(codes, v, 8, tally);
+    }
+#endif
+    detail::tallyOneByOne(entry, n, tally);
 }
 
 } // namespace vz::scan

@@ -43,13 +43,14 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
     qint64 lines = 0;   // made so far
     qint64 entries = 0; // in the records
     bool cut = false;
+    SheetTexts kept;
     // Each sheet is built as the roster walk finds its pilot, from the walk's last read.
     view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset) {
         PilotResult result;
         result.offset = offset;
         try {
-            result.sheet =
-                buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format, MaximumShownViewLines - lines);
+            result.sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format,
+                                           MaximumShownViewLines - lines, &kept);
             const PilotSheet &sheet = *result.sheet;
             const qint64 made = sheet.victories.size() + sheet.medals.size();
             cut = cut

@@ -1,5 +1,6 @@
 #include "campaign/pilotsheet.h"
 
+#include "campaign/bytescan.h"
 #include "campaign/error.h"
 #include "campaign/gamedate.h"
 #include "campaign/layout.h"
@@ -8,10 +9,13 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace vz {
 
 namespace L = vz::layout;
+static_assert(L::EntrySize == 16 && L::EntryTypeField == 12 && MedalTallyCodes == scan::TallyCodes);
 
 std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
 {
@@ -35,26 +39,98 @@ std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
     return {k, m};
 }
 
+namespace {
+// The entries from first on, count of them, a view at a time: one checked read for thousands of
+// fields. each(entry) is called with each entry's 16 bytes.
+template<typename Each>
+void forEntries(const Bytes &bytes, qint64 first, qint64 count, Each each)
+{
+    constexpr qint64 PerView = Bytes::ViewLength / L::EntrySize;
+    for (qint64 i = 0; i < count;) {
+        const qint64 n = qMin<qint64>(PerView, count - i);
+        const qint64 at = first + L::EntrySize * i;
+        const QByteArrayView entries = bytes.viewAt(at, n * L::EntrySize);
+        if (entries.size() < n * L::EntrySize)
+            throw Error(truncatedMessage(bytes.path(), at, bytes.size()));
+        each(entries.data(), n);
+        i += n;
+    }
+}
+
+qint32 int32In(const char *field)
+{
+    return qFromLittleEndian<qint32>(field);
+}
+
+// An entry's date text, then between (if any) and name, in one allocation.
+QString lineText(const char *entry, QChar between, QStringView name)
+{
+    char date[GameDateTextLength];
+    const qsizetype length = writeGameDate(date, int32In(entry), int32In(entry + 4), int32In(entry + 8)) - date;
+    const qsizetype gap = between.isNull() ? 0 : 1;
+    QString text(length + gap + name.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < length; ++i)
+        *out++ = QLatin1Char(date[i]);
+    if (gap)
+        *out++ = between;
+    std::copy(name.begin(), name.end(), out);
+    return text;
+}
+} // namespace
+
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
-                           const RegionalFormat &format, qint64 maximumLines)
+                           const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept)
 {
     const auto [k, m] = recordCounts(bytes, p);
 
     PilotSheet sheet;
     sheet.offset = p;
-    sheet.nationality = bytes.int32At(p + L::Nationality);
-    sheet.nationalityName = nationalityName(sheet.nationality);
-    sheet.rank = bytes.byteAt(p + L::Rank);
-    sheet.rankName = ranks.LookupCode(rankKey(sheet.nationality, sheet.rank));
-    for (int i = 0; i < L::TraitCount; ++i)
-        sheet.traits[i] = bytes.int32At(p + L::Traits + 4 * i);
-    sheet.lastName = ReadString(bytes, p + L::LastName, L::LastNameWidth);
-    sheet.firstName = ReadString(bytes, p + L::FirstName, L::FirstNameWidth);
-    sheet.enlistment = makeDayDate(bytes.int32At(p + L::EnlistmentDate), format);
-    sheet.portrait = ReadString(bytes, p + L::Portrait, L::PortraitWidth);
-    sheet.flyingTime = bytes.float32At(p + L::FlyingTime);
-    sheet.flyingTimeLabel =
-        QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
+    qint32 enlisted = 0;
+    quint32 hours = 0;
+    {
+        // The fixed fields before the victories in one view (recordCounts has checked them).
+        const QByteArrayView view = bytes.viewAt(p, L::Victories);
+        if (view.size() < L::Victories)
+            throw Error(truncatedMessage(bytes.path(), p, bytes.size()));
+        const char *const head = view.data();
+        const auto text = [head](qint64 at, int limit) { return starText(QByteArrayView(head + at, limit + 1)); };
+        sheet.nationality = int32In(head + L::Nationality);
+        sheet.rank = quint8(head[L::Rank]);
+        for (int i = 0; i < L::TraitCount; ++i)
+            sheet.traits[i] = int32In(head + L::Traits + 4 * i);
+        sheet.lastName = text(L::LastName, L::LastNameWidth);
+        sheet.firstName = text(L::FirstName, L::FirstNameWidth);
+        enlisted = int32In(head + L::EnlistmentDate);
+        sheet.portrait = text(L::Portrait, L::PortraitWidth);
+        hours = quint32(int32In(head + L::FlyingTime));
+        std::memcpy(&sheet.flyingTime, &hours, sizeof hours);
+    }
+    static_assert(L::Portrait + L::PortraitWidth + 1 <= L::Victories && L::FlyingTime + 4 <= L::Victories);
+    SheetTexts none;
+    SheetTexts &texts = kept ? *kept : none;
+    // Set once the sheet is whole: a sheet that throws halfway leaves texts that the next remakes.
+    const bool any = std::exchange(texts.any, false);
+    if (!any || texts.nationality != sheet.nationality) {
+        texts.nationality = sheet.nationality;
+        texts.nationalityName = nationalityName(sheet.nationality);
+    }
+    sheet.nationalityName = texts.nationalityName;
+    const qint32 key = rankKey(sheet.nationality, sheet.rank);
+    if (!any || texts.rankKey != key) {
+        texts.rankKey = key;
+        texts.rankName = ranks.LookupCode(key);
+    }
+    sheet.rankName = texts.rankName;
+    if (!any || texts.enlistment.dayNumber != enlisted)
+        texts.enlistment = makeDayDate(enlisted, format);
+    sheet.enlistment = texts.enlistment;
+    if (!any || texts.flyingTimeBits != hours) {
+        texts.flyingTimeBits = hours;
+        texts.flyingTimeLabel =
+            QStringLiteral("Temps de vol : ") + format.fixed(sheet.flyingTime, 2) + QStringLiteral(" h");
+    }
+    sheet.flyingTimeLabel = texts.flyingTimeLabel;
 
     const auto tooMany = [&](qint32 count, const QString &what) {
         sheet.problems << coreText(QT_TRANSLATE_NOOP(
@@ -71,66 +147,42 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         tooMany(k, QStringLiteral("victoires"));
     const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
     sheet.victories.reserve(victoryLines);
-    // Each line is made in one buffer and kept as an exact copy: one allocation a line.
-    QString text;
-    const auto made = [&text] { return QString(text.constData(), text.size()); };
-    for (qint32 i = 0; i < victoryLines; ++i) {
-        const qint64 at = L::victoryOffset(p, i);
-        VictoryLine line;
-        line.planeType = bytes.int32At(at + L::EntryTypeField);
-        line.month = bytes.int32At(at);
-        line.day = bytes.int32At(at + 4);
-        line.year = bytes.int32At(at + 8);
-        text.resize(0);
-        appendGameDate(text, line.month, line.day, line.year);
-        if (const auto name = tables::planeTypeText(line.planeType)) {
-            text += *name;
-        } else {
-            line.planeTypeKnown = false;
-            sheet.problems << msg::listIndex(line.planeType);
+    // Each line's text is made in one allocation.
+    forEntries(bytes, L::victoryOffset(p, 0), victoryLines, [&](const char *entry, qint64 n) {
+        for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
+            VictoryLine line;
+            line.planeType = int32In(entry + L::EntryTypeField);
+            line.month = int32In(entry);
+            line.day = int32In(entry + 4);
+            line.year = int32In(entry + 8);
+            const auto name = tables::planeTypeText(line.planeType);
+            if (!name) {
+                line.planeTypeKnown = false;
+                sheet.problems << msg::listIndex(line.planeType);
+            }
+            line.text = lineText(entry, QChar(), name.value_or(QStringView()));
+            sheet.victories.append(std::move(line));
         }
-        line.text = made();
-        sheet.victories.append(std::move(line));
-    }
+    });
 
     sheet.medalCount = m;
     if (m > MaximumShownEntries)
         tooMany(m, coreText(QT_TRANSLATE_NOOP("vz::Core", "médailles")));
     const qint32 medalLines = qint32(std::clamp<qint64>(maximumLines - victoryLines, 0, qMin(m, MaximumShownEntries)));
-    std::array<int, MedalTallyCodes> tally{};
-    const auto count = [&](qint32 code) {
-        // Codes outside the tally are listed but have no place in the strip.
-        if (code >= 0 && code < MedalTallyCodes)
-            ++tally[code];
-    };
+    scan::CodeTally tally{};
     sheet.medals.reserve(medalLines);
-    for (qint32 i = 0; i < medalLines; ++i) {
-        const qint64 at = L::medalOffset(p, k, i);
-        const qint32 code = bytes.int32At(at + L::EntryTypeField);
-        count(code);
-        text.resize(0);
-        appendGameDate(text, bytes.int32At(at), bytes.int32At(at + 4), bytes.int32At(at + 8));
-        text += QLatin1Char(' ');
-        text += medals.LookupCode(code);
-        sheet.medals.append({code, made()});
-    }
+    forEntries(bytes, L::medalOffset(p, k, 0), medalLines, [&](const char *entry, qint64 n) {
+        scan::tallyCodes(entry, n, tally);
+        for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
+            const qint32 code = int32In(entry + L::EntryTypeField);
+            sheet.medals.append({code, lineText(entry, QLatin1Char(' '), medals.LookupCode(code))});
+        }
+    });
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their
-    // lines be made or not: the window, which reads one sheet, shows the same strip. Those without
-    // a line are only counted, a view at a time, not a checked read per field (recordCounts has
-    // checked that they all lie inside the file).
-    const qint64 tallied = qMin(m, MaximumShownEntries);
-    constexpr qint64 PerView = Bytes::ViewLength / L::EntrySize;
-    for (qint64 i = medalLines; i < tallied;) {
-        const qint64 n = qMin<qint64>(PerView, tallied - i);
-        const qint64 at = L::medalOffset(p, k, i);
-        const QByteArrayView entries = bytes.viewAt(at, n * L::EntrySize);
-        if (entries.size() < n * L::EntrySize)
-            throw Error(truncatedMessage(bytes.path(), at, bytes.size()));
-        const char *field = entries.data() + L::EntryTypeField;
-        for (qint64 j = 0; j < n; ++j, field += L::EntrySize)
-            count(qFromLittleEndian<qint32>(field));
-        i += n;
-    }
+    // lines be made or not: the window, which reads one sheet, shows the same strip; codes outside
+    // the tally are listed but have no place in the strip.
+    forEntries(bytes, L::medalOffset(p, k, medalLines), qMin(m, MaximumShownEntries) - medalLines,
+               [&](const char *entry, qint64 n) { scan::tallyCodes(entry, n, tally); });
     sheet.medalStrip.reserve(MedalTallyCodes - std::count(tally.cbegin(), tally.cend(), 0));
     int x = 1;
     for (int code = 0; code < MedalTallyCodes; ++code) {
@@ -140,8 +192,14 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         x += MedalSlotWidth;
     }
 
-    sheet.score = bytes.float32At(L::scoreOffset(p, k, m));
-    sheet.scoreShown = format.fixed(double(sheet.score) * 100.0, 0);
+    const quint32 scoreBits = quint32(bytes.int32At(L::scoreOffset(p, k, m)));
+    std::memcpy(&sheet.score, &scoreBits, sizeof scoreBits);
+    if (!any || texts.scoreBits != scoreBits) {
+        texts.scoreBits = scoreBits;
+        texts.scoreShown = format.fixed(double(sheet.score) * 100.0, 0);
+    }
+    sheet.scoreShown = texts.scoreShown;
+    texts.any = true;
 
     sheet.isPlayer = p == L::PlayerPilot;
     if (sheet.isPlayer) {

@@ -80,12 +80,32 @@ constexpr qint32 MaximumShownEntries = 2000;
 constexpr int MedalSlotWidth = 40;
 constexpr int MedalTallyCodes = 16;
 
+// The texts of the last sheet built, for the next one of the same view (the same tables and
+// formats): a squadron's pilots share a nationality and a few ranks, and often a score or a
+// flying time, and each such text costs a lookup or a conversion.
+struct SheetTexts
+{
+    qint32 nationality = 0;
+    QString nationalityName;
+    qint32 rankKey = 0;
+    QString rankName;
+    quint32 flyingTimeBits = 0;
+    QString flyingTimeLabel;
+    quint32 scoreBits = 0;
+    QString scoreShown;
+    DayDate enlistment;
+    bool any = false; // whether the texts above were made
+};
+
 // Everything the sheet shows of the pilot record at offset. Throws vz::Error when the record
 // cannot be read as a whole (cut by the end of the file, a negative count). At most maximumLines
 // victory and medal lines are made, victories first (a view of many sheets shares a bound);
-// the strip counts the first MaximumShownEntries medals, with or without their lines.
+// the strip counts the first MaximumShownEntries medals, with or without their lines. kept, when
+// given, holds the texts of the sheet built before with the same tables and format, and is
+// given this sheet's.
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 offset, const TTextData &medals, const TTextData &ranks,
-                           const RegionalFormat &format, qint64 maximumLines = 2 * qint64(MaximumShownEntries));
+                           const RegionalFormat &format, qint64 maximumLines = 2 * qint64(MaximumShownEntries),
+                           SheetTexts *kept = nullptr);
 
 // The victory and medal counts of a record, checked: throws when they are negative or when the
 // record they describe runs past the end of the file.

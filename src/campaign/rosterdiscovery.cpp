@@ -58,17 +58,18 @@ MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView
     const qint64 n = marker.size();
     MarkerAndTerminators found;
     qint64 lastPair = -1;
-    for (qint64 start = from; start + n <= bytes.size(); start += Chunk - (n - 1)) {
+    for (qint64 start = from; start + n <= bytes.size();) {
         // The view also holds the TerminatorGap bytes before the chunk, for the first '*' of a
         // pair whose second one is the chunk's first byte.
         const qint64 lead = std::min(start, L::TerminatorGap);
-        const QByteArrayView view = bytes.viewAt(start - lead, lead + Chunk);
+        const QByteArrayView view = bytes.scanFrom(start - lead, lead + Chunk, lead + n);
         const char *const begin = view.data() + lead;
         const char *const end = view.data() + view.size();
-        // This chunk's own places end where the next chunk starts. They are taken a stretch at
-        // a time, so that the search for pairs reads what the marker search left in the cache.
+        // This chunk's own places end where the next chunk starts (the file's end for the last).
+        // They are taken a stretch at a time, so that the search for pairs reads what the marker
+        // search left in the cache.
         const char *const last = end - n;
-        const char *const own = std::min(end, begin + (Chunk - (n - 1)));
+        const char *const own = start - lead + view.size() < bytes.size() ? end - (n - 1) : end;
         const char *at = nullptr;
         for (const char *b = begin, *e; b < own && !at; b = e) {
             e = own - b > Stretch ? b + Stretch : own;
@@ -88,6 +89,7 @@ MarkerAndTerminators findMarkerAndTerminators(const Bytes &bytes, QByteArrayView
             found.terminator = lastPair >= 0 ? lastPair : findTerminators(bytes, from - 1);
             break;
         }
+        start += own - begin;
     }
     return found;
 }
@@ -185,11 +187,7 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
         // Taken now: the head is gone after another read.
         if (tag > L::ShownTagAbove && roster.offsets.size() < MaximumShownPilots) {
             rank = quint8(head[L::Rank]);
-            const QByteArrayView name(head + L::LastName, L::LastNameWidth + 1);
-            qsizetype end = 0;
-            while (end < name.size() && name[end] != '*' && name[end] != '\0')
-                ++end;
-            lastName = decodeText(name.first(end));
+            lastName = starText(QByteArrayView(head + L::LastName, L::LastNameWidth + 1));
         }
         qint64 m = 0;
         if (k >= 0) {

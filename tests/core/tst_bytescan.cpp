@@ -95,6 +95,50 @@ private slots:
         }
     }
 
+    // The tally of entry codes against a plain count, for every count of entries up to a few
+    // vectors and past the sixteen-code steps: codes only their low bytes tell from 0 to 15,
+    // negative ones, and the entries' other fields holding codes of the tally.
+    // clang-format off
+    void tallyAsAPlainCount_data()
+    {
+        QTest::addColumn<QList<qint32>>("codes");
+        QTest::addColumn<qint32>("other"); // the entries' first three fields
+        QTest::newRow("every code in turn") << QList<qint32>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
+                                           << qint32(0);
+        QTest::newRow("past the tally") << QList<qint32>{16, 17, 127, 128, 255, 256, 261, 0x7FFF, 0x8000, 0x10005,
+                                                         0x7FFFFFFF, 3} << qint32(3);
+        QTest::newRow("negative") << QList<qint32>{-1, -16, -128, -129, -0x8000, -0x8001, qint32(0x80000005), 9}
+                                  << qint32(9);
+        QTest::newRow("one code") << QList<qint32>{15} << qint32(0);
+        QTest::newRow("others in the tally") << QList<qint32>{20, 0, 7, 40} << qint32(7);
+    }
+    // clang-format on
+
+    void tallyAsAPlainCount()
+    {
+        QFETCH(QList<qint32>, codes);
+        QFETCH(qint32, other);
+        // Counts up to past one run of byte counters (255 vectors of sixteen) with all codes alike.
+        for (const qsizetype n : {0, 1, 15, 16, 17, 31, 32, 33, 100, 3839, 3840, 3841, 4080, 4097, 5000}) {
+            QByteArray entries(n * L::EntrySize + 3, '\0');
+            scan::CodeTally expected{};
+            for (qsizetype i = 0; i < n; ++i) {
+                const qint32 code = codes.at(n >= 3839 ? 0 : i % codes.size());
+                char *entry = entries.data() + 3 + i * L::EntrySize; // not aligned
+                for (int f = 0; f < 3; ++f)
+                    qToLittleEndian<qint32>(other + f, entry + 4 * f);
+                qToLittleEndian<qint32>(code, entry + L::EntryTypeField);
+                if (code >= 0 && code < scan::TallyCodes)
+                    ++expected[code];
+            }
+            scan::CodeTally tally{};
+            tally[1] = 5; // added to
+            expected[1] += 5;
+            scan::tallyCodes(entries.constData() + 3, n, tally);
+            QVERIFY2(tally == expected, qPrintable(QStringLiteral("%1 entries").arg(n)));
+        }
+    }
+
     // The marker found wherever it lies against the boundaries of the search's chunks, among
     // zeros or among near misses, in memory and through the file's windows.
     // clang-format off
@@ -139,7 +183,8 @@ private slots:
     // Reads through the file's windows give the bytes in memory, whether they go on from the
     // window, jump past it (a small window, a page) or straddle a page or a window; the views that
     // run on past their length (viewFrom, spanFrom) hold the file's bytes to their end; a record's
-    // head read again after a read far past it (the previous window) is still the file's.
+    // head read again after a read far past it (the previous window) is still the file's; a
+    // search's chunk (scanFrom) is what a read holds from there, or a chunk read, never past its length.
     // clang-format off
     void windowsAsMemory_data()
     {
@@ -165,6 +210,10 @@ private slots:
         QTest::newRow("a head, then its medals, then the head") << from << qint64(48 * 1024 + 13) << qint64(172) << qint64(24 * 1024 + 7);
         QTest::newRow("a head, then a span, then the head") << span << qint64(48 * 1024 + 13) << qint64(172) << qint64(24 * 1024 + 7);
         QTest::newRow("a window, then a page far past it") << at << qint64(MB + 9) << qint64(4) << qint64(MB / 2 + 3);
+        const QString scan = QStringLiteral("scanFrom");
+        QTest::newRow("scans, chunk after chunk") << scan << qint64(MB - 3) << MB << qint64(0);
+        QTest::newRow("scans, from what a read holds") << scan << qint64(MB / 3 + 5) << MB << qint64(70 * 1024 + 3);
+        QTest::newRow("scans, from a held page") << scan << qint64(4096 * 7 + 11) << qint64(8) << qint64(3 * 4096 + 1);
     }
     // clang-format on
 
@@ -185,12 +234,17 @@ private slots:
                 return file.viewFrom(at, length);
             if (reader == QLatin1String("spanFrom"))
                 return file.spanFrom(at, length);
+            if (reader == QLatin1String("scanFrom"))
+                return file.scanFrom(at, length, 4);
             return file.viewAt(at, length);
         };
         const auto check = [&](qint64 at, QByteArrayView view) {
             const qint64 least = qMin(length, data.size() - at);
             if (reader == QLatin1String("viewAt"))
                 QCOMPARE(view.size(), least);
+            else if (reader == QLatin1String("scanFrom"))
+                QVERIFY2(view.size() >= qMin<qint64>(4, least) && view.size() <= least,
+                         qPrintable(QString::number(at)));
             else
                 QVERIFY2(view.size() >= least && view.size() <= data.size() - at, qPrintable(QString::number(at)));
             QVERIFY2(view == QByteArrayView(data).sliced(at, view.size()), qPrintable(QString::number(at)));
@@ -287,7 +341,9 @@ private slots:
         const qint64 gapAt = data.indexOf(gap);
         const qint64 first = data.indexOf(marker(), L::PlayerPilot);
         QVERIFY(gapAt > first && first > 0);
-        const qint64 base = first + 1 + (ScanChunk - 3);
+        // Through the file, the search after the player's marker starts with what the read that
+        // found it holds, a chunk from the player's record on.
+        const qint64 base = (throughFile ? L::PlayerPilot : first + 1) + (ScanChunk - 3);
         QVERIFY(base - 6000 > gapAt);
         for (const qint64 at : pairs) {
             const qint64 s = base + at;

@@ -189,32 +189,39 @@ private slots:
         QTest::addColumn<int>("wingmen");          // -1: the sample's
         QTest::addColumn<QVector<int>>("medals");  // each wingman's, in turn; empty: two each
         QTest::addColumn<int>("hideEvery");        // every so many wingmen hidden, 0: none
+        // The wingmen's nationality, rank, enlistment, flying time and score changing at different
+        // paces, so that each sheet shares some of them with the one before: false, all alike.
+        QTest::addColumn<bool>("varied");
         const QVector<int> two;
         for (const bool file : {false, true}) {
             const char *how = file ? "file" : "memory";
-            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false << -1 << two << 0;
-            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false << -1 << two << 0;
+            QTest::addRow("%s, short records", how) << 0 << QByteArray() << false << -1 << two << 0 << false;
+            QTest::addRow("%s, records longer than a window", how) << 5000 << QByteArray() << false << -1 << two << 0 << false;
             // The head and the medal count in one view up to Bytes::ViewLength, apart past it.
-            QTest::addRow("%s, medal count at the end of a view", how) << 3830 << QByteArray() << false << -1 << two << 0;
-            QTest::addRow("%s, medal count just past a view", how) << 3831 << QByteArray() << false << -1 << two << 0;
+            QTest::addRow("%s, medal count at the end of a view", how) << 3830 << QByteArray() << false << -1 << two << 0 << false;
+            QTest::addRow("%s, medal count just past a view", how) << 3831 << QByteArray() << false << -1 << two << 0 << false;
             // Megabytes of short records: the walk's reads and the sheets' replace each other's windows.
-            QTest::addRow("%s, many short records", how) << 100 << QByteArray() << false << 1500 << two << 0;
-            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false << -1 << two << 0;
-            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false << -1 << two << 0;
-            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true << -1 << two << 0;
+            QTest::addRow("%s, many short records", how) << 100 << QByteArray() << false << 1500 << two << 0 << false;
+            QTest::addRow("%s, a name without terminator", how) << 0 << QByteArray(26, 'N') << false << -1 << two << 0 << false;
+            QTest::addRow("%s, an empty name", how) << 5000 << QByteArray("\0", 1) << false << -1 << two << 0 << false;
+            QTest::addRow("%s, medal count damaged past the window", how) << 5000 << QByteArray() << true << -1 << two << 0 << false;
             QTest::addRow("%s, full sheets past the view's bound", how)
-                << 1500 << QByteArray() << false << 60 << QVector<int>{1500} << 0;
+                << 1500 << QByteArray() << false << 60 << QVector<int>{1500} << 0 << false;
             QTest::addRow("%s, medal counts that change past the view's bound", how)
-                << 1500 << QByteArray() << false << 60 << QVector<int>{1500, 2600, 0, 3900, 3, 2001, 1499} << 7;
+                << 1500 << QByteArray() << false << 60 << QVector<int>{1500, 2600, 0, 3900, 3, 2001, 1499} << 7 << false;
             QTest::addRow("%s, long records past the view's bound", how)
-                << 5000 << QByteArray() << false << 30 << QVector<int>{1500, 4000, 0} << 5;
+                << 5000 << QByteArray() << false << 30 << QVector<int>{1500, 4000, 0} << 5 << false;
             QTest::addRow("%s, medal count damaged past the view's bound", how)
-                << 1500 << QByteArray() << true << 40 << QVector<int>{1500} << 0;
+                << 1500 << QByteArray() << true << 40 << QVector<int>{1500} << 0 << false;
             // Just long enough to be jumped over, and just too short.
             QTest::addRow("%s, victories of 16 KB past the view's bound", how)
-                << 1024 << QByteArray() << false << 90 << QVector<int>{100} << 0;
+                << 1024 << QByteArray() << false << 90 << QVector<int>{100} << 0 << false;
             QTest::addRow("%s, victories just under 16 KB past the view's bound", how)
-                << 1023 << QByteArray() << false << 90 << QVector<int>{100} << 0;
+                << 1023 << QByteArray() << false << 90 << QVector<int>{100} << 0 << false;
+            QTest::addRow("%s, sheets sharing some texts with the one before", how)
+                << 3 << QByteArray() << false << 40 << two << 0 << true;
+            QTest::addRow("%s, sheets sharing some texts, past the view's bound", how)
+                << 1500 << QByteArray() << false << 30 << QVector<int>{1500, 0} << 4 << true;
         }
     }
     // clang-format on
@@ -227,6 +234,7 @@ private slots:
         QFETCH(int, wingmen);
         QFETCH(QVector<int>, medals);
         QFETCH(int, hideEvery);
+        QFETCH(bool, varied);
         const bool throughFile = QByteArray(QTest::currentDataTag()).startsWith("file");
         Campaign c = build::sampleCampaign();
         if (wingmen >= 0)
@@ -243,6 +251,13 @@ private slots:
                 p.medals.append({{2, 1 + i % 28, 1917}, i % 9});
             if (hideEvery > 0 && n % hideEvery == hideEvery - 1)
                 p.tag = layout::ShownTagAbove;
+            if (varied) {
+                p.nationality = 1 + int(n / 5 % 2);
+                p.rank = quint8(1 + n % 3);
+                p.enlistment = 2421229 + 40 * qint32(n / 2 % 2);
+                p.flyingTime = n % 4 == 0 ? 1.0f : 12.5f;
+                p.score = 2.5f * float(n / 3 % 3);
+            }
         }
         const build::Built built = build::buildCampaign(c);
         QByteArray data = built.bytes;
@@ -275,8 +290,9 @@ private slots:
         QCOMPARE(view.pilots.size(), model.roster.size());
         QStringList problems = model.problems;
         const auto summary = [](const PilotSheet &s) {
-            QStringList fields{s.lastName,         s.firstName,       s.rankName,
-                               s.enlistment.shown, s.flyingTimeLabel, s.scoreShown};
+            QStringList fields{
+                s.lastName,         s.firstName,       s.rankName,   s.nationalityName,
+                s.enlistment.shown, s.flyingTimeLabel, s.scoreShown, QString::number(s.enlistment.dayNumber)};
             for (const VictoryLine &v : s.victories)
                 fields << v.text;
             for (const MedalLine &m : s.medals)
