@@ -5,13 +5,62 @@
 
 #include "campaign/bytes.h"
 #include "campaign/error.h"
+#include "campaign/gamedate.h"
 #include "campaign/squadronfile.h"
+#include "campaign/tables.h"
+
+#include <cstring>
 
 namespace F = vz::squadronfile;
 
 namespace {
 
-vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset)
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the entries are compared with the file's bytes as they lie");
+static_assert(sizeof(vz::SquadronAirfield) == F::AirfieldEntrySize && sizeof(vz::SquadronPlane) == F::PlaneEntrySize);
+
+// Whether the entries are the file's own, in order, from at on.
+template<typename Entry>
+bool storedAt(const vz::Bytes &bytes, qint64 at, const QVector<Entry> &entries)
+{
+    const qint64 length = qint64(sizeof(Entry)) * entries.size();
+    if (length == 0)
+        return true;
+    const QByteArrayView view = bytes.viewAt(at, length);
+    return view.size() == length && std::memcmp(view.data(), entries.constData(), size_t(length)) == 0;
+}
+
+// How many entries a whole record shows for a count read at that place.
+qsizetype shownCount(const vz::Bytes &bytes, qint64 countAt)
+{
+    return qBound<qint32>(0, bytes.int32At(countAt), vz::MaximumShownSquadronLines);
+}
+
+// The first, the last and the picked entry's lines: the fuzzer reaches every way of making a
+// line, and the viewer and the command line make them all with the same functions.
+void checkLines(const vz::SquadronRecord &record, uint pick)
+{
+    if (const qsizetype n = record.airfields.size()) {
+        for (const qsizetype i : {qsizetype(0), n - 1, qsizetype(pick % n)}) {
+            const vz::SquadronAirfield &a = record.airfields.at(i);
+            const QString line = vz::squadronAirfieldLine(a);
+            FUZZ_CHECK(line.startsWith(vz::ReadGameDate(a.since.month, a.since.day, a.since.year)));
+        }
+    }
+    if (const qsizetype n = record.planes.size()) {
+        for (const qsizetype i : {qsizetype(0), n - 1, qsizetype(pick % n)}) {
+            const vz::SquadronPlane &p = record.planes.at(i);
+            const QString line = vz::squadronPlaneLine(p);
+            const QString from = vz::ReadGameDate(p.from.month, p.from.day, p.from.year);
+            // The viewer says "Du" and "au" in the language shown by cutting the line at its
+            // first "au " after "Du ": that must be where the first date ends.
+            FUZZ_CHECK(line.startsWith(QLatin1String("Du ")) && QStringView(line).mid(3).startsWith(from));
+            FUZZ_CHECK(line.indexOf(QLatin1String("au "), 3) == 3 + from.size());
+            FUZZ_CHECK(line.endsWith(*vz::tables::planeTypeText(p.type)));
+        }
+    }
+}
+
+vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick)
 {
     const vz::SquadronRecord record = vz::squadronRecord(bytes, offset);
     FUZZ_CHECK(record.offset == offset);
@@ -20,14 +69,28 @@ vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset)
         FUZZ_CHECK(record.error.isEmpty());
         return record;
     }
-    const qint64 rest = bytes.size() - offset;
     FUZZ_CHECK(record.name.size() <= F::NameWidth);
-    // Every line stands for an entry of the file.
-    FUZZ_CHECK(record.airfields.size() <= rest / F::AirfieldEntrySize + 1);
-    FUZZ_CHECK(record.planes.size() <= rest / F::PlaneEntrySize + 1);
-    // A record cut by the end of the file says so.
+    FUZZ_CHECK(record.airfields.size() <= vz::MaximumShownSquadronLines);
+    FUZZ_CHECK(record.planes.size() <= vz::MaximumShownSquadronLines);
+    // Every entry is the file's own, read where the record puts it; no plane type out of the list.
+    FUZZ_CHECK(storedAt(bytes, offset + F::Airfields, record.airfields));
+    if (!record.planes.isEmpty()) {
+        const qint64 airfields = bytes.int32At(offset + F::AirfieldCount);
+        FUZZ_CHECK(storedAt(bytes, offset + F::Airfields + F::AirfieldEntrySize * qMax<qint64>(airfields, 0) + 4,
+                            record.planes));
+    }
+    for (const vz::SquadronPlane &plane : record.planes)
+        FUZZ_CHECK(vz::tables::planeTypeText(plane.type).has_value());
+    // A record cut by the end of the file says so; one that says nothing shows every entry it counts.
     if (!bytes.has(offset, F::FixedSize))
         FUZZ_CHECK(!record.error.isEmpty());
+    if (record.error.isEmpty()) {
+        const qint64 airfields = bytes.int32At(offset + F::AirfieldCount);
+        FUZZ_CHECK(record.airfields.size() == shownCount(bytes, offset + F::AirfieldCount));
+        FUZZ_CHECK(record.planes.size()
+                   == shownCount(bytes, offset + F::Airfields + F::AirfieldEntrySize * qMax<qint64>(airfields, 0)));
+    }
+    checkLines(record, pick);
     return record;
 }
 
@@ -45,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The viewer shows one record at a time: the first, the last listed one and one the input
     // picks are enough for the fuzzer to reach every record, at a fraction of the cost of all 190.
     const int picked = size > 0 ? data[size - 1] % F::RecordCount : 0;
+    // The entry whose line is made besides the first and the last.
+    const uint pick = size > 1 ? data[size - 2] : 0;
     int last = -1;
     qint64 previous = -1;
     bool ended = false;
@@ -62,19 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         previous = offset;
         last = k;
         if (k == 0 || k == picked)
-            FUZZ_CHECK(checkRecord(bytes, offset).name == list.names.at(k));
+            FUZZ_CHECK(checkRecord(bytes, offset, pick).name == list.names.at(k));
     }
     // A record is the dearest step of a run: the last one only when it was not picked already.
     if (last > 0 && last != picked)
-        FUZZ_CHECK(checkRecord(bytes, list.offsets.at(last)).name == list.names.at(last));
+        FUZZ_CHECK(checkRecord(bytes, list.offsets.at(last), pick).name == list.names.at(last));
     FUZZ_CHECK(size == 0 || list.offsets.first() == 0);
 
-    checkRecord(bytes, vz::NoRecord);
-    checkRecord(bytes, bytes.size());
+    checkRecord(bytes, vz::NoRecord, pick);
+    checkRecord(bytes, bytes.size(), pick);
     // An offset the list never gives: anywhere the first bytes point to.
     if (size >= 4) {
         const quint32 at = quint32(data[0]) | quint32(data[1]) << 8 | quint32(data[2]) << 16 | quint32(data[3]) << 24;
-        checkRecord(bytes, qint64(at % quint32(size)));
+        checkRecord(bytes, qint64(at % quint32(size)), pick);
     }
 
     // The file is read by path the same way.

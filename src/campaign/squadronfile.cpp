@@ -53,16 +53,11 @@ public:
         return true;
     }
 
-    // The date triple at offset appended to line.
-    bool appendDate(QString &line, qint64 offset, QString *error)
+    // The date triple at offset.
+    bool dateAt(qint64 offset, StoredDate *date, QString *error)
     {
-        qint32 month = 0;
-        qint32 day = 0;
-        qint32 year = 0;
-        if (!int32At(offset, &month, error) || !int32At(offset + 4, &day, error) || !int32At(offset + 8, &year, error))
-            return false;
-        appendGameDate(line, month, day, year);
-        return true;
+        return int32At(offset, &date->month, error) && int32At(offset + 4, &date->day, error)
+            && int32At(offset + 8, &date->year, error);
     }
 
     // The size bytes at offset when the file holds them all, else null: a whole entry is read
@@ -89,11 +84,21 @@ qint32 int32Of(const char *at)
     return qFromLittleEndian<qint32>(at);
 }
 
+StoredDate dateOf(const char *at)
+{
+    return {int32Of(at), int32Of(at + 4), int32Of(at + 8)};
+}
+
 void appendNumber(QString &out, qint32 value)
 {
     char digits[12];
     const char *end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
     out.append(QLatin1StringView(digits, end - digits));
+}
+
+void appendDate(QString &out, const StoredDate &date)
+{
+    appendGameDate(out, date.month, date.day, date.year);
 }
 
 QString rowOf(const QStringList &table, qint32 index)
@@ -232,33 +237,21 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
         qint32 airfields = 0;
         if (!reader.int32At(offset + F::AirfieldCount, &airfields, &record.error))
             return;
-        // Each line is made in one buffer and kept as an exact copy: one allocation a line.
-        QString line;
-        const auto keep = [&line](QStringList &lines) { lines.append(QString(line.constData(), line.size())); };
         qint64 at = offset + F::Airfields;
-        // As many lines as the count says, as far as the file holds them.
+        // As many entries as the count says, as far as the file holds them.
         const auto room = [&](qint32 count, qint64 entrySize) {
             const qint64 held = (bytes.size() - at) / entrySize + 1;
             return qsizetype(qBound<qint64>(0, qMin<qint64>(count, held), qint64(MaximumShownSquadronLines)));
         };
         record.airfields.reserve(room(airfields, F::AirfieldEntrySize));
         for (qint32 i = 0; i < qMin(airfields, MaximumShownSquadronLines); ++i, at += F::AirfieldEntrySize) {
-            qint32 code = 0;
-            line.resize(0);
-            if (const char *entry = reader.entryAt(at, F::AirfieldEntrySize)) {
-                code = int32Of(entry);
-                appendGameDate(line, int32Of(entry + 4), int32Of(entry + 8), int32Of(entry + 12));
-            } else if (!reader.int32At(at, &code, &record.error) || !reader.appendDate(line, at + 4, &record.error)) {
+            SquadronAirfield airfield;
+            if (const char *entry = reader.entryAt(at, F::AirfieldEntrySize))
+                airfield = {int32Of(entry), dateOf(entry + 4)};
+            else if (!reader.int32At(at, &airfield.code, &record.error)
+                     || !reader.dateAt(at + 4, &airfield.since, &record.error))
                 return;
-            }
-            if (const auto name = tables::airfieldName(code)) {
-                line += *name;
-            } else {
-                line += QLatin1StringView("? (");
-                appendNumber(line, code);
-                line += u')';
-            }
-            keep(record.airfields);
+            record.airfields.append(airfield);
         }
         if (airfields > MaximumShownSquadronLines) {
             at += qint64(airfields - MaximumShownSquadronLines) * F::AirfieldEntrySize;
@@ -271,31 +264,25 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
         at += 4;
         record.planes.reserve(room(planes, F::PlaneEntrySize));
         for (qint32 i = 0; i < qMin(planes, MaximumShownSquadronLines); ++i, at += F::PlaneEntrySize) {
-            qint32 type = 0;
+            SquadronPlane plane;
             const char *entry = reader.entryAt(at, F::PlaneEntrySize);
             if (entry)
-                type = int32Of(entry);
-            else if (!reader.int32At(at, &type, &record.error))
+                plane.type = int32Of(entry);
+            else if (!reader.int32At(at, &plane.type, &record.error))
                 return;
-            const auto plane = tables::planeTypeName(type);
-            if (!plane) {
-                record.error = msg::listIndex(type);
+            // The type is checked before its dates are read: a cut entry of a wrong type names the type.
+            if (!tables::planeTypeText(plane.type)) {
+                record.error = msg::listIndex(plane.type);
                 return;
             }
-            line = QLatin1StringView("Du ");
             if (entry) {
-                appendGameDate(line, int32Of(entry + 4), int32Of(entry + 8), int32Of(entry + 12));
-                line += QLatin1StringView("au ");
-                appendGameDate(line, int32Of(entry + 16), int32Of(entry + 20), int32Of(entry + 24));
-            } else {
-                if (!reader.appendDate(line, at + 4, &record.error))
-                    return;
-                line += QLatin1StringView("au ");
-                if (!reader.appendDate(line, at + 16, &record.error))
-                    return;
+                plane.from = dateOf(entry + 4);
+                plane.to = dateOf(entry + 16);
+            } else if (!reader.dateAt(at + 4, &plane.from, &record.error)
+                       || !reader.dateAt(at + 16, &plane.to, &record.error)) {
+                return;
             }
-            line += *plane;
-            keep(record.planes);
+            record.planes.append(plane);
         }
         if (planes > MaximumShownSquadronLines && tooMany.isEmpty())
             tooMany = tooManyLines(offset, planes, "appareils");
@@ -303,6 +290,53 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
     if (record.error.isEmpty())
         record.error = tooMany;
     return record;
+}
+
+QString squadronAirfieldLine(const SquadronAirfield &airfield)
+{
+    const auto name = tables::airfieldName(airfield.code);
+    QString line;
+    line.reserve(GameDateTextLength + (name ? name->size() : 16));
+    appendDate(line, airfield.since);
+    if (name) {
+        line += *name;
+    } else {
+        line += QLatin1StringView("? (");
+        appendNumber(line, airfield.code);
+        line += u')';
+    }
+    return line;
+}
+
+QString squadronPlaneLine(const SquadronPlane &plane)
+{
+    const QStringView name = tables::planeTypeText(plane.type).value_or(QStringView());
+    QString line;
+    line.reserve(6 + 2 * GameDateTextLength + name.size());
+    line += QLatin1StringView("Du ");
+    appendDate(line, plane.from);
+    line += QLatin1StringView("au ");
+    appendDate(line, plane.to);
+    line += name;
+    return line;
+}
+
+QStringList squadronAirfieldLines(const SquadronRecord &record)
+{
+    QStringList lines;
+    lines.reserve(record.airfields.size());
+    for (const SquadronAirfield &airfield : record.airfields)
+        lines.append(squadronAirfieldLine(airfield));
+    return lines;
+}
+
+QStringList squadronPlaneLines(const SquadronRecord &record)
+{
+    QStringList lines;
+    lines.reserve(record.planes.size());
+    for (const SquadronPlane &plane : record.planes)
+        lines.append(squadronPlaneLine(plane));
+    return lines;
 }
 
 } // namespace vz

@@ -49,7 +49,33 @@ struct SquadronList
 // shown, the count is told, and the rest is only walked over.
 constexpr qint32 MaximumShownSquadronLines = 2000;
 
-// One record as the viewer shows it.
+// A date triple as the file stores it: any three numbers, shown as they are.
+struct StoredDate
+{
+    qint32 month = 0;
+    qint32 day = 0;
+    qint32 year = 0;
+    friend bool operator==(const StoredDate &, const StoredDate &) = default;
+};
+
+struct SquadronAirfield
+{
+    qint32 code = 0;
+    StoredDate since;
+    friend bool operator==(const SquadronAirfield &, const SquadronAirfield &) = default;
+};
+
+struct SquadronPlane
+{
+    qint32 type = 0; // a row of tables::planeTypes(): the record stops before any other
+    StoredDate from;
+    StoredDate to;
+    friend bool operator==(const SquadronPlane &, const SquadronPlane &) = default;
+};
+
+// One record as the viewer shows it. The airfield and plane entries are kept as stored and made
+// into lines only where they are shown (squadronAirfieldLine, squadronPlaneLine): a damaged table
+// holds thousands of them, and the fuzzer checks the entries without making every line.
 struct SquadronRecord
 {
     qint64 offset = NoRecord;
@@ -58,12 +84,19 @@ struct SquadronRecord
     QString type;       // empty when the value is no row of its table
     QString nationality;
     QString quality;
-    QStringList airfields; // "dd/mm/yyyy  " + airfield name
-    QStringList planes;    // "Du " + from + "au " + to + plane name
+    QVector<SquadronAirfield> airfields;
+    QVector<SquadronPlane> planes;
     // Set when the display stops at an entry (a plane type out of the list, the end of the file,
-    // a list too long to show whole); the fields and lines read before it are kept.
+    // a list too long to show whole); the fields and entries read before it are kept.
     QString error;
 };
+
+// "dd/mm/yyyy  " + airfield name, or "? (code)" for a code with no name.
+QString squadronAirfieldLine(const SquadronAirfield &airfield);
+// "Du " + from + "au " + to + plane name, in French as the CLI gives it.
+QString squadronPlaneLine(const SquadronPlane &plane);
+QStringList squadronAirfieldLines(const SquadronRecord &record);
+QStringList squadronPlaneLines(const SquadronRecord &record);
 
 // Data/Squadron.dat of a game folder, in whatever case it is stored; the plain path when there is none.
 QString squadronFilePath(const QString &gameFolder);
@@ -77,3 +110,8 @@ SquadronList readSquadronNames(const Bytes &bytes);
 SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset);
 
 } // namespace vz
+
+// Entries are plain numbers: a list of them is copied as bytes.
+Q_DECLARE_TYPEINFO(vz::StoredDate, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(vz::SquadronAirfield, Q_PRIMITIVE_TYPE);
+Q_DECLARE_TYPEINFO(vz::SquadronPlane, Q_PRIMITIVE_TYPE);

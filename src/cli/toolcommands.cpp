@@ -36,8 +36,8 @@ QJsonObject squadronJson(int index, const SquadronRecord &r)
             {QStringLiteral("type"), r.type},
             {QStringLiteral("nationality"), r.nationality},
             {QStringLiteral("quality"), r.quality},
-            {QStringLiteral("airfields"), QJsonArray::fromStringList(r.airfields)},
-            {QStringLiteral("planes"), QJsonArray::fromStringList(r.planes)}};
+            {QStringLiteral("airfields"), QJsonArray::fromStringList(squadronAirfieldLines(r))},
+            {QStringLiteral("planes"), QJsonArray::fromStringList(squadronPlaneLines(r))}};
 }
 
 QJsonObject bitmapJson(const QString &name, const BitmapDecoding &d)

@@ -158,8 +158,8 @@ void TSquadronEditorForm::SquadronFillForm(qint64 offset)
     showChoice(m_typeComboBox, tables::squadronTypes(), record.type);
     showChoice(m_nationalityComboBox, tables::squadronNationalities(), record.nationality);
     showChoice(m_qualityComboBox, tables::squadronQualities(), record.quality);
-    m_airfieldsListBox->addItems(record.airfields);
-    m_planeLines = record.planes;
+    m_airfieldsListBox->addItems(squadronAirfieldLines(record));
+    m_planeLines = squadronPlaneLines(record);
     for (const QString &line : m_planeLines)
         m_planesListBox->addItem(shownPlaneLine(line));
     if (!record.error.isEmpty())

@@ -191,6 +191,13 @@ private slots:
             << QVector<PlaneService>{{0, {1, 2, 1916}, {0, 0, 0}}, {43, {-1, 9, 1918}, {10, 10, 1918}}}
             << QStringList{"00/00/0  Marne- La Fère"}
             << QStringList{"Du 02/01/1916  au 00/00/0  Fokker E.III", "Du 09/0-1/1918  au 10/10/1918  Probable"};
+        // Each field of a date at the ends of the ways it is written: two digits, four digits, any number.
+        QTest::newRow("dates at the ends of their widths")
+            << QVector<AirfieldStay>{{0, {INT_MIN, INT_MAX, INT_MIN}}, {INT_MAX, {9, 10, 999}}, {INT_MIN, {12, 31, 1000}}}
+            << QVector<PlaneService>{{0, {100, 99, 9999}, {10, 9, 10000}}, {43, {-1, 0, 100}, {99, 100, 9}}}
+            << QStringList{"2147483647/0-2147483648/-2147483648  Marne- La Fère", "10/09/999  ? (2147483647)",
+                           "31/12/1000  ? (-2147483648)"}
+            << QStringList{"Du 99/100/9999  au 09/10/10000  Fokker E.III", "Du 00/0-1/100  au 100/99/9  Probable"};
     }
     // clang-format on
 
@@ -205,8 +212,8 @@ private slots:
         s.planes = planes;
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
         QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
-        QCOMPARE(r.airfields, airfieldLines);
-        QCOMPARE(r.planes, planeLines);
+        QCOMPARE(squadronAirfieldLines(r), airfieldLines);
+        QCOMPARE(squadronPlaneLines(r), planeLines);
     }
 
     // clang-format off
@@ -231,8 +238,8 @@ private slots:
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
         QCOMPARE(r.error, QStringLiteral("Index de liste hors limites (%1)").arg(type));
         QCOMPARE(r.identifier, QStringLiteral("07"));
-        QCOMPARE(r.airfields, QStringList{"15/03/1918  Marne- La Fère"});
-        QCOMPARE(r.planes, QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
+        QCOMPARE(squadronAirfieldLines(r), QStringList{"15/03/1918  Marne- La Fère"});
+        QCOMPARE(squadronPlaneLines(r), QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
     }
 
     // clang-format off
@@ -316,7 +323,7 @@ private slots:
         const SquadronRecord r = squadronRecord(bytesOf(record.left(60 + 16 + 8)), 0);
         QCOMPARE(r.name, s.name);
         QCOMPARE(r.identifier, QStringLiteral("12C"));
-        QCOMPARE(r.airfields, QStringList{"15/03/1918  Marne- La Fère"});
+        QCOMPARE(squadronAirfieldLines(r), QStringList{"15/03/1918  Marne- La Fère"});
         QVERIFY(r.planes.isEmpty());
         QVERIFY(r.error.contains(QStringLiteral("plus court que prévu")));
     }

@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(r.error, error);
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
-        QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
+        QVERIFY(squadronPlaneLine(r.planes.first()).endsWith(tables::planeTypes().first()));
     }
     // A record cut by the end of the file shows what lies before the cut and names the first field
     // past the end, wherever the cut falls (a date triple cut after its month names its day).
@@ -457,8 +457,8 @@ private slots:
         QCOMPARE(r.name, whole.name);
         QCOMPARE(r.identifier, identified ? whole.identifier : QString());
         QCOMPARE(r.quality, identified ? whole.quality : QString());
-        QCOMPARE(r.airfields, whole.airfields.mid(0, airfields));
-        QCOMPARE(r.planes, whole.planes.mid(0, planes));
+        QCOMPARE(squadronAirfieldLines(r), squadronAirfieldLines(whole).mid(0, airfields));
+        QCOMPARE(squadronPlaneLines(r), squadronPlaneLines(whole).mid(0, planes));
     }
 
     // The bitmap list's names: each pair of characters is read as "$" and two hexadecimal digits,

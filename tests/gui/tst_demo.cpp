@@ -352,7 +352,7 @@ void TestDemo::gameDataTables()
         QVERIFY2(r.error.isEmpty() && !r.type.isEmpty() && !r.nationality.isEmpty() && !r.quality.isEmpty(),
                  qPrintable(r.name));
         QVERIFY2(!r.airfields.isEmpty() && !r.planes.isEmpty(), qPrintable(r.name));
-        QVERIFY2(!r.airfields.join(QString()).contains(QStringLiteral("?")), qPrintable(r.name));
+        QVERIFY2(!squadronAirfieldLines(r).join(QString()).contains(QStringLiteral("?")), qPrintable(r.name));
     }
 
     const FileList files = readFilelist(m_dir.filePath(QStringLiteral("Data/Filelist.dat")));
