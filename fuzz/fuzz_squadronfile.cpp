@@ -60,6 +60,29 @@ void checkLines(const vz::SquadronRecord &record, uint pick)
     }
 }
 
+// A negative count names its record and that record's place, a short file comes last; one
+// problem's text is made, picked by the input, so that every message is reached.
+void checkProblems(const vz::SquadronList &list, uint pick)
+{
+    using Kind = vz::SquadronProblem::Kind;
+    for (qsizetype i = 0; i < list.problems.size(); ++i) {
+        const vz::SquadronProblem &p = list.problems.at(i);
+        if (p.kind == Kind::ShortFile) {
+            FUZZ_CHECK(i == list.problems.size() - 1);
+            FUZZ_CHECK(p.record >= 0 || p.value < F::RecordCount);
+            FUZZ_CHECK(p.value >= 0 && p.value <= F::RecordCount);
+            FUZZ_CHECK(p.value == F::RecordCount || list.offsets.at(p.value) == vz::NoRecord);
+        } else {
+            FUZZ_CHECK(p.value < 0 && p.record >= 0 && p.record < F::RecordCount);
+            FUZZ_CHECK(p.offset == list.offsets.at(p.record));
+        }
+    }
+    if (!list.problems.isEmpty()) {
+        const QString text = vz::squadronProblemText(list, list.problems.at(pick % list.problems.size()));
+        FUZZ_CHECK(text.endsWith(QLatin1Char('.')));
+    }
+}
+
 vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick)
 {
     const vz::SquadronRecord record = vz::squadronRecord(bytes, offset);
@@ -102,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const vz::Bytes bytes(vz::fuzz::input(data, size), path);
     const vz::SquadronList list = vz::readSquadronNames(bytes);
 
-    FUZZ_CHECK(list.names.size() == F::RecordCount);
     FUZZ_CHECK(list.offsets.size() == F::RecordCount);
+    FUZZ_CHECK(list.nameEnds.back() == list.nameText.size());
     FUZZ_CHECK(list.problems.size() <= 2 * F::RecordCount + 1);
     // The viewer shows one record at a time: the first, the last listed one and one the input
     // picks are enough for the fuzzer to reach every record, at a fraction of the cost of all 190.
@@ -117,22 +140,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qint64 offset = list.offsets.at(k);
         if (offset == vz::NoRecord) {
             ended = true;
-            FUZZ_CHECK(list.names.at(k).isEmpty());
+            FUZZ_CHECK(list.name(k).isEmpty());
             continue;
         }
         // Records follow one another inside the file; none comes back after the end.
         FUZZ_CHECK(!ended);
         FUZZ_CHECK(offset > previous && offset < bytes.size());
-        FUZZ_CHECK(list.names.at(k).size() <= F::NameWidth);
+        FUZZ_CHECK(k == 0 || list.nameEnds[k] >= list.nameEnds[k - 1]);
+        FUZZ_CHECK(list.name(k).size() <= F::NameWidth);
         previous = offset;
         last = k;
         if (k == 0 || k == picked)
-            FUZZ_CHECK(checkRecord(bytes, offset, pick).name == list.names.at(k));
+            FUZZ_CHECK(checkRecord(bytes, offset, pick).name == list.name(k));
     }
     // A record is the dearest step of a run: the last one only when it was not picked already.
     if (last > 0 && last != picked)
-        FUZZ_CHECK(checkRecord(bytes, list.offsets.at(last), pick).name == list.names.at(last));
+        FUZZ_CHECK(checkRecord(bytes, list.offsets.at(last), pick).name == list.name(last));
     FUZZ_CHECK(size == 0 || list.offsets.first() == 0);
+    checkProblems(list, pick);
 
     checkRecord(bytes, vz::NoRecord, pick);
     checkRecord(bytes, bytes.size(), pick);
@@ -147,6 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     vz::fuzz::writeScratch(path, bytes.data());
     const vz::SquadronList fromFile = vz::readSquadronNames(path);
-    FUZZ_CHECK(fromFile.names == list.names && fromFile.offsets == list.offsets && fromFile.problems == list.problems);
+    FUZZ_CHECK(fromFile == list);
     return 0;
 }

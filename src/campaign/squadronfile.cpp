@@ -8,6 +8,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -18,7 +19,7 @@ namespace F = vz::squadronfile;
 namespace {
 
 // The 40 name bytes up to the first '*' or NUL; all 40 when neither occurs; cut by the end of the file.
-QString nameAt(const Bytes &bytes, qint64 offset)
+QByteArrayView nameBytesAt(const Bytes &bytes, qint64 offset)
 {
     QByteArrayView raw = bytes.viewAt(offset, F::NameWidth);
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -27,7 +28,25 @@ QString nameAt(const Bytes &bytes, qint64 offset)
             break;
         }
     }
-    return decodeText(raw);
+    return raw;
+}
+
+QString nameAt(const Bytes &bytes, qint64 offset)
+{
+    return decodeText(nameBytesAt(bytes, offset));
+}
+
+// Windows-1252 is Latin-1 but for 0x80 to 0x9F: most names are appended as they are.
+void appendName(QString &out, QByteArrayView raw)
+{
+    for (const char c : raw) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 && u < 0xA0) {
+            out += decodeText(raw);
+            return;
+        }
+    }
+    out += QLatin1StringView(raw);
 }
 
 // A record's fields a window at a time. A field cut by the end of the file gives the message a
@@ -163,21 +182,22 @@ SquadronList readSquadronNames(const Bytes &bytes)
 {
     SquadronList list;
     list.path = bytes.path();
-    list.names.reserve(F::RecordCount);
-    list.offsets.reserve(F::RecordCount);
+    list.size = bytes.size();
+    list.offsets.resize(F::RecordCount, NoRecord);
+    list.nameText.reserve(qMin<qint64>(bytes.size(), F::RecordCount * F::NameWidth));
     qint64 position = 0;
     int cutRecord = -1;
     int firstMissing = F::RecordCount;
     for (int k = 0; k < F::RecordCount; ++k) {
         if (position >= bytes.size()) {
-            // Nothing of this record is in the file.
-            firstMissing = qMin(firstMissing, k);
-            list.offsets.append(NoRecord);
-            list.names.append(QString());
-            continue;
+            // Nothing of this record or of the ones after it is in the file.
+            firstMissing = k;
+            std::fill(list.nameEnds.begin() + k, list.nameEnds.end(), qint16(list.nameText.size()));
+            break;
         }
-        list.offsets.append(position);
-        list.names.append(nameAt(bytes, position));
+        list.offsets[k] = position;
+        appendName(list.nameText, nameBytesAt(bytes, position));
+        list.nameEnds[k] = qint16(list.nameText.size());
 
         // When a count is missing, the records after this one are past the end.
         qint64 next = bytes.size();
@@ -185,14 +205,14 @@ SquadronList readSquadronNames(const Bytes &bytes)
         if (bytes.has(position + F::AirfieldCount, 4)) {
             qint32 airfields = bytes.int32At(position + F::AirfieldCount);
             if (airfields < 0) {
-                list.problems.append(negativeCountMessage(k, position, "de terrains", airfields));
+                list.problems.append({SquadronProblem::Kind::NegativeAirfieldCount, k, position, airfields});
                 airfields = 0;
             }
             const qint64 planeCount = position + F::Airfields + F::AirfieldEntrySize * airfields;
             if (bytes.has(planeCount, 4)) {
                 qint32 planes = bytes.int32At(planeCount);
                 if (planes < 0) {
-                    list.problems.append(negativeCountMessage(k, position, "d'appareils", planes));
+                    list.problems.append({SquadronProblem::Kind::NegativePlaneCount, k, position, planes});
                     planes = 0;
                 }
                 next = position + F::recordSize(airfields, planes);
@@ -204,8 +224,39 @@ SquadronList readSquadronNames(const Bytes &bytes)
         position = next;
     }
     if (cutRecord >= 0 || firstMissing < F::RecordCount)
-        list.problems.append(shortFileMessage(bytes.path(), bytes.size(), cutRecord, firstMissing));
+        list.problems.append({SquadronProblem::Kind::ShortFile, cutRecord, 0, firstMissing});
     return list;
+}
+
+QStringList SquadronList::names() const
+{
+    QStringList names;
+    names.reserve(F::RecordCount);
+    for (int k = 0; k < F::RecordCount; ++k)
+        names.append(name(k).toString());
+    return names;
+}
+
+QString squadronProblemText(const SquadronList &list, const SquadronProblem &problem)
+{
+    switch (problem.kind) {
+    case SquadronProblem::Kind::NegativeAirfieldCount:
+        return negativeCountMessage(problem.record, problem.offset, "de terrains", problem.value);
+    case SquadronProblem::Kind::NegativePlaneCount:
+        return negativeCountMessage(problem.record, problem.offset, "d'appareils", problem.value);
+    case SquadronProblem::Kind::ShortFile:
+        break;
+    }
+    return shortFileMessage(list.path, list.size, problem.record, problem.value);
+}
+
+QStringList squadronProblemTexts(const SquadronList &list)
+{
+    QStringList texts;
+    texts.reserve(list.problems.size());
+    for (const SquadronProblem &problem : list.problems)
+        texts.append(squadronProblemText(list, problem));
+    return texts;
 }
 
 SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)

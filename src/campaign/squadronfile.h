@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
+
 // The game's squadron table, Data/Squadron.dat: 190 records back to back, no header.
 namespace vz::squadronfile {
 
@@ -35,14 +37,42 @@ namespace vz {
 // Offset of a list entry whose record lies past the end of the file.
 constexpr qint64 NoRecord = -1;
 
+// What is wrong with the list, told by squadronProblemText() when shown: a damaged table has a
+// problem in nearly every record, and the fuzzer reads thousands of tables a second.
+struct SquadronProblem
+{
+    enum class Kind : quint8 { NegativeAirfieldCount, NegativePlaneCount, ShortFile };
+    Kind kind = Kind::ShortFile;
+    int record = -1;   // a negative count's record; the record the end of a short file cuts, or -1
+    qint64 offset = 0; // a negative count's record's position
+    qint32 value = 0;  // the negative count; for a short file, the first record past its end (190: none)
+    friend bool operator==(const SquadronProblem &, const SquadronProblem &) = default;
+};
+
 // The names and offsets of the 190 records, as the squadron viewer lists them.
 struct SquadronList
 {
     QString path;
-    QStringList names;       // always 190; empty past the end of the file
-    QVector<qint64> offsets; // parallel to names; NoRecord past the end of the file
-    QStringList problems;    // a short file, negative counts
+    qint64 size = 0;         // of the file
+    QVector<qint64> offsets; // always 190; NoRecord past the end of the file
+    QVector<SquadronProblem> problems;
+    // The names one after another, name k ending at nameEnds[k]: one string for the 190.
+    QString nameText;
+    std::array<qint16, squadronfile::RecordCount> nameEnds{};
+
+    // Empty past the end of the file.
+    QStringView name(int k) const
+    {
+        const int start = k == 0 ? 0 : nameEnds[k - 1];
+        return QStringView(nameText).mid(start, nameEnds[k] - start);
+    }
+    // Always 190, parallel to offsets.
+    QStringList names() const;
+    friend bool operator==(const SquadronList &, const SquadronList &) = default;
 };
+
+QString squadronProblemText(const SquadronList &list, const SquadronProblem &problem);
+QStringList squadronProblemTexts(const SquadronList &list);
 
 // A squadron that changed airfield or plane every day of the war's 1,560 days stays below this:
 // a longer list is no real squadron table (a damaged or hostile file). Its first lines are

@@ -67,7 +67,7 @@ void squadronsCommand(const Invocation &args, const Context &context)
         records.append(squadronJson(k, squadronRecord(bytes, list.offsets.at(k))));
     printJson(streams,
               {{QStringLiteral("records"), records},
-               {QStringLiteral("problems"), QJsonArray::fromStringList(list.problems)}});
+               {QStringLiteral("problems"), QJsonArray::fromStringList(squadronProblemTexts(list))}});
 }
 
 void filelistCommand(const Invocation &args, const Context &context)
@@ -77,10 +77,11 @@ void filelistCommand(const Invocation &args, const Context &context)
     // Read in the viewer's order: the file list, then the squadron names.
     const FileList files = readFilelist(filelistPath(gameFolder));
     const SquadronList squadrons = readSquadronNames(squadronFilePath(gameFolder));
+    const QStringList squadronNames = squadrons.names();
     QJsonArray bitmaps;
     for (const QString &name : files.names)
-        bitmaps.append(bitmapJson(name, decodeBitmapName(name, squadrons.names)));
-    const QStringList problems = files.problems + squadrons.problems;
+        bitmaps.append(bitmapJson(name, decodeBitmapName(name, squadronNames)));
+    const QStringList problems = files.problems + squadronProblemTexts(squadrons);
     printJson(streams,
               {{QStringLiteral("count"), files.count},
                {QStringLiteral("bitmaps"), bitmaps},

@@ -141,9 +141,9 @@ QStringList TSquadronEditorForm::ReadSquadrons(const QString &path)
     m_squadronsListBox->clear();
     m_offsets.clear();
     const SquadronList list = readSquadronNames(path);
-    m_squadronsListBox->addItems(list.names);
+    m_squadronsListBox->addItems(list.names());
     m_offsets = list.offsets;
-    return list.problems;
+    return squadronProblemTexts(list);
 }
 
 void TSquadronEditorForm::SquadronFillForm(qint64 offset)

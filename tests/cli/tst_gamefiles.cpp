@@ -75,12 +75,12 @@ private slots:
     {
         const QVector<Squadron> squadrons = build::numberedSquadrons();
         const SquadronList list = readSquadronNames(bytesOf(build::squadronFile(squadrons)));
-        QCOMPARE(list.names.size(), 190);
+        QCOMPARE(list.names().size(), 190);
         QCOMPARE(list.offsets.size(), 190);
-        QVERIFY2(list.problems.isEmpty(), qPrintable(list.problems.join('\n')));
+        QVERIFY2(list.problems.isEmpty(), qPrintable(squadronProblemTexts(list).join('\n')));
         qint64 expected = 0;
         for (int k = 0; k < 190; ++k) {
-            QCOMPARE(list.names.at(k), squadrons.at(k).name);
+            QCOMPARE(list.name(k), squadrons.at(k).name);
             QCOMPARE(list.offsets.at(k), expected);
             expected += 64 + 16 * squadrons.at(k).airfields.size() + 28 * squadrons.at(k).planes.size();
         }
@@ -150,7 +150,7 @@ private slots:
         QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
         QCOMPARE(r.offset, qint64(first.size()));
         QCOMPARE(r.name, name);
-        QCOMPARE(readSquadronNames(bytesOf(first + build::squadronRecord(squadron))).names.at(1), name);
+        QCOMPARE(readSquadronNames(bytesOf(first + build::squadronRecord(squadron))).name(1), name);
         QCOMPARE(r.identifier, id);
         QCOMPARE(r.type, type);
         QCOMPARE(r.nationality, nationality);
@@ -287,19 +287,20 @@ private slots:
         QFETCH(QString, problem);
         const Bytes bytes = bytesOf(file);
         const SquadronList list = readSquadronNames(bytes);
-        QCOMPARE(list.names.size(), 190);
+        QCOMPARE(list.names().size(), 190);
         QCOMPARE(list.offsets.size(), 190);
         QCOMPARE(list.problems.size(), 1);
         const QString start = QStringLiteral("Le fichier Squadron.dat est plus court que prévu (%1 octets)");
-        QVERIFY2(list.problems.first().startsWith(start.arg(file.size())), qPrintable(list.problems.first()));
-        QVERIFY2(list.problems.first().contains(problem), qPrintable(list.problems.first()));
+        const QString text = squadronProblemText(list, list.problems.first());
+        QVERIFY2(text.startsWith(start.arg(file.size())), qPrintable(text));
+        QVERIFY2(text.contains(problem), qPrintable(text));
         for (int k = 0; k < 190; ++k) {
             QCOMPARE(list.offsets.at(k) != NoRecord, k < withOffset);
             if (k < withOffset) {
                 QVERIFY(list.offsets.at(k) < file.size());
                 continue;
             }
-            QCOMPARE(list.names.at(k), QString());
+            QVERIFY(list.name(k).isEmpty());
             const SquadronRecord r = squadronRecord(bytes, list.offsets.at(k));
             QCOMPARE(r.name, QString());
             QCOMPARE(r.identifier, QString());
@@ -358,12 +359,12 @@ private slots:
         const Bytes bytes = bytesOf(build::squadronFile(squadrons));
         const SquadronList list = readSquadronNames(bytes);
         QCOMPARE(list.problems.size(), 1);
-        QCOMPARE(list.problems.first(),
+        QCOMPARE(squadronProblemText(list, list.problems.first()),
                  QStringLiteral("Escadrille n° 4 (position %1) : nombre %2 négatif (%3), compté comme 0.")
                      .arg(list.offsets.at(4))
                      .arg(airfieldCount ? "de terrains" : "d'appareils")
                      .arg(count));
-        QCOMPARE(list.names, numberedNames());
+        QCOMPARE(list.names(), numberedNames());
         QCOMPARE(list.offsets.at(5), list.offsets.at(4) + 64 + 16 * s.airfields.size() + 28 * s.planes.size());
         const SquadronRecord r = squadronRecord(bytes, list.offsets.at(4));
         QVERIFY2(r.error.isEmpty(), qPrintable(r.error));

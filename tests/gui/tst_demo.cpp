@@ -343,9 +343,10 @@ void TestDemo::insignias()
 void TestDemo::gameDataTables()
 {
     const SquadronList squadrons = readSquadronNames(m_dir.filePath(QStringLiteral("Data/Squadron.dat")));
-    QCOMPARE(squadrons.names.size(), 190);
-    QVERIFY2(squadrons.problems.isEmpty(), qPrintable(squadrons.problems.join(QLatin1Char('\n'))));
-    QCOMPARE(QSet<QString>(squadrons.names.begin(), squadrons.names.end()).size(), 190);
+    const QStringList names = squadrons.names();
+    QCOMPARE(names.size(), 190);
+    QVERIFY2(squadrons.problems.isEmpty(), qPrintable(squadronProblemTexts(squadrons).join(QLatin1Char('\n'))));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 190);
     const Bytes bytes = readFileBytes(squadrons.path);
     for (const qint64 offset : squadrons.offsets) {
         const SquadronRecord r = squadronRecord(bytes, offset);
@@ -361,10 +362,10 @@ void TestDemo::gameDataTables()
     QVERIFY(files.problems.isEmpty());
     QSet<QString> kinds;
     for (const QString &name : files.names) {
-        const BitmapDecoding d = decodeBitmapName(name, squadrons.names);
+        const BitmapDecoding d = decodeBitmapName(name, names);
         QVERIFY2(d.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + d.error));
         kinds.insert(d.owner->startsWith(QStringLiteral("As n°")) ? QStringLiteral("ace")
-                         : squadrons.names.contains(*d.owner)     ? QStringLiteral("squadron")
+                         : names.contains(*d.owner)               ? QStringLiteral("squadron")
                                                                   : QStringLiteral("default"));
     }
     QCOMPARE(kinds.size(), 3);
