@@ -173,7 +173,7 @@ void BM_SquadronFileBig(benchmark::State &state)
 void fileList(benchmark::State &state, const QString &folder)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(vz::readFilelist(vz::filelistPath(folder)));
+        benchmark::DoNotOptimize(vz::readFilelist(vz::filelistPath(folder)).names());
 }
 void BM_FileListSmall(benchmark::State &state)
 {

@@ -49,8 +49,8 @@ QJsonObject bitmapJson(const QString &name, const BitmapDecoding &d)
         o.insert(QStringLiteral("part"), *d.part);
     if (d.owner)
         o.insert(QStringLiteral("owner"), *d.owner);
-    if (!d.error.isEmpty())
-        o.insert(QStringLiteral("error"), d.error);
+    if (d.failure != BitmapDecoding::Failure::None)
+        o.insert(QStringLiteral("error"), bitmapDecodingError(d));
     return o;
 }
 
@@ -79,9 +79,11 @@ void filelistCommand(const Invocation &args, const Context &context)
     const SquadronList squadrons = readSquadronNames(squadronFilePath(gameFolder));
     const QStringList squadronNames = squadrons.names();
     QJsonArray bitmaps;
-    for (const QString &name : files.names)
+    for (const qint32 code : files.codes) {
+        const QString name = bitmapName(code);
         bitmaps.append(bitmapJson(name, decodeBitmapName(name, squadronNames)));
-    const QStringList problems = files.problems + squadronProblemTexts(squadrons);
+    }
+    const QStringList problems = filelistProblems(files) + squadronProblemTexts(squadrons);
     printJson(streams,
               {{QStringLiteral("count"), files.count},
                {QStringLiteral("bitmaps"), bitmaps},

@@ -477,12 +477,13 @@ private slots:
         QFETCH(QString, problem);
         const FileList list = vz::readFilelist(Bytes(file, QStringLiteral("Filelist.dat")));
         QCOMPARE(list.count, count);
-        QCOMPARE(list.names, names);
+        QCOMPARE(list.names(), names);
+        const QStringList problems = filelistProblems(list);
         if (problem.isEmpty()) {
-            QVERIFY2(list.problems.isEmpty(), qPrintable(list.problems.join('\n')));
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         } else {
-            QCOMPARE(list.problems.size(), 1);
-            QVERIFY2(list.problems.first().contains(problem), qPrintable(list.problems.first()));
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
         }
     }
 
@@ -553,14 +554,14 @@ private slots:
         QCOMPARE(d.plane.value_or(Unset), plane);
         QCOMPARE(d.part.value_or(Unset), part);
         QCOMPARE(d.owner.value_or(Unset), owner);
-        QCOMPARE(d.error, error);
+        QCOMPARE(bitmapDecodingError(d), error);
     }
 
     void squadronMissingFromTheNames()
     {
         const BitmapDecoding d = decodeBitmapName(QStringLiteral("011B0205.BMP"), {"A", "B", "C"});
         QCOMPARE(d.owner.value_or(Unset), Unset);
-        QCOMPARE(d.error, QStringLiteral("Index de liste hors limites (5)"));
+        QCOMPARE(bitmapDecodingError(d), QStringLiteral("Index de liste hors limites (5)"));
     }
 
     // --- Date conversion ---

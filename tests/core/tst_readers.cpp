@@ -495,7 +495,7 @@ private slots:
         QFETCH(int, plane);
         QFETCH(QString, error);
         const BitmapDecoding d = decodeBitmapName("01" + pair + "0000.BMP", {QStringLiteral("Escadrille")});
-        QCOMPARE(d.error, error);
+        QCOMPARE(bitmapDecodingError(d), error);
         QCOMPARE(d.plane.has_value(), plane >= 0);
         if (plane >= 0) {
             QCOMPARE(*d.plane, tables::planeTypes().at(plane));
@@ -531,7 +531,7 @@ private slots:
         QFETCH(bool, part);
         QFETCH(QString, error);
         const BitmapDecoding d = decodeBitmapName(name, {QStringLiteral("Escadrille")});
-        QCOMPARE(d.error, error);
+        QCOMPARE(bitmapDecodingError(d), error);
         QCOMPARE(d.plane.has_value(), plane);
         QCOMPARE(d.part.has_value(), part);
         QVERIFY(!d.owner);

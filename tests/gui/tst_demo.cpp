@@ -358,12 +358,13 @@ void TestDemo::gameDataTables()
 
     const FileList files = readFilelist(m_dir.filePath(QStringLiteral("Data/Filelist.dat")));
     QVERIFY(files.count >= 200 && files.count < 1000);
-    QCOMPARE(files.names.size(), files.count);
-    QVERIFY(files.problems.isEmpty());
+    QCOMPARE(files.codes.size(), files.count);
+    QVERIFY(filelistProblems(files).isEmpty());
     QSet<QString> kinds;
-    for (const QString &name : files.names) {
+    for (const QString &name : files.names()) {
         const BitmapDecoding d = decodeBitmapName(name, names);
-        QVERIFY2(d.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + d.error));
+        QVERIFY2(d.failure == BitmapDecoding::Failure::None,
+                 qPrintable(name + QStringLiteral(": ") + bitmapDecodingError(d)));
         kinds.insert(d.owner->startsWith(QStringLiteral("As n°")) ? QStringLiteral("ace")
                          : names.contains(*d.owner)               ? QStringLiteral("squadron")
                                                                   : QStringLiteral("default"));
