@@ -83,14 +83,35 @@ void checkProblems(const vz::SquadronList &list, uint pick)
     }
 }
 
-vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick)
+// told: the message of a record that stops is made too.
+vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick, bool told = false)
 {
+    using Stop = vz::SquadronRecord::Stop;
     const vz::SquadronRecord record = vz::squadronRecord(bytes, offset);
     FUZZ_CHECK(record.offset == offset);
+    if (told)
+        FUZZ_CHECK(vz::squadronRecordError(record).isEmpty() == (record.stop == Stop::None));
     if (offset < 0 || offset >= bytes.size()) {
         FUZZ_CHECK(record.name.isEmpty() && record.airfields.isEmpty() && record.planes.isEmpty());
-        FUZZ_CHECK(record.error.isEmpty());
+        FUZZ_CHECK(record.stop == Stop::None);
         return record;
+    }
+    // A stop names a field past the end, a plane type out of the list, or a count past the bound.
+    switch (record.stop) {
+    case Stop::None:
+        break;
+    case Stop::FileEnd:
+        FUZZ_CHECK(record.stopValue > offset && !bytes.has(record.stopValue, 4));
+        break;
+    case Stop::PlaneType:
+        FUZZ_CHECK(!vz::tables::planeTypeText(qint32(record.stopValue)));
+        break;
+    case Stop::TooManyAirfields:
+        FUZZ_CHECK(record.stopValue == bytes.int32At(offset + F::AirfieldCount));
+        [[fallthrough]];
+    case Stop::TooManyPlanes:
+        FUZZ_CHECK(record.stopValue > vz::MaximumShownSquadronLines);
+        break;
     }
     FUZZ_CHECK(record.name.size() <= F::NameWidth);
     FUZZ_CHECK(record.airfields.size() <= vz::MaximumShownSquadronLines);
@@ -106,8 +127,8 @@ vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick)
         FUZZ_CHECK(vz::tables::planeTypeText(plane.type).has_value());
     // A record cut by the end of the file says so; one that says nothing shows every entry it counts.
     if (!bytes.has(offset, F::FixedSize))
-        FUZZ_CHECK(!record.error.isEmpty());
-    if (record.error.isEmpty()) {
+        FUZZ_CHECK(record.stop != Stop::None);
+    if (record.stop == Stop::None) {
         const qint64 airfields = bytes.int32At(offset + F::AirfieldCount);
         FUZZ_CHECK(record.airfields.size() == shownCount(bytes, offset + F::AirfieldCount));
         FUZZ_CHECK(record.planes.size()
@@ -121,7 +142,7 @@ vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = vz::fuzz::scratchPath(QStringLiteral("Squadron.dat"));
+    static const QString path = vz::fuzz::scratchPath(QStringLiteral("Squadron.dat"));
     const vz::Bytes bytes(vz::fuzz::input(data, size), path);
     const vz::SquadronList list = vz::readSquadronNames(bytes);
 
@@ -140,18 +161,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qint64 offset = list.offsets.at(k);
         if (offset == vz::NoRecord) {
             ended = true;
-            FUZZ_CHECK(list.name(k).isEmpty());
+            FUZZ_CHECK(list.nameEnds[k] == (k == 0 ? 0 : list.nameEnds[k - 1]));
             continue;
         }
         // Records follow one another inside the file; none comes back after the end.
         FUZZ_CHECK(!ended);
         FUZZ_CHECK(offset > previous && offset < bytes.size());
-        FUZZ_CHECK(k == 0 || list.nameEnds[k] >= list.nameEnds[k - 1]);
-        FUZZ_CHECK(list.name(k).size() <= F::NameWidth);
+        const int nameStart = k == 0 ? 0 : list.nameEnds[k - 1];
+        FUZZ_CHECK(list.nameEnds[k] >= nameStart && list.nameEnds[k] - nameStart <= F::NameWidth);
         previous = offset;
         last = k;
         if (k == 0 || k == picked)
-            FUZZ_CHECK(checkRecord(bytes, offset, pick).name == list.name(k));
+            FUZZ_CHECK(checkRecord(bytes, offset, pick, k == picked).name == list.name(k));
     }
     // A record is the dearest step of a run: the last one only when it was not picked already.
     if (last > 0 && last != picked)
@@ -164,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // An offset the list never gives: anywhere the first bytes point to.
     if (size >= 4) {
         const quint32 at = quint32(data[0]) | quint32(data[1]) << 8 | quint32(data[2]) << 16 | quint32(data[3]) << 24;
-        checkRecord(bytes, qint64(at % quint32(size)), pick);
+        checkRecord(bytes, qint64(at % quint32(size)), pick, true);
     }
 
     // The file is read by path the same way.

@@ -49,19 +49,20 @@ void appendName(QString &out, QByteArrayView raw)
     out += QLatin1StringView(raw);
 }
 
-// A record's fields a window at a time. A field cut by the end of the file gives the message a
-// checked read throws, without the exception: a damaged table cuts its records anywhere, and the
-// viewer shows what was read before the cut.
+// A record's fields a window at a time. A field cut by the end of the file stops the record
+// where a checked read would throw, without the exception: a damaged table cuts its records
+// anywhere, and the viewer shows what was read before the cut.
 class RecordReader
 {
 public:
-    explicit RecordReader(const Bytes &bytes) : m_bytes(bytes) { }
+    RecordReader(const Bytes &bytes, SquadronRecord &record) : m_bytes(bytes), m_record(record) { }
 
-    // False, with the message in *error, when the field is not wholly inside the file.
-    bool int32At(qint64 offset, qint32 *value, QString *error)
+    // False, with the record stopped there, when the field is not wholly inside the file.
+    bool int32At(qint64 offset, qint32 *value)
     {
         if (!m_bytes.has(offset, 4)) {
-            *error = truncatedMessage(m_bytes.path(), offset, m_bytes.size());
+            m_record.stop = SquadronRecord::Stop::FileEnd;
+            m_record.stopValue = offset;
             return false;
         }
         if (offset < m_start || offset + 4 > m_start + m_view.size()) {
@@ -73,10 +74,9 @@ public:
     }
 
     // The date triple at offset.
-    bool dateAt(qint64 offset, StoredDate *date, QString *error)
+    bool dateAt(qint64 offset, StoredDate *date)
     {
-        return int32At(offset, &date->month, error) && int32At(offset + 4, &date->day, error)
-            && int32At(offset + 8, &date->year, error);
+        return int32At(offset, &date->month) && int32At(offset + 4, &date->day) && int32At(offset + 8, &date->year);
     }
 
     // The size bytes at offset when the file holds them all, else null: a whole entry is read
@@ -94,6 +94,7 @@ public:
 
 private:
     const Bytes &m_bytes;
+    SquadronRecord &m_record;
     qint64 m_start = 0;
     QByteArrayView m_view;
 };
@@ -267,26 +268,30 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
     if (offset < 0 || offset >= bytes.size())
         return record;
     record.name = nameAt(bytes, offset + F::Name);
-    RecordReader reader(bytes);
-    QString tooMany;
-    // Each step stops the display at the first field it cannot show, with record.error set.
+    record.path = bytes.path();
+    record.fileSize = bytes.size();
+    RecordReader reader(bytes, record);
+    // A list too long to show whole is told unless the display stops before its end.
+    SquadronRecord::Stop tooMany = SquadronRecord::Stop::None;
+    qint32 tooManyCount = 0;
+    // Each step stops the display at the first field it cannot show, with record.stop set.
     [&] {
         qint32 value = 0;
-        if (!reader.int32At(offset + F::Identifier, &value, &record.error))
+        if (!reader.int32At(offset + F::Identifier, &value))
             return;
         record.identifier = hexCode(value, 2);
-        if (!reader.int32At(offset + F::Type, &value, &record.error))
+        if (!reader.int32At(offset + F::Type, &value))
             return;
         record.type = rowOf(tables::squadronTypes(), value);
-        if (!reader.int32At(offset + F::Nationality, &value, &record.error))
+        if (!reader.int32At(offset + F::Nationality, &value))
             return;
         record.nationality = rowOf(tables::squadronNationalities(), value);
-        if (!reader.int32At(offset + F::Quality, &value, &record.error))
+        if (!reader.int32At(offset + F::Quality, &value))
             return;
         record.quality = rowOf(tables::squadronQualities(), value);
 
         qint32 airfields = 0;
-        if (!reader.int32At(offset + F::AirfieldCount, &airfields, &record.error))
+        if (!reader.int32At(offset + F::AirfieldCount, &airfields))
             return;
         qint64 at = offset + F::Airfields;
         // As many entries as the count says, as far as the file holds them.
@@ -299,18 +304,18 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
             SquadronAirfield airfield;
             if (const char *entry = reader.entryAt(at, F::AirfieldEntrySize))
                 airfield = {int32Of(entry), dateOf(entry + 4)};
-            else if (!reader.int32At(at, &airfield.code, &record.error)
-                     || !reader.dateAt(at + 4, &airfield.since, &record.error))
+            else if (!reader.int32At(at, &airfield.code) || !reader.dateAt(at + 4, &airfield.since))
                 return;
             record.airfields.append(airfield);
         }
         if (airfields > MaximumShownSquadronLines) {
             at += qint64(airfields - MaximumShownSquadronLines) * F::AirfieldEntrySize;
-            tooMany = tooManyLines(offset, airfields, "terrains");
+            tooMany = SquadronRecord::Stop::TooManyAirfields;
+            tooManyCount = airfields;
         }
 
         qint32 planes = 0;
-        if (!reader.int32At(at, &planes, &record.error))
+        if (!reader.int32At(at, &planes))
             return;
         at += 4;
         record.planes.reserve(room(planes, F::PlaneEntrySize));
@@ -319,28 +324,49 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
             const char *entry = reader.entryAt(at, F::PlaneEntrySize);
             if (entry)
                 plane.type = int32Of(entry);
-            else if (!reader.int32At(at, &plane.type, &record.error))
+            else if (!reader.int32At(at, &plane.type))
                 return;
             // The type is checked before its dates are read: a cut entry of a wrong type names the type.
             if (!tables::planeTypeText(plane.type)) {
-                record.error = msg::listIndex(plane.type);
+                record.stop = SquadronRecord::Stop::PlaneType;
+                record.stopValue = plane.type;
                 return;
             }
             if (entry) {
                 plane.from = dateOf(entry + 4);
                 plane.to = dateOf(entry + 16);
-            } else if (!reader.dateAt(at + 4, &plane.from, &record.error)
-                       || !reader.dateAt(at + 16, &plane.to, &record.error)) {
+            } else if (!reader.dateAt(at + 4, &plane.from) || !reader.dateAt(at + 16, &plane.to)) {
                 return;
             }
             record.planes.append(plane);
         }
-        if (planes > MaximumShownSquadronLines && tooMany.isEmpty())
-            tooMany = tooManyLines(offset, planes, "appareils");
+        if (planes > MaximumShownSquadronLines && tooMany == SquadronRecord::Stop::None) {
+            tooMany = SquadronRecord::Stop::TooManyPlanes;
+            tooManyCount = planes;
+        }
     }();
-    if (record.error.isEmpty())
-        record.error = tooMany;
+    if (record.stop == SquadronRecord::Stop::None) {
+        record.stop = tooMany;
+        record.stopValue = tooManyCount;
+    }
     return record;
+}
+
+QString squadronRecordError(const SquadronRecord &record)
+{
+    switch (record.stop) {
+    case SquadronRecord::Stop::None:
+        break;
+    case SquadronRecord::Stop::FileEnd:
+        return truncatedMessage(record.path, record.stopValue, record.fileSize);
+    case SquadronRecord::Stop::PlaneType:
+        return msg::listIndex(record.stopValue);
+    case SquadronRecord::Stop::TooManyAirfields:
+        return tooManyLines(record.offset, qint32(record.stopValue), "terrains");
+    case SquadronRecord::Stop::TooManyPlanes:
+        return tooManyLines(record.offset, qint32(record.stopValue), "appareils");
+    }
+    return QString();
 }
 
 QString squadronAirfieldLine(const SquadronAirfield &airfield)

@@ -116,10 +116,18 @@ struct SquadronRecord
     QString quality;
     QVector<SquadronAirfield> airfields;
     QVector<SquadronPlane> planes;
-    // Set when the display stops at an entry (a plane type out of the list, the end of the file,
-    // a list too long to show whole); the fields and entries read before it are kept.
-    QString error;
+    // Why the display stopped, told by squadronRecordError(); the fields and entries read before
+    // it are kept.
+    enum class Stop : quint8 { None, FileEnd, PlaneType, TooManyAirfields, TooManyPlanes };
+    Stop stop = Stop::None;
+    qint64 stopValue = 0; // the first position past the end, the plane type, or the count
+    QString path;         // of the file, and its size, for the message of its end
+    qint64 fileSize = 0;
 };
+
+// The message of a record whose display stopped ("Index de liste hors limites (%d)", the end of
+// the file, a list too long to show whole); empty for a record shown whole.
+QString squadronRecordError(const SquadronRecord &record);
 
 // "dd/mm/yyyy  " + airfield name, or "? (code)" for a code with no name.
 QString squadronAirfieldLine(const SquadronAirfield &airfield);

@@ -23,11 +23,11 @@ QJsonValue offsetValue(qint64 offset)
 
 QJsonObject squadronJson(int index, const SquadronRecord &r)
 {
-    if (!r.error.isEmpty()) {
+    if (r.stop != SquadronRecord::Stop::None) {
         return {{QStringLiteral("index"), index},
                 {QStringLiteral("offset"), offsetValue(r.offset)},
                 {QStringLiteral("name"), r.name},
-                {QStringLiteral("error"), r.error}};
+                {QStringLiteral("error"), squadronRecordError(r)}};
     }
     return {{QStringLiteral("index"), index},
             {QStringLiteral("offset"), offsetValue(r.offset)},

@@ -162,8 +162,8 @@ void TSquadronEditorForm::SquadronFillForm(qint64 offset)
     m_planeLines = squadronPlaneLines(record);
     for (const QString &line : m_planeLines)
         m_planesListBox->addItem(shownPlaneLine(line));
-    if (!record.error.isEmpty())
-        throw Error(record.error);
+    if (record.stop != SquadronRecord::Stop::None)
+        throw Error(squadronRecordError(record));
 }
 
 QString TSquadronEditorForm::shownPlaneLine(const QString &line)

@@ -147,7 +147,7 @@ private slots:
         // Behind another record, so that offsets inside the record are taken from its start.
         const QByteArray first = build::squadronRecord(build::numberedSquadrons().at(5));
         const SquadronRecord r = squadronRecord(bytesOf(first + build::squadronRecord(squadron)), first.size());
-        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QVERIFY2(squadronRecordError(r).isEmpty(), qPrintable(squadronRecordError(r)));
         QCOMPARE(r.offset, qint64(first.size()));
         QCOMPARE(r.name, name);
         QCOMPARE(readSquadronNames(bytesOf(first + build::squadronRecord(squadron))).name(1), name);
@@ -211,7 +211,7 @@ private slots:
         s.airfields = airfields;
         s.planes = planes;
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
-        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QVERIFY2(squadronRecordError(r).isEmpty(), qPrintable(squadronRecordError(r)));
         QCOMPARE(squadronAirfieldLines(r), airfieldLines);
         QCOMPARE(squadronPlaneLines(r), planeLines);
     }
@@ -236,7 +236,7 @@ private slots:
         s.planes = {
             {27, {4, 1, 1917}, {11, 11, 1918}}, {type, {1, 1, 1918}, {2, 2, 1918}}, {23, {1, 1, 1918}, {2, 2, 1918}}};
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
-        QCOMPARE(r.error, QStringLiteral("Index de liste hors limites (%1)").arg(type));
+        QCOMPARE(squadronRecordError(r), QStringLiteral("Index de liste hors limites (%1)").arg(type));
         QCOMPARE(r.identifier, QStringLiteral("07"));
         QCOMPARE(squadronAirfieldLines(r), QStringList{"15/03/1918  Marne- La Fère"});
         QCOMPARE(squadronPlaneLines(r), QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
@@ -305,12 +305,12 @@ private slots:
             QCOMPARE(r.name, QString());
             QCOMPARE(r.identifier, QString());
             QCOMPARE(r.type, QString());
-            QVERIFY(r.airfields.isEmpty() && r.planes.isEmpty() && r.error.isEmpty());
+            QVERIFY(r.airfields.isEmpty() && r.planes.isEmpty() && squadronRecordError(r).isEmpty());
         }
         // A record cut by the end cannot be shown whole (past the end, or on the next record's bytes).
         if (problem.contains(QStringLiteral("n'y tient pas"))) {
             const SquadronRecord cut = squadronRecord(bytes, list.offsets.at(withOffset - 1));
-            QVERIFY(!cut.error.isEmpty());
+            QVERIFY(!squadronRecordError(cut).isEmpty());
         }
     }
 
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(r.identifier, QStringLiteral("12C"));
         QCOMPARE(squadronAirfieldLines(r), QStringList{"15/03/1918  Marne- La Fère"});
         QVERIFY(r.planes.isEmpty());
-        QVERIFY(r.error.contains(QStringLiteral("plus court que prévu")));
+        QVERIFY(squadronRecordError(r).contains(QStringLiteral("plus court que prévu")));
     }
 
     // clang-format off
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(list.names(), numberedNames());
         QCOMPARE(list.offsets.at(5), list.offsets.at(4) + 64 + 16 * s.airfields.size() + 28 * s.planes.size());
         const SquadronRecord r = squadronRecord(bytes, list.offsets.at(4));
-        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QVERIFY2(squadronRecordError(r).isEmpty(), qPrintable(squadronRecordError(r)));
         QCOMPARE(r.airfields.size(), s.airfields.size());
         QCOMPARE(r.planes.size(), s.planes.size());
     }

@@ -408,7 +408,7 @@ private slots:
         for (int i = 0; i < planes; ++i)
             s.planes.append(build::PlaneService{i % 43, {1, 1, 1917}, {2, 1, 1917}});
         const SquadronRecord r = squadronRecord(Bytes(build::squadronFile({s}), QStringLiteral("Squadron.dat")), 0);
-        QCOMPARE(r.error, error);
+        QCOMPARE(squadronRecordError(r), error);
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
         QVERIFY(squadronPlaneLine(r.planes.first()).endsWith(tables::planeTypes().first()));
@@ -451,9 +451,9 @@ private slots:
         s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {27, {1, 1, 1918}, {2, 2, 1918}}};
         const QByteArray record = build::squadronRecord(s);
         const SquadronRecord whole = squadronRecord(Bytes(record, QStringLiteral("Squadron.dat")), 0);
-        QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+        QVERIFY2(squadronRecordError(whole).isEmpty(), qPrintable(squadronRecordError(whole)));
         const SquadronRecord r = squadronRecord(Bytes(record.left(size), QStringLiteral("Squadron.dat")), 0);
-        QCOMPARE(r.error, truncatedMessage(QStringLiteral("Squadron.dat"), position, size));
+        QCOMPARE(squadronRecordError(r), truncatedMessage(QStringLiteral("Squadron.dat"), position, size));
         QCOMPARE(r.name, whole.name);
         QCOMPARE(r.identifier, identified ? whole.identifier : QString());
         QCOMPARE(r.quality, identified ? whole.quality : QString());

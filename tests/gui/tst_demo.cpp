@@ -350,7 +350,8 @@ void TestDemo::gameDataTables()
     const Bytes bytes = readFileBytes(squadrons.path);
     for (const qint64 offset : squadrons.offsets) {
         const SquadronRecord r = squadronRecord(bytes, offset);
-        QVERIFY2(r.error.isEmpty() && !r.type.isEmpty() && !r.nationality.isEmpty() && !r.quality.isEmpty(),
+        QVERIFY2(squadronRecordError(r).isEmpty() && !r.type.isEmpty() && !r.nationality.isEmpty()
+                     && !r.quality.isEmpty(),
                  qPrintable(r.name));
         QVERIFY2(!r.airfields.isEmpty() && !r.planes.isEmpty(), qPrintable(r.name));
         QVERIFY2(!squadronAirfieldLines(r).join(QString()).contains(QStringLiteral("?")), qPrintable(r.name));
