@@ -92,6 +92,16 @@ public:
         return m_view.data() + (offset - m_start);
     }
 
+    // As entryAt, with in *held how many of the wanted entries from there on the window holds
+    // whole (at least one): a list is read a window at a time, not an entry at a time.
+    const char *entriesAt(qint64 offset, qint64 size, qint64 wanted, qint64 *held)
+    {
+        const char *first = entryAt(offset, size);
+        if (first)
+            *held = qBound<qint64>(1, (m_start + m_view.size() - offset) / size, wanted);
+        return first;
+    }
+
 private:
     const Bytes &m_bytes;
     SquadronRecord &m_record;
@@ -300,13 +310,26 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
             return qsizetype(qBound<qint64>(0, qMin<qint64>(count, held), qint64(MaximumShownSquadronLines)));
         };
         record.airfields.reserve(room(airfields, F::AirfieldEntrySize));
-        for (qint32 i = 0; i < qMin(airfields, MaximumShownSquadronLines); ++i, at += F::AirfieldEntrySize) {
-            SquadronAirfield airfield;
-            if (const char *entry = reader.entryAt(at, F::AirfieldEntrySize))
-                airfield = {int32Of(entry), dateOf(entry + 4)};
-            else if (!reader.int32At(at, &airfield.code) || !reader.dateAt(at + 4, &airfield.since))
-                return;
-            record.airfields.append(airfield);
+        for (qint32 i = 0; i < qMin(airfields, MaximumShownSquadronLines);) {
+            qint64 held = 0;
+            const char *entry =
+                reader.entriesAt(at, F::AirfieldEntrySize, qMin(airfields, MaximumShownSquadronLines) - i, &held);
+            if (!entry) {
+                // Cut by the end of the file: its fields are read until the one past the end.
+                SquadronAirfield airfield;
+                if (!reader.int32At(at, &airfield.code) || !reader.dateAt(at + 4, &airfield.since))
+                    return;
+                held = 1;
+                record.airfields.append(airfield);
+            } else {
+                const qsizetype first = record.airfields.size();
+                record.airfields.resize(first + held);
+                SquadronAirfield *out = record.airfields.data() + first;
+                for (qint64 j = 0; j < held; ++j, entry += F::AirfieldEntrySize)
+                    out[j] = {int32Of(entry), dateOf(entry + 4)};
+            }
+            i += qint32(held);
+            at += F::AirfieldEntrySize * held;
         }
         if (airfields > MaximumShownSquadronLines) {
             at += qint64(airfields - MaximumShownSquadronLines) * F::AirfieldEntrySize;
@@ -319,26 +342,40 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
             return;
         at += 4;
         record.planes.reserve(room(planes, F::PlaneEntrySize));
-        for (qint32 i = 0; i < qMin(planes, MaximumShownSquadronLines); ++i, at += F::PlaneEntrySize) {
-            SquadronPlane plane;
-            const char *entry = reader.entryAt(at, F::PlaneEntrySize);
-            if (entry)
-                plane.type = int32Of(entry);
-            else if (!reader.int32At(at, &plane.type))
-                return;
-            // The type is checked before its dates are read: a cut entry of a wrong type names the type.
-            if (!tables::planeTypeText(plane.type)) {
-                record.stop = SquadronRecord::Stop::PlaneType;
-                record.stopValue = plane.type;
-                return;
+        const auto typeStops = [&](qint32 type) {
+            if (tables::planeTypeText(type))
+                return false;
+            record.stop = SquadronRecord::Stop::PlaneType;
+            record.stopValue = type;
+            return true;
+        };
+        for (qint32 i = 0; i < qMin(planes, MaximumShownSquadronLines);) {
+            qint64 held = 0;
+            const char *entry =
+                reader.entriesAt(at, F::PlaneEntrySize, qMin(planes, MaximumShownSquadronLines) - i, &held);
+            if (!entry) {
+                // Cut by the end of the file: the type is checked before the dates are read, so a
+                // cut entry of a wrong type names the type.
+                SquadronPlane plane;
+                if (!reader.int32At(at, &plane.type) || typeStops(plane.type) || !reader.dateAt(at + 4, &plane.from)
+                    || !reader.dateAt(at + 16, &plane.to))
+                    return;
+                held = 1;
+                record.planes.append(plane);
+            } else {
+                const qsizetype first = record.planes.size();
+                record.planes.resize(first + held);
+                SquadronPlane *out = record.planes.data() + first;
+                for (qint64 j = 0; j < held; ++j, entry += F::PlaneEntrySize) {
+                    if (typeStops(int32Of(entry))) {
+                        record.planes.resize(first + j);
+                        return;
+                    }
+                    out[j] = {int32Of(entry), dateOf(entry + 4), dateOf(entry + 16)};
+                }
             }
-            if (entry) {
-                plane.from = dateOf(entry + 4);
-                plane.to = dateOf(entry + 16);
-            } else if (!reader.dateAt(at + 4, &plane.from) || !reader.dateAt(at + 16, &plane.to)) {
-                return;
-            }
-            record.planes.append(plane);
+            i += qint32(held);
+            at += F::PlaneEntrySize * held;
         }
         if (planes > MaximumShownSquadronLines && tooMany == SquadronRecord::Stop::None) {
             tooMany = SquadronRecord::Stop::TooManyPlanes;
