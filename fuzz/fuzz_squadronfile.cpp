@@ -35,6 +35,15 @@ qsizetype shownCount(const vz::Bytes &bytes, qint64 countAt)
     return qBound<qint32>(0, bytes.int32At(countAt), vz::MaximumShownSquadronLines);
 }
 
+// The game's date text, without a string of its own.
+struct DateText
+{
+    explicit DateText(const vz::StoredDate &d) : end(vz::writeGameDate(text, d.month, d.day, d.year)) { }
+    QLatin1StringView view() const { return QLatin1StringView(text, end - text); }
+    char text[vz::GameDateTextLength];
+    const char *end;
+};
+
 // The first, the last and the picked entry's lines: the fuzzer reaches every way of making a
 // line, and the viewer and the command line make them all with the same functions.
 void checkLines(const vz::SquadronRecord &record, uint pick)
@@ -43,14 +52,15 @@ void checkLines(const vz::SquadronRecord &record, uint pick)
         for (const qsizetype i : {qsizetype(0), n - 1, qsizetype(pick % n)}) {
             const vz::SquadronAirfield &a = record.airfields.at(i);
             const QString line = vz::squadronAirfieldLine(a);
-            FUZZ_CHECK(line.startsWith(vz::ReadGameDate(a.since.month, a.since.day, a.since.year)));
+            FUZZ_CHECK(line.startsWith(DateText(a.since).view()));
         }
     }
     if (const qsizetype n = record.planes.size()) {
         for (const qsizetype i : {qsizetype(0), n - 1, qsizetype(pick % n)}) {
             const vz::SquadronPlane &p = record.planes.at(i);
             const QString line = vz::squadronPlaneLine(p);
-            const QString from = vz::ReadGameDate(p.from.month, p.from.day, p.from.year);
+            const DateText fromText(p.from);
+            const QLatin1StringView from = fromText.view();
             // The viewer says "Du" and "au" in the language shown by cutting the line at its
             // first "au " after "Du ": that must be where the first date ends.
             FUZZ_CHECK(line.startsWith(QLatin1String("Du ")) && QStringView(line).mid(3).startsWith(from));
@@ -60,8 +70,9 @@ void checkLines(const vz::SquadronRecord &record, uint pick)
     }
 }
 
-// A negative count names its record and that record's place, a short file comes last; one
-// problem's text is made, picked by the input, so that every message is reached.
+// A negative count names its record and that record's place, a short file comes last. One run
+// in four, picked by the input, makes the text of one problem it picks: a message depends only
+// on the problem's numbers, which every run checks, and costs as much as the rest of the list.
 void checkProblems(const vz::SquadronList &list, uint pick)
 {
     using Kind = vz::SquadronProblem::Kind;
@@ -77,8 +88,8 @@ void checkProblems(const vz::SquadronList &list, uint pick)
             FUZZ_CHECK(p.offset == list.offsets.at(p.record));
         }
     }
-    if (!list.problems.isEmpty()) {
-        const QString text = vz::squadronProblemText(list, list.problems.at(pick % list.problems.size()));
+    if (!list.problems.isEmpty() && pick % 4 == 0) {
+        const QString text = vz::squadronProblemText(list, list.problems.at(pick / 4 % list.problems.size()));
         FUZZ_CHECK(text.endsWith(QLatin1Char('.')));
     }
 }
