@@ -14,12 +14,16 @@
 #include "campaign/tables.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 
 using namespace vz;
 namespace L = vz::layout;
@@ -91,7 +95,23 @@ CampaignView load(const QString &path)
     return loadCampaignView(path, EditorTables(), RegionalFormat());
 }
 
+// Stands for a language chosen after a file was read: marks every text of the core.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "vz::Core") == 0 ? QStringLiteral("[en]") + QString::fromUtf8(source) : QString();
+    }
+};
+
+// Reads a file, and gives what makes the message of what was read.
+using MessageOfRead = std::function<std::function<QString()>()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MessageOfRead)
 
 class TestReaders : public QObject
 {
@@ -523,6 +543,74 @@ private slots:
         QTest::newRow("one owner digit") << "0119001" << true << true << notInteger("1");
     }
     // clang-format on
+
+    // The squadron table's and the bitmap list's messages are made when shown, from what the
+    // read kept: in the language of that moment, the same text as the read would have made.
+    void messagesInTheLanguageShown_data()
+    {
+        QTest::addColumn<MessageOfRead>("read");
+        const auto squadrons = [](QVector<build::Squadron> list, int size) {
+            return [=] {
+                const SquadronList read =
+                    readSquadronNames(Bytes(build::squadronFile(list).left(size), QStringLiteral("Squadron.dat")));
+                return std::function<QString()>([=] { return squadronProblemTexts(read).join(u'|'); });
+            };
+        };
+        const auto record = [](build::Squadron s, int size) {
+            return [=] {
+                const SquadronRecord read =
+                    squadronRecord(Bytes(build::squadronRecord(s).left(size), QStringLiteral("Squadron.dat")), 0);
+                return std::function<QString()>([=] { return squadronRecordError(read); });
+            };
+        };
+        const auto bitmap = [](QString name) {
+            return [=] {
+                const BitmapDecoding read = decodeBitmapName(name, {QStringLiteral("Escadrille")});
+                return std::function<QString()>([=] { return bitmapDecodingError(read); });
+            };
+        };
+        const auto filelist = [](QByteArray file) {
+            return [=] {
+                const FileList read = readFilelist(Bytes(file, QStringLiteral("Filelist.dat")));
+                return std::function<QString()>([=] { return filelistProblems(read).join(u'|'); });
+            };
+        };
+        QVector<build::Squadron> negative = build::numberedSquadrons();
+        negative[4].airfields.clear();
+        negative[4].storedAirfieldCount = -3;
+        negative[6].planes.clear();
+        negative[6].storedPlaneCount = -1;
+        build::Squadron s;
+        s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {44, {1, 1, 1918}, {2, 2, 1918}}};
+        build::Squadron many;
+        for (int i = 0; i < MaximumShownSquadronLines + 1; ++i)
+            many.airfields.append(build::AirfieldStay{0, {1, 1, 1917}});
+        QTest::newRow("negative counts") << MessageOfRead(squadrons(negative, INT_MAX));
+        QTest::newRow("short squadron table, a record cut") << MessageOfRead(squadrons(negative, 70));
+        QTest::newRow("record cut by the end") << MessageOfRead(record(s, 70));
+        QTest::newRow("plane type out of the list") << MessageOfRead(record(s, INT_MAX));
+        QTest::newRow("airfields past the bound") << MessageOfRead(record(many, INT_MAX));
+        QTest::newRow("pair that is no number") << MessageOfRead(bitmap(QStringLiteral("01G00000.BMP")));
+        QTest::newRow("plane type past the list") << MessageOfRead(bitmap(QStringLiteral("012C0000.BMP")));
+        QTest::newRow("bitmap list cut") << MessageOfRead(filelist(build::filelistFile({1, 2}, 7)));
+        QTest::newRow("bitmap list without a count") << MessageOfRead(filelist(QByteArray(21, '\0')));
+    }
+
+    void messagesInTheLanguageShown()
+    {
+        QFETCH(MessageOfRead, read);
+        const std::function<QString()> message = read();
+        const QString french = message();
+        QVERIFY(!french.isEmpty());
+        QVERIFY2(!french.contains(QStringLiteral("[en]")), qPrintable(french));
+        MarkingTranslator other;
+        QCoreApplication::installTranslator(&other);
+        const QString shown = message();
+        QCoreApplication::removeTranslator(&other);
+        QVERIFY2(shown.startsWith(QStringLiteral("[en]")), qPrintable(shown));
+        QCOMPARE(QString(shown).remove(QStringLiteral("[en]")), french);
+        QCOMPARE(message(), french);
+    }
 
     void bitmapNameCut()
     {
