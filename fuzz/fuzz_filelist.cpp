@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QStringList allSquadrons = squadronNames(vz::squadronfile::RecordCount);
     static const QStringList fewSquadrons = squadronNames(3);
 
-    const QString path = vz::fuzz::scratchPath(QStringLiteral("Filelist.dat"));
+    static const QString path = vz::fuzz::scratchPath(QStringLiteral("Filelist.dat"));
     const vz::Bytes bytes(vz::fuzz::input(data, size), path);
     const vz::FileList list = vz::readFilelist(bytes);
     const uint pick = size > 0 ? data[size - 1] : 0;
