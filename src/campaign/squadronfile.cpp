@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 namespace vz {
@@ -21,14 +22,13 @@ namespace {
 // The 40 name bytes up to the first '*' or NUL; all 40 when neither occurs; cut by the end of the file.
 QByteArrayView nameBytesAt(const Bytes &bytes, qint64 offset)
 {
-    QByteArrayView raw = bytes.viewAt(offset, F::NameWidth);
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '*' || raw[i] == '\0') {
-            raw.truncate(i);
-            break;
-        }
-    }
-    return raw;
+    const QByteArrayView raw = bytes.viewAt(offset, F::NameWidth);
+    qsizetype length = raw.size();
+    if (const void *nul = std::memchr(raw.data(), '\0', size_t(length)))
+        length = static_cast<const char *>(nul) - raw.data();
+    if (const void *star = std::memchr(raw.data(), '*', size_t(length)))
+        length = static_cast<const char *>(star) - raw.data();
+    return raw.first(length);
 }
 
 QString nameAt(const Bytes &bytes, qint64 offset)
