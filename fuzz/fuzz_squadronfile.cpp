@@ -94,7 +94,8 @@ void checkProblems(const vz::SquadronList &list, uint pick)
     }
 }
 
-// told: the message of a record that stops is made too.
+// told: the message of a record that stops is made too (one record a run: the one at an offset
+// the input gives, which lands on a cut record, a wrong plane type or a whole record alike).
 vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick, bool told = false)
 {
     using Stop = vz::SquadronRecord::Stop;
@@ -163,8 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The viewer shows one record at a time: the first, the last listed one and one the input
     // picks are enough for the fuzzer to reach every record, at a fraction of the cost of all 190.
     const int picked = size > 0 ? data[size - 1] % F::RecordCount : 0;
-    // The entry whose line is made besides the first and the last.
-    const uint pick = size > 1 ? data[size - 2] : 0;
+    // The entry whose line is made besides the first and the last, and the runs that make a
+    // problem's text. The size joins the byte: most tables end with zeros.
+    const uint pick = (size > 1 ? data[size - 2] : 0u) + uint(size);
     int last = -1;
     qint64 previous = -1;
     bool ended = false;
@@ -183,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         previous = offset;
         last = k;
         if (k == 0 || k == picked)
-            FUZZ_CHECK(checkRecord(bytes, offset, pick, k == picked).name == list.name(k));
+            FUZZ_CHECK(checkRecord(bytes, offset, pick).name == list.name(k));
     }
     // A record is the dearest step of a run: the last one only when it was not picked already.
     if (last > 0 && last != picked)
