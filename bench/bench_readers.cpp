@@ -153,8 +153,12 @@ void squadrons(benchmark::State &state, const QString &folder)
     for (auto _ : state) {
         const vz::Bytes bytes = vz::readFileBytes(vz::squadronFilePath(folder));
         const vz::SquadronList list = vz::readSquadronNames(bytes);
-        for (const qint64 offset : list.offsets)
-            benchmark::DoNotOptimize(vz::squadronRecord(bytes, offset));
+        // Every record with its lines, as the command line shows them.
+        for (const qint64 offset : list.offsets) {
+            const vz::SquadronRecord record = vz::squadronRecord(bytes, offset);
+            benchmark::DoNotOptimize(vz::squadronAirfieldLines(record));
+            benchmark::DoNotOptimize(vz::squadronPlaneLines(record));
+        }
     }
 }
 void BM_SquadronFileSmall(benchmark::State &state)
@@ -169,7 +173,7 @@ void BM_SquadronFileBig(benchmark::State &state)
 void fileList(benchmark::State &state, const QString &folder)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(vz::readFilelist(vz::filelistPath(folder)));
+        benchmark::DoNotOptimize(vz::readFilelist(vz::filelistPath(folder)).names());
 }
 void BM_FileListSmall(benchmark::State &state)
 {

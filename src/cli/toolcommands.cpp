@@ -23,11 +23,11 @@ QJsonValue offsetValue(qint64 offset)
 
 QJsonObject squadronJson(int index, const SquadronRecord &r)
 {
-    if (!r.error.isEmpty()) {
+    if (r.stop != SquadronRecord::Stop::None) {
         return {{QStringLiteral("index"), index},
                 {QStringLiteral("offset"), offsetValue(r.offset)},
                 {QStringLiteral("name"), r.name},
-                {QStringLiteral("error"), r.error}};
+                {QStringLiteral("error"), squadronRecordError(r)}};
     }
     return {{QStringLiteral("index"), index},
             {QStringLiteral("offset"), offsetValue(r.offset)},
@@ -36,8 +36,8 @@ QJsonObject squadronJson(int index, const SquadronRecord &r)
             {QStringLiteral("type"), r.type},
             {QStringLiteral("nationality"), r.nationality},
             {QStringLiteral("quality"), r.quality},
-            {QStringLiteral("airfields"), QJsonArray::fromStringList(r.airfields)},
-            {QStringLiteral("planes"), QJsonArray::fromStringList(r.planes)}};
+            {QStringLiteral("airfields"), QJsonArray::fromStringList(squadronAirfieldLines(r))},
+            {QStringLiteral("planes"), QJsonArray::fromStringList(squadronPlaneLines(r))}};
 }
 
 QJsonObject bitmapJson(const QString &name, const BitmapDecoding &d)
@@ -49,8 +49,8 @@ QJsonObject bitmapJson(const QString &name, const BitmapDecoding &d)
         o.insert(QStringLiteral("part"), *d.part);
     if (d.owner)
         o.insert(QStringLiteral("owner"), *d.owner);
-    if (!d.error.isEmpty())
-        o.insert(QStringLiteral("error"), d.error);
+    if (d.failure != BitmapDecoding::Failure::None)
+        o.insert(QStringLiteral("error"), bitmapDecodingError(d));
     return o;
 }
 
@@ -67,7 +67,7 @@ void squadronsCommand(const Invocation &args, const Context &context)
         records.append(squadronJson(k, squadronRecord(bytes, list.offsets.at(k))));
     printJson(streams,
               {{QStringLiteral("records"), records},
-               {QStringLiteral("problems"), QJsonArray::fromStringList(list.problems)}});
+               {QStringLiteral("problems"), QJsonArray::fromStringList(squadronProblemTexts(list))}});
 }
 
 void filelistCommand(const Invocation &args, const Context &context)
@@ -77,10 +77,13 @@ void filelistCommand(const Invocation &args, const Context &context)
     // Read in the viewer's order: the file list, then the squadron names.
     const FileList files = readFilelist(filelistPath(gameFolder));
     const SquadronList squadrons = readSquadronNames(squadronFilePath(gameFolder));
+    const QStringList squadronNames = squadrons.names();
     QJsonArray bitmaps;
-    for (const QString &name : files.names)
-        bitmaps.append(bitmapJson(name, decodeBitmapName(name, squadrons.names)));
-    const QStringList problems = files.problems + squadrons.problems;
+    for (const qint32 code : files.codes) {
+        const QString name = bitmapName(code);
+        bitmaps.append(bitmapJson(name, decodeBitmapName(name, squadronNames)));
+    }
+    const QStringList problems = filelistProblems(files) + squadronProblemTexts(squadrons);
     printJson(streams,
               {{QStringLiteral("count"), files.count},
                {QStringLiteral("bitmaps"), bitmaps},

@@ -115,8 +115,8 @@ QStringList TFilelistEditorForm::ReadFilelist(const QString &path)
     m_bitmapsListBox->clear();
     const FileList list = readFilelist(path);
     m_numberOfFilesEdit->setText(QString::number(list.count));
-    m_bitmapsListBox->addItems(list.names);
-    return list.problems;
+    m_bitmapsListBox->addItems(list.names());
+    return filelistProblems(list);
 }
 
 void TFilelistEditorForm::BitmapsListBoxClick()
@@ -132,8 +132,8 @@ void TFilelistEditorForm::BitmapsListBoxClick()
     if (decoding.owner)
         m_owner = *decoding.owner;
     showPartAndOwner();
-    if (!decoding.error.isEmpty())
-        seams().showError(this, decoding.error);
+    if (decoding.failure != BitmapDecoding::Failure::None)
+        seams().showError(this, bitmapDecodingError(decoding));
 }
 
 bool TFilelistEditorForm::eventFilter(QObject *watched, QEvent *event)

@@ -141,9 +141,9 @@ QStringList TSquadronEditorForm::ReadSquadrons(const QString &path)
     m_squadronsListBox->clear();
     m_offsets.clear();
     const SquadronList list = readSquadronNames(path);
-    m_squadronsListBox->addItems(list.names);
+    m_squadronsListBox->addItems(list.names());
     m_offsets = list.offsets;
-    return list.problems;
+    return squadronProblemTexts(list);
 }
 
 void TSquadronEditorForm::SquadronFillForm(qint64 offset)
@@ -158,12 +158,12 @@ void TSquadronEditorForm::SquadronFillForm(qint64 offset)
     showChoice(m_typeComboBox, tables::squadronTypes(), record.type);
     showChoice(m_nationalityComboBox, tables::squadronNationalities(), record.nationality);
     showChoice(m_qualityComboBox, tables::squadronQualities(), record.quality);
-    m_airfieldsListBox->addItems(record.airfields);
-    m_planeLines = record.planes;
+    m_airfieldsListBox->addItems(squadronAirfieldLines(record));
+    m_planeLines = squadronPlaneLines(record);
     for (const QString &line : m_planeLines)
         m_planesListBox->addItem(shownPlaneLine(line));
-    if (!record.error.isEmpty())
-        throw Error(record.error);
+    if (record.stop != SquadronRecord::Stop::None)
+        throw Error(squadronRecordError(record));
 }
 
 QString TSquadronEditorForm::shownPlaneLine(const QString &line)

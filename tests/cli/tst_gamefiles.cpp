@@ -75,12 +75,12 @@ private slots:
     {
         const QVector<Squadron> squadrons = build::numberedSquadrons();
         const SquadronList list = readSquadronNames(bytesOf(build::squadronFile(squadrons)));
-        QCOMPARE(list.names.size(), 190);
+        QCOMPARE(list.names().size(), 190);
         QCOMPARE(list.offsets.size(), 190);
-        QVERIFY2(list.problems.isEmpty(), qPrintable(list.problems.join('\n')));
+        QVERIFY2(list.problems.isEmpty(), qPrintable(squadronProblemTexts(list).join('\n')));
         qint64 expected = 0;
         for (int k = 0; k < 190; ++k) {
-            QCOMPARE(list.names.at(k), squadrons.at(k).name);
+            QCOMPARE(list.name(k), squadrons.at(k).name);
             QCOMPARE(list.offsets.at(k), expected);
             expected += 64 + 16 * squadrons.at(k).airfields.size() + 28 * squadrons.at(k).planes.size();
         }
@@ -147,10 +147,10 @@ private slots:
         // Behind another record, so that offsets inside the record are taken from its start.
         const QByteArray first = build::squadronRecord(build::numberedSquadrons().at(5));
         const SquadronRecord r = squadronRecord(bytesOf(first + build::squadronRecord(squadron)), first.size());
-        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QVERIFY2(squadronRecordError(r).isEmpty(), qPrintable(squadronRecordError(r)));
         QCOMPARE(r.offset, qint64(first.size()));
         QCOMPARE(r.name, name);
-        QCOMPARE(readSquadronNames(bytesOf(first + build::squadronRecord(squadron))).names.at(1), name);
+        QCOMPARE(readSquadronNames(bytesOf(first + build::squadronRecord(squadron))).name(1), name);
         QCOMPARE(r.identifier, id);
         QCOMPARE(r.type, type);
         QCOMPARE(r.nationality, nationality);
@@ -191,6 +191,13 @@ private slots:
             << QVector<PlaneService>{{0, {1, 2, 1916}, {0, 0, 0}}, {43, {-1, 9, 1918}, {10, 10, 1918}}}
             << QStringList{"00/00/0  Marne- La Fère"}
             << QStringList{"Du 02/01/1916  au 00/00/0  Fokker E.III", "Du 09/0-1/1918  au 10/10/1918  Probable"};
+        // Each field of a date at the ends of the ways it is written: two digits, four digits, any number.
+        QTest::newRow("dates at the ends of their widths")
+            << QVector<AirfieldStay>{{0, {INT_MIN, INT_MAX, INT_MIN}}, {INT_MAX, {9, 10, 999}}, {INT_MIN, {12, 31, 1000}}}
+            << QVector<PlaneService>{{0, {100, 99, 9999}, {10, 9, 10000}}, {43, {-1, 0, 100}, {99, 100, 9}}}
+            << QStringList{"2147483647/0-2147483648/-2147483648  Marne- La Fère", "10/09/999  ? (2147483647)",
+                           "31/12/1000  ? (-2147483648)"}
+            << QStringList{"Du 99/100/9999  au 09/10/10000  Fokker E.III", "Du 00/0-1/100  au 100/99/9  Probable"};
     }
     // clang-format on
 
@@ -204,9 +211,9 @@ private slots:
         s.airfields = airfields;
         s.planes = planes;
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
-        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
-        QCOMPARE(r.airfields, airfieldLines);
-        QCOMPARE(r.planes, planeLines);
+        QVERIFY2(squadronRecordError(r).isEmpty(), qPrintable(squadronRecordError(r)));
+        QCOMPARE(squadronAirfieldLines(r), airfieldLines);
+        QCOMPARE(squadronPlaneLines(r), planeLines);
     }
 
     // clang-format off
@@ -229,10 +236,10 @@ private slots:
         s.planes = {
             {27, {4, 1, 1917}, {11, 11, 1918}}, {type, {1, 1, 1918}, {2, 2, 1918}}, {23, {1, 1, 1918}, {2, 2, 1918}}};
         const SquadronRecord r = squadronRecord(bytesOf(build::squadronRecord(s)), 0);
-        QCOMPARE(r.error, QStringLiteral("Index de liste hors limites (%1)").arg(type));
+        QCOMPARE(squadronRecordError(r), QStringLiteral("Index de liste hors limites (%1)").arg(type));
         QCOMPARE(r.identifier, QStringLiteral("07"));
-        QCOMPARE(r.airfields, QStringList{"15/03/1918  Marne- La Fère"});
-        QCOMPARE(r.planes, QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
+        QCOMPARE(squadronAirfieldLines(r), QStringList{"15/03/1918  Marne- La Fère"});
+        QCOMPARE(squadronPlaneLines(r), QStringList{"Du 01/04/1917  au 11/11/1918  Spad XIII"});
     }
 
     // clang-format off
@@ -280,29 +287,30 @@ private slots:
         QFETCH(QString, problem);
         const Bytes bytes = bytesOf(file);
         const SquadronList list = readSquadronNames(bytes);
-        QCOMPARE(list.names.size(), 190);
+        QCOMPARE(list.names().size(), 190);
         QCOMPARE(list.offsets.size(), 190);
         QCOMPARE(list.problems.size(), 1);
         const QString start = QStringLiteral("Le fichier Squadron.dat est plus court que prévu (%1 octets)");
-        QVERIFY2(list.problems.first().startsWith(start.arg(file.size())), qPrintable(list.problems.first()));
-        QVERIFY2(list.problems.first().contains(problem), qPrintable(list.problems.first()));
+        const QString text = squadronProblemText(list, list.problems.first());
+        QVERIFY2(text.startsWith(start.arg(file.size())), qPrintable(text));
+        QVERIFY2(text.contains(problem), qPrintable(text));
         for (int k = 0; k < 190; ++k) {
             QCOMPARE(list.offsets.at(k) != NoRecord, k < withOffset);
             if (k < withOffset) {
                 QVERIFY(list.offsets.at(k) < file.size());
                 continue;
             }
-            QCOMPARE(list.names.at(k), QString());
+            QVERIFY(list.name(k).isEmpty());
             const SquadronRecord r = squadronRecord(bytes, list.offsets.at(k));
             QCOMPARE(r.name, QString());
             QCOMPARE(r.identifier, QString());
             QCOMPARE(r.type, QString());
-            QVERIFY(r.airfields.isEmpty() && r.planes.isEmpty() && r.error.isEmpty());
+            QVERIFY(r.airfields.isEmpty() && r.planes.isEmpty() && squadronRecordError(r).isEmpty());
         }
         // A record cut by the end cannot be shown whole (past the end, or on the next record's bytes).
         if (problem.contains(QStringLiteral("n'y tient pas"))) {
             const SquadronRecord cut = squadronRecord(bytes, list.offsets.at(withOffset - 1));
-            QVERIFY(!cut.error.isEmpty());
+            QVERIFY(!squadronRecordError(cut).isEmpty());
         }
     }
 
@@ -316,9 +324,9 @@ private slots:
         const SquadronRecord r = squadronRecord(bytesOf(record.left(60 + 16 + 8)), 0);
         QCOMPARE(r.name, s.name);
         QCOMPARE(r.identifier, QStringLiteral("12C"));
-        QCOMPARE(r.airfields, QStringList{"15/03/1918  Marne- La Fère"});
+        QCOMPARE(squadronAirfieldLines(r), QStringList{"15/03/1918  Marne- La Fère"});
         QVERIFY(r.planes.isEmpty());
-        QVERIFY(r.error.contains(QStringLiteral("plus court que prévu")));
+        QVERIFY(squadronRecordError(r).contains(QStringLiteral("plus court que prévu")));
     }
 
     // clang-format off
@@ -351,15 +359,15 @@ private slots:
         const Bytes bytes = bytesOf(build::squadronFile(squadrons));
         const SquadronList list = readSquadronNames(bytes);
         QCOMPARE(list.problems.size(), 1);
-        QCOMPARE(list.problems.first(),
+        QCOMPARE(squadronProblemText(list, list.problems.first()),
                  QStringLiteral("Escadrille n° 4 (position %1) : nombre %2 négatif (%3), compté comme 0.")
                      .arg(list.offsets.at(4))
                      .arg(airfieldCount ? "de terrains" : "d'appareils")
                      .arg(count));
-        QCOMPARE(list.names, numberedNames());
+        QCOMPARE(list.names(), numberedNames());
         QCOMPARE(list.offsets.at(5), list.offsets.at(4) + 64 + 16 * s.airfields.size() + 28 * s.planes.size());
         const SquadronRecord r = squadronRecord(bytes, list.offsets.at(4));
-        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+        QVERIFY2(squadronRecordError(r).isEmpty(), qPrintable(squadronRecordError(r)));
         QCOMPARE(r.airfields.size(), s.airfields.size());
         QCOMPARE(r.planes.size(), s.planes.size());
     }
@@ -469,12 +477,13 @@ private slots:
         QFETCH(QString, problem);
         const FileList list = vz::readFilelist(Bytes(file, QStringLiteral("Filelist.dat")));
         QCOMPARE(list.count, count);
-        QCOMPARE(list.names, names);
+        QCOMPARE(list.names(), names);
+        const QStringList problems = filelistProblems(list);
         if (problem.isEmpty()) {
-            QVERIFY2(list.problems.isEmpty(), qPrintable(list.problems.join('\n')));
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         } else {
-            QCOMPARE(list.problems.size(), 1);
-            QVERIFY2(list.problems.first().contains(problem), qPrintable(list.problems.first()));
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
         }
     }
 
@@ -545,14 +554,14 @@ private slots:
         QCOMPARE(d.plane.value_or(Unset), plane);
         QCOMPARE(d.part.value_or(Unset), part);
         QCOMPARE(d.owner.value_or(Unset), owner);
-        QCOMPARE(d.error, error);
+        QCOMPARE(bitmapDecodingError(d), error);
     }
 
     void squadronMissingFromTheNames()
     {
         const BitmapDecoding d = decodeBitmapName(QStringLiteral("011B0205.BMP"), {"A", "B", "C"});
         QCOMPARE(d.owner.value_or(Unset), Unset);
-        QCOMPARE(d.error, QStringLiteral("Index de liste hors limites (5)"));
+        QCOMPARE(bitmapDecodingError(d), QStringLiteral("Index de liste hors limites (5)"));
     }
 
     // --- Date conversion ---

@@ -14,12 +14,16 @@
 #include "campaign/tables.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 
 using namespace vz;
 namespace L = vz::layout;
@@ -91,7 +95,23 @@ CampaignView load(const QString &path)
     return loadCampaignView(path, EditorTables(), RegionalFormat());
 }
 
+// Stands for a language chosen after a file was read: marks every text of the core.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "vz::Core") == 0 ? QStringLiteral("[en]") + QString::fromUtf8(source) : QString();
+    }
+};
+
+// Reads a file, and gives what makes the message of what was read.
+using MessageOfRead = std::function<std::function<QString()>()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MessageOfRead)
 
 class TestReaders : public QObject
 {
@@ -408,10 +428,10 @@ private slots:
         for (int i = 0; i < planes; ++i)
             s.planes.append(build::PlaneService{i % 43, {1, 1, 1917}, {2, 1, 1917}});
         const SquadronRecord r = squadronRecord(Bytes(build::squadronFile({s}), QStringLiteral("Squadron.dat")), 0);
-        QCOMPARE(r.error, error);
+        QCOMPARE(squadronRecordError(r), error);
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
-        QVERIFY(r.planes.first().endsWith(tables::planeTypes().first()));
+        QVERIFY(squadronPlaneLine(r.planes.first()).endsWith(tables::planeTypes().first()));
     }
     // A record cut by the end of the file shows what lies before the cut and names the first field
     // past the end, wherever the cut falls (a date triple cut after its month names its day).
@@ -451,14 +471,14 @@ private slots:
         s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {27, {1, 1, 1918}, {2, 2, 1918}}};
         const QByteArray record = build::squadronRecord(s);
         const SquadronRecord whole = squadronRecord(Bytes(record, QStringLiteral("Squadron.dat")), 0);
-        QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+        QVERIFY2(squadronRecordError(whole).isEmpty(), qPrintable(squadronRecordError(whole)));
         const SquadronRecord r = squadronRecord(Bytes(record.left(size), QStringLiteral("Squadron.dat")), 0);
-        QCOMPARE(r.error, truncatedMessage(QStringLiteral("Squadron.dat"), position, size));
+        QCOMPARE(squadronRecordError(r), truncatedMessage(QStringLiteral("Squadron.dat"), position, size));
         QCOMPARE(r.name, whole.name);
         QCOMPARE(r.identifier, identified ? whole.identifier : QString());
         QCOMPARE(r.quality, identified ? whole.quality : QString());
-        QCOMPARE(r.airfields, whole.airfields.mid(0, airfields));
-        QCOMPARE(r.planes, whole.planes.mid(0, planes));
+        QCOMPARE(squadronAirfieldLines(r), squadronAirfieldLines(whole).mid(0, airfields));
+        QCOMPARE(squadronPlaneLines(r), squadronPlaneLines(whole).mid(0, planes));
     }
 
     // The bitmap list's names: each pair of characters is read as "$" and two hexadecimal digits,
@@ -495,7 +515,7 @@ private slots:
         QFETCH(int, plane);
         QFETCH(QString, error);
         const BitmapDecoding d = decodeBitmapName("01" + pair + "0000.BMP", {QStringLiteral("Escadrille")});
-        QCOMPARE(d.error, error);
+        QCOMPARE(bitmapDecodingError(d), error);
         QCOMPARE(d.plane.has_value(), plane >= 0);
         if (plane >= 0) {
             QCOMPARE(*d.plane, tables::planeTypes().at(plane));
@@ -524,6 +544,74 @@ private slots:
     }
     // clang-format on
 
+    // The squadron table's and the bitmap list's messages are made when shown, from what the
+    // read kept: in the language of that moment, the same text as the read would have made.
+    void messagesInTheLanguageShown_data()
+    {
+        QTest::addColumn<MessageOfRead>("read");
+        const auto squadrons = [](QVector<build::Squadron> list, int size) {
+            return [=] {
+                const SquadronList read =
+                    readSquadronNames(Bytes(build::squadronFile(list).left(size), QStringLiteral("Squadron.dat")));
+                return std::function<QString()>([=] { return squadronProblemTexts(read).join(u'|'); });
+            };
+        };
+        const auto record = [](build::Squadron s, int size) {
+            return [=] {
+                const SquadronRecord read =
+                    squadronRecord(Bytes(build::squadronRecord(s).left(size), QStringLiteral("Squadron.dat")), 0);
+                return std::function<QString()>([=] { return squadronRecordError(read); });
+            };
+        };
+        const auto bitmap = [](QString name) {
+            return [=] {
+                const BitmapDecoding read = decodeBitmapName(name, {QStringLiteral("Escadrille")});
+                return std::function<QString()>([=] { return bitmapDecodingError(read); });
+            };
+        };
+        const auto filelist = [](QByteArray file) {
+            return [=] {
+                const FileList read = readFilelist(Bytes(file, QStringLiteral("Filelist.dat")));
+                return std::function<QString()>([=] { return filelistProblems(read).join(u'|'); });
+            };
+        };
+        QVector<build::Squadron> negative = build::numberedSquadrons();
+        negative[4].airfields.clear();
+        negative[4].storedAirfieldCount = -3;
+        negative[6].planes.clear();
+        negative[6].storedPlaneCount = -1;
+        build::Squadron s;
+        s.planes = {{27, {4, 1, 1917}, {11, 11, 1918}}, {44, {1, 1, 1918}, {2, 2, 1918}}};
+        build::Squadron many;
+        for (int i = 0; i < MaximumShownSquadronLines + 1; ++i)
+            many.airfields.append(build::AirfieldStay{0, {1, 1, 1917}});
+        QTest::newRow("negative counts") << MessageOfRead(squadrons(negative, INT_MAX));
+        QTest::newRow("short squadron table, a record cut") << MessageOfRead(squadrons(negative, 70));
+        QTest::newRow("record cut by the end") << MessageOfRead(record(s, 70));
+        QTest::newRow("plane type out of the list") << MessageOfRead(record(s, INT_MAX));
+        QTest::newRow("airfields past the bound") << MessageOfRead(record(many, INT_MAX));
+        QTest::newRow("pair that is no number") << MessageOfRead(bitmap(QStringLiteral("01G00000.BMP")));
+        QTest::newRow("plane type past the list") << MessageOfRead(bitmap(QStringLiteral("012C0000.BMP")));
+        QTest::newRow("bitmap list cut") << MessageOfRead(filelist(build::filelistFile({1, 2}, 7)));
+        QTest::newRow("bitmap list without a count") << MessageOfRead(filelist(QByteArray(21, '\0')));
+    }
+
+    void messagesInTheLanguageShown()
+    {
+        QFETCH(MessageOfRead, read);
+        const std::function<QString()> message = read();
+        const QString french = message();
+        QVERIFY(!french.isEmpty());
+        QVERIFY2(!french.contains(QStringLiteral("[en]")), qPrintable(french));
+        MarkingTranslator other;
+        QCoreApplication::installTranslator(&other);
+        const QString shown = message();
+        QCoreApplication::removeTranslator(&other);
+        QVERIFY2(shown.startsWith(QStringLiteral("[en]")), qPrintable(shown));
+        QCOMPARE(QString(shown).remove(QStringLiteral("[en]")), french);
+        QCOMPARE(message(), french);
+    }
+
     void bitmapNameCut()
     {
         QFETCH(QString, name);
@@ -531,7 +619,7 @@ private slots:
         QFETCH(bool, part);
         QFETCH(QString, error);
         const BitmapDecoding d = decodeBitmapName(name, {QStringLiteral("Escadrille")});
-        QCOMPARE(d.error, error);
+        QCOMPARE(bitmapDecodingError(d), error);
         QCOMPARE(d.plane.has_value(), plane);
         QCOMPARE(d.part.has_value(), part);
         QVERIFY(!d.owner);

@@ -343,28 +343,31 @@ void TestDemo::insignias()
 void TestDemo::gameDataTables()
 {
     const SquadronList squadrons = readSquadronNames(m_dir.filePath(QStringLiteral("Data/Squadron.dat")));
-    QCOMPARE(squadrons.names.size(), 190);
-    QVERIFY2(squadrons.problems.isEmpty(), qPrintable(squadrons.problems.join(QLatin1Char('\n'))));
-    QCOMPARE(QSet<QString>(squadrons.names.begin(), squadrons.names.end()).size(), 190);
+    const QStringList names = squadrons.names();
+    QCOMPARE(names.size(), 190);
+    QVERIFY2(squadrons.problems.isEmpty(), qPrintable(squadronProblemTexts(squadrons).join(QLatin1Char('\n'))));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 190);
     const Bytes bytes = readFileBytes(squadrons.path);
     for (const qint64 offset : squadrons.offsets) {
         const SquadronRecord r = squadronRecord(bytes, offset);
-        QVERIFY2(r.error.isEmpty() && !r.type.isEmpty() && !r.nationality.isEmpty() && !r.quality.isEmpty(),
+        QVERIFY2(squadronRecordError(r).isEmpty() && !r.type.isEmpty() && !r.nationality.isEmpty()
+                     && !r.quality.isEmpty(),
                  qPrintable(r.name));
         QVERIFY2(!r.airfields.isEmpty() && !r.planes.isEmpty(), qPrintable(r.name));
-        QVERIFY2(!r.airfields.join(QString()).contains(QStringLiteral("?")), qPrintable(r.name));
+        QVERIFY2(!squadronAirfieldLines(r).join(QString()).contains(QStringLiteral("?")), qPrintable(r.name));
     }
 
     const FileList files = readFilelist(m_dir.filePath(QStringLiteral("Data/Filelist.dat")));
     QVERIFY(files.count >= 200 && files.count < 1000);
-    QCOMPARE(files.names.size(), files.count);
-    QVERIFY(files.problems.isEmpty());
+    QCOMPARE(files.codes.size(), files.count);
+    QVERIFY(filelistProblems(files).isEmpty());
     QSet<QString> kinds;
-    for (const QString &name : files.names) {
-        const BitmapDecoding d = decodeBitmapName(name, squadrons.names);
-        QVERIFY2(d.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + d.error));
+    for (const QString &name : files.names()) {
+        const BitmapDecoding d = decodeBitmapName(name, names);
+        QVERIFY2(d.failure == BitmapDecoding::Failure::None,
+                 qPrintable(name + QStringLiteral(": ") + bitmapDecodingError(d)));
         kinds.insert(d.owner->startsWith(QStringLiteral("As n°")) ? QStringLiteral("ace")
-                         : squadrons.names.contains(*d.owner)     ? QStringLiteral("squadron")
+                         : names.contains(*d.owner)               ? QStringLiteral("squadron")
                                                                   : QStringLiteral("default"));
     }
     QCOMPARE(kinds.size(), 3);
