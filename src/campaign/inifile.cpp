@@ -214,10 +214,11 @@ QByteArray encodeField(const QString &text, const QString &path, bool utf8)
     return raw;
 }
 
-QByteArray patched(const QByteArray &raw, qsizetype start, const QByteArray &section, const QByteArray &key,
-                   const QByteArray &value, const QString &sectionName, const QString &keyName, bool editorFile)
+// raw's lines as parseLines found them from start.
+QByteArray patched(const QByteArray &raw, qsizetype start, const QList<Line> &lines, const QByteArray &section,
+                   const QByteArray &key, const QByteArray &value, const QString &sectionName, const QString &keyName,
+                   bool editorFile)
 {
-    const QList<Line> lines = parseLines(raw, editorFile, start);
     const Location where = locate(raw, lines, sectionName, keyName);
     const QByteArray eol = lineEndingOf(raw);
     const QByteArray keyLine = key + '=' + value;
@@ -493,7 +494,8 @@ std::optional<qint32> parseIniInteger(const QString &text)
 
 struct IniSnapshot::Parsed
 {
-    QByteArray text;
+    QByteArray raw;
+    EditorText text; // a game file's: its bytes, from the start
     bool editorFile = false;
     QList<Line> lines;
 };
@@ -502,12 +504,13 @@ QString IniSnapshot::readString(const QString &section, const QString &key, cons
 {
     if (!m_parsed)
         return defaultValue;
-    const Location where = locate(m_parsed->text, m_parsed->lines, section, key);
+    const QByteArray &text = m_parsed->text.text;
+    const Location where = locate(text, m_parsed->lines, section, key);
     if (where.key < 0)
         return defaultValue;
     const Line &line = m_parsed->lines.at(where.key);
-    const QString value = decodeField(
-        QByteArrayView(m_parsed->text).sliced(line.value.begin, line.value.end - line.value.begin), line.utf8);
+    const QString value =
+        decodeField(QByteArrayView(text).sliced(line.value.begin, line.value.end - line.value.begin), line.utf8);
     return m_parsed->editorFile ? unquoted(value) : value;
 }
 
@@ -557,16 +560,13 @@ IniSnapshot IniFile::snapshotOf(const QByteArray &raw) const
     if (raw.size() > caps::IniFile)
         refuseTooLarge();
     auto parsed = std::make_shared<IniSnapshot::Parsed>();
+    parsed->raw = raw;
     parsed->editorFile = isEditorFile();
-    qsizetype start = 0;
-    if (parsed->editorFile) {
-        const EditorText text = editorText(raw, m_path);
-        parsed->text = text.text;
-        start = text.start;
-    } else {
-        parsed->text = raw;
-    }
-    parsed->lines = parseLines(parsed->text, parsed->editorFile, start);
+    if (parsed->editorFile)
+        parsed->text = editorText(raw, m_path);
+    else
+        parsed->text.text = raw;
+    parsed->lines = parseLines(parsed->text.text, parsed->editorFile, parsed->text.start);
     IniSnapshot snapshot;
     snapshot.m_parsed = std::move(parsed);
     return snapshot;
@@ -584,13 +584,13 @@ qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 f
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray raw;
+    IniSnapshot snapshot;
     try {
-        raw = readRaw().value_or(QByteArray());
+        snapshot = read();
     } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
     }
-    const QByteArray content = bytesAfterWrite(raw, section, key, value);
+    const QByteArray content = bytesAfterWrite(snapshot, section, key, value);
     try {
         ReplaceOptions options;
         // A small file that its folder does not let us replace is written over in place.
@@ -605,18 +605,23 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 QByteArray IniFile::bytesAfterWrite(const QByteArray &raw, const QString &section, const QString &key,
                                     const QString &value) const
 {
-    if (raw.size() > caps::IniFile)
+    // A file that cannot be read is not written: refused with the write's own message.
+    IniSnapshot snapshot;
+    try {
+        snapshot = snapshotOf(raw);
+    } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
-    const bool editorFile = isEditorFile();
-    EditorText text;
-    text.text = raw;
-    if (editorFile) {
-        try {
-            text = editorText(raw, m_path);
-        } catch (const Error &) {
-            throw Error(msg::cannotWrite(m_path));
-        }
     }
+    return bytesAfterWrite(snapshot, section, key, value);
+}
+
+QByteArray IniFile::bytesAfterWrite(const IniSnapshot &snapshot, const QString &section, const QString &key,
+                                    const QString &value) const
+{
+    const bool editorFile = isEditorFile();
+    // A snapshot read with the other encoding is read again as this file reads it.
+    if (snapshot.m_parsed && snapshot.m_parsed->editorFile != editorFile)
+        return bytesAfterWrite(snapshot.m_parsed->raw, section, key, value);
 
     // Only the line of the key is written, in UTF-8 in the editor's file; every other line keeps
     // its bytes, whatever they are.
@@ -624,7 +629,12 @@ QByteArray IniFile::bytesAfterWrite(const QByteArray &raw, const QString &sectio
     const QByteArray rawKey = encodeField(key, m_path, editorFile);
     const QByteArray rawValue =
         encodeField(editorFile && needsQuotes(value) ? quoted(value) : value, m_path, editorFile);
-    return editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
+    if (!snapshot.m_parsed)
+        return patched({}, 0, {}, rawSection, rawKey, rawValue, section, key, editorFile);
+    const IniSnapshot::Parsed &parsed = *snapshot.m_parsed;
+    return editorBytes(parsed.text,
+                       patched(parsed.text.text, parsed.text.start, parsed.lines, rawSection, rawKey, rawValue, section,
+                               key, editorFile));
 }
 
 } // namespace vz
