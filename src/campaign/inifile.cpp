@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -191,16 +192,16 @@ Location locate(const QByteArray &raw, const QList<Line> &lines, const QString &
     return where;
 }
 
-QByteArray lineEndingOf(const QByteArray &raw)
+QByteArrayView lineEndingOf(const QByteArray &raw)
 {
     if (raw.contains("\r\n"))
-        return QByteArrayLiteral("\r\n");
+        return "\r\n";
     if (raw.contains('\n'))
-        return QByteArrayLiteral("\n");
+        return "\n";
     if (raw.contains('\r'))
-        return QByteArrayLiteral("\r");
+        return "\r";
     // A new file: the game is a Windows program.
-    return QByteArrayLiteral("\r\n");
+    return "\r\n";
 }
 
 // Encodes a name or value for the file; refuses what the file cannot hold on one line.
@@ -214,21 +215,36 @@ QByteArray encodeField(const QString &text, const QString &path, bool utf8)
     return raw;
 }
 
+// The parts one after the other, in one allocation.
+QByteArray joined(std::initializer_list<QByteArrayView> parts)
+{
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts)
+        size += part.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArrayView part : parts)
+        out.append(part);
+    return out;
+}
+
 // raw's lines as parseLines found them from start.
 QByteArray patched(const QByteArray &raw, qsizetype start, const QList<Line> &lines, const QByteArray &section,
                    const QByteArray &key, const QByteArray &value, const QString &sectionName, const QString &keyName,
                    bool editorFile)
 {
     const Location where = locate(raw, lines, sectionName, keyName);
-    const QByteArray eol = lineEndingOf(raw);
-    const QByteArray keyLine = key + '=' + value;
+    const QByteArrayView eol = lineEndingOf(raw);
+    const QByteArrayView all(raw);
 
     if (where.key >= 0) {
         const Line &line = lines.at(where.key);
+        const QByteArrayView head = all.sliced(line.begin, line.valueStart - line.begin);
+        const QByteArrayView rest = all.sliced(line.contentEnd);
         // A Windows-1252 line of the editor's file becomes UTF-8 as a whole, as its new value is.
-        const QByteArray head = raw.mid(line.begin, line.valueStart - line.begin);
-        return raw.left(line.begin) + (editorFile && !line.utf8 ? decodeText(head).toUtf8() : head) + value
-            + raw.mid(line.contentEnd);
+        if (editorFile && !line.utf8)
+            return joined({all.first(line.begin), decodeText(head).toUtf8(), value, rest});
+        return joined({all.first(line.begin), head, value, rest});
     }
 
     // A file that ends without a line end keeps ending without one: the text we add is joined
@@ -241,19 +257,18 @@ QByteArray patched(const QByteArray &raw, qsizetype start, const QList<Line> &li
         }
         const Line &line = lines.at(after);
         if (line.end == line.contentEnd)
-            return raw + eol + keyLine;
-        return raw.left(line.end) + keyLine + eol + raw.mid(line.end);
+            return joined({all, eol, key, "=", value});
+        return joined({all.first(line.end), key, "=", value, eol, all.sliced(line.end)});
     }
 
-    const QByteArray newSection = '[' + section + ']' + eol + keyLine;
     if (lines.isEmpty())
-        return raw.left(start) + newSection + eol;
+        return joined({all.first(start), "[", section, "]", eol, key, "=", value, eol});
     const Line &last = lines.last();
     if (last.end == last.contentEnd)
-        return raw + eol + eol + newSection;
+        return joined({all, eol, eol, "[", section, "]", eol, key, "=", value});
     if (last.kind == Line::Blank)
-        return raw + newSection + eol;
-    return raw + eol + newSection + eol;
+        return joined({all, "[", section, "]", eol, key, "=", value, eol});
+    return joined({all, eol, "[", section, "]", eol, key, "=", value, eol});
 }
 
 // The editor's own file as text to parse and patch. Its bytes as they are, after a UTF-8 byte order
