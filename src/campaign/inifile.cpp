@@ -36,13 +36,20 @@ struct Span
     qsizetype end = 0;
 };
 
-Span trimmedSpan(const QByteArray &raw, qsizetype begin, qsizetype end)
+// The parse walks the bytes with pointers: it runs over every byte of every read.
+struct Range
 {
-    while (begin < end && isBlank(raw.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(raw.at(end - 1)))
-        --end;
-    return {begin, end};
+    const char *first;
+    const char *last;
+};
+
+Range trimmed(const char *first, const char *last)
+{
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    return {first, last};
 }
 
 // One line of the file: its text runs from begin to contentEnd, its line end (CR LF, LF,
@@ -61,14 +68,11 @@ struct Line
     bool utf8 = false;        // how the line's bytes are read as text
 };
 
-// The first c inside the span, -1 when none: a search that stops at the end of the line keeps
+// The first c of the range, null when none: a search that stops at the end of the line keeps
 // reading a large file linear.
-qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
+const char *find(const Range &range, char c)
 {
-    const auto begin = raw.cbegin() + span.begin;
-    const auto end = raw.cbegin() + span.end;
-    const auto found = std::find(begin, end, c);
-    return found == end ? -1 : found - raw.cbegin();
+    return static_cast<const char *>(std::memchr(range.first, c, size_t(range.last - range.first)));
 }
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
@@ -90,16 +94,17 @@ QString decodeField(QByteArrayView raw, bool utf8)
     return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
 }
 
-// The next CR or LF at or after a position (size when none): each is searched with memchr and
+// The next CR or LF at or after a position (the end when none): each is searched with memchr and
 // searched again only once passed, so a file is scanned once whichever line ends it has.
 struct LineEnds
 {
-    const char *data;
-    qsizetype size;
-    qsizetype cr = -1;
-    qsizetype lf = -1;
+    const char *end;
+    const char *cr;
+    const char *lf;
 
-    qsizetype next(qsizetype from)
+    LineEnds(const char *begin, const char *end) : end(end), cr(find('\r', begin)), lf(find('\n', begin)) { }
+
+    const char *next(const char *from)
     {
         if (cr < from)
             cr = find('\r', from);
@@ -107,10 +112,10 @@ struct LineEnds
             lf = find('\n', from);
         return std::min(cr, lf);
     }
-    qsizetype find(char c, qsizetype from) const
+    const char *find(char c, const char *from) const
     {
-        const void *found = std::memchr(data + from, c, size_t(size - from));
-        return found ? static_cast<const char *>(found) - data : size;
+        const void *found = std::memchr(from, c, size_t(end - from));
+        return found ? static_cast<const char *>(found) : end;
     }
 };
 
@@ -121,34 +126,39 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
     QList<Line> lines;
     // One allocation for a file of many lines, rather than a copy of them all at each growth.
     lines.reserve(raw.count('\n') + raw.count('\r') + 1);
-    const qsizetype size = raw.size();
-    LineEnds ends{raw.constData(), size};
-    while (start < size) {
+    const char *const data = raw.constData();
+    const char *const end = data + raw.size();
+    const auto spanOf = [data](const Range &range) { return Span{range.first - data, range.last - data}; };
+    LineEnds ends(data + start, end);
+    for (const char *at = data + start; at < end;) {
         // Made in place: a file of many short lines would cost a copy of each.
         Line &line = lines.emplace_back();
-        line.begin = start;
-        qsizetype i = ends.next(start);
-        line.contentEnd = i;
-        if (i < size)
-            i += (raw.at(i) == '\r' && i + 1 < size && raw.at(i + 1) == '\n') ? 2 : 1;
-        line.end = i;
-        start = i;
+        const char *const contentEnd = ends.next(at);
+        const char *next = contentEnd;
+        if (next != end)
+            next += (*next == '\r' && next + 1 != end && next[1] == '\n') ? 2 : 1;
+        line.begin = at - data;
+        line.contentEnd = contentEnd - data;
+        line.end = next - data;
+        line.utf8 = readsAsUtf8(QByteArrayView(at, contentEnd), editorFile);
 
-        line.utf8 = readsAsUtf8(QByteArrayView(raw).sliced(line.begin, line.contentEnd - line.begin), editorFile);
-        const Span text = trimmedSpan(raw, line.begin, line.contentEnd);
-        if (text.begin == text.end) {
+        const Range text = trimmed(at, contentEnd);
+        const char *close = nullptr;
+        const char *equals = nullptr;
+        if (text.first == text.last) {
             line.kind = Line::Blank;
-        } else if (raw.at(text.begin) == ';' || raw.at(text.begin) == '#') {
+        } else if (*text.first == ';' || *text.first == '#') {
             line.kind = Line::Comment;
-        } else if (const qsizetype close = indexInSpan(raw, ']', text); raw.at(text.begin) == '[' && close >= 0) {
+        } else if (*text.first == '[' && (close = find(text, ']'))) {
             line.kind = Line::Section;
-            line.name = trimmedSpan(raw, text.begin + 1, close);
-        } else if (const qsizetype equals = indexInSpan(raw, '=', text); equals >= 0) {
+            line.name = spanOf(trimmed(text.first + 1, close));
+        } else if ((equals = find(text, '='))) {
             line.kind = Line::Key;
-            line.name = trimmedSpan(raw, text.begin, equals);
-            line.value = trimmedSpan(raw, equals + 1, line.contentEnd);
+            line.name = spanOf(trimmed(text.first, equals));
+            line.value = spanOf(trimmed(equals + 1, contentEnd));
             line.valueStart = line.value.begin;
         }
+        at = next;
     }
     return lines;
 }
@@ -175,20 +185,19 @@ struct Location
 Location locate(const QByteArray &raw, const QList<Line> &lines, const QString &section, const QString &key)
 {
     Location where;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).kind == Line::Section && hasName(raw, lines.at(i), section)) {
-            where.section = i;
-            break;
-        }
-    }
-    if (where.section < 0)
+    const Line *const first = lines.constData();
+    const Line *const end = first + lines.size();
+    const Line *at = first;
+    while (at != end && !(at->kind == Line::Section && hasName(raw, *at, section)))
+        ++at;
+    if (at == end)
         return where;
-    qsizetype i = where.section + 1;
-    for (; i < lines.size() && lines.at(i).kind != Line::Section; ++i) {
-        if (where.key < 0 && lines.at(i).kind == Line::Key && hasName(raw, lines.at(i), key))
-            where.key = i;
+    where.section = at - first;
+    for (++at; at != end && at->kind != Line::Section; ++at) {
+        if (where.key < 0 && at->kind == Line::Key && hasName(raw, *at, key))
+            where.key = at - first;
     }
-    where.sectionEnd = i;
+    where.sectionEnd = at - first;
     return where;
 }
 
@@ -507,6 +516,7 @@ std::optional<qint32> parseIniInteger(const QString &text)
     return negative ? static_cast<qint32>(-static_cast<qint64>(magnitude)) : static_cast<qint32>(magnitude);
 }
 
+// What a write needs of the file too: its bytes as read, and how its text was decoded.
 struct IniSnapshot::Parsed
 {
     QByteArray raw;

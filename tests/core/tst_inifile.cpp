@@ -200,6 +200,9 @@ void TestIniFile::readString_data()
     QTest::newRow("';' comment is no key") << QByteArray("[A]\r\n;k=1\r\n") << "A" << ";k" << "DEFAULT";
     QTest::newRow("'#' comment is no key") << QByteArray("[A]\r\n  # k=1\r\n") << "A" << "# k" << "DEFAULT";
     QTest::newRow("line without '=' is no key") << QByteArray("[A]\r\nk\r\nk=2\r\n") << "A" << "k" << "2";
+    QTest::newRow("'[' without ']' is no section") << QByteArray("[A]\r\n[B\r\nk=1\r\n") << "A" << "k" << "1";
+    QTest::newRow("'[' without ']' but with '=' is a key") << QByteArray("[A]\r\n [x = 1\r\n") << "A" << "[x" << "1";
+    QTest::newRow("a line of blanks ends no section") << QByteArray("[A]\r\n \t\r\nk=1") << "A" << "k" << "1";
     QTest::newRow("missing final line end") << QByteArray("[A]\r\nk=last") << "A" << "k" << "last";
     QTest::newRow("LF line ends") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << "B" << "k" << "2";
     QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[B]\rk=2\r") << "B" << "k" << "2";
