@@ -17,6 +17,7 @@ struct Entry
 {
     QStringView key;
     QString foldedKey; // folded once: the plain list compares it with every line's key
+    size_t hash;       // of foldedKey: most keys are told apart without comparing the texts
     QStringView text;
 };
 
@@ -31,6 +32,17 @@ QStringView withoutControls(QStringView text)
     return text.mid(begin, end - begin);
 }
 
+// The entry of that folded key, -1 when none: a search through the whole list.
+qsizetype indexOf(const QList<Entry> &entries, const QString &foldedKey, size_t hash)
+{
+    const Entry *const first = entries.constData();
+    for (const Entry *entry = first; entry != first + entries.size(); ++entry) {
+        if (entry->hash == hash && entry->foldedKey == foldedKey)
+            return entry - first;
+    }
+    return -1;
+}
+
 // The table's rules, applied the slow way: a search through the list for every line. *decoded
 // holds the decoded text the entries point into.
 QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
@@ -41,51 +53,43 @@ QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
     *decoded = vz::decodeText(raw);
     const QString &content = *decoded;
 
-    QList<QStringView> lines;
+    QList<Entry> entries;
+    const auto apply = [&](QStringView line) {
+        const qsizetype tab = line.indexOf(u'\t');
+        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
+        QString foldedKey = key.toString().toCaseFolded();
+        const size_t hash = qHash(foldedKey);
+        const QStringView text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
+        const qsizetype found = indexOf(entries, foldedKey, hash);
+        if (text.isEmpty()) {
+            if (found >= 0)
+                entries.removeAt(found);
+        } else if (found >= 0) {
+            entries[found] = Entry{key, std::move(foldedKey), hash, text};
+        } else {
+            entries.append(Entry{key, std::move(foldedKey), hash, text});
+        }
+    };
     qsizetype begin = 0;
     for (qsizetype i = 0; i < content.size(); ++i) {
         const QChar c = content.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        lines << QStringView(content).sliced(begin, i - begin);
+        apply(QStringView(content).sliced(begin, i - begin));
         if (c == u'\r' && i + 1 < content.size() && content.at(i + 1) == u'\n')
             ++i;
         begin = i + 1;
     }
     if (begin < content.size())
-        lines << QStringView(content).sliced(begin);
-
-    QList<Entry> entries;
-    for (const QStringView line : lines) {
-        const qsizetype tab = line.indexOf(u'\t');
-        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
-        const QString foldedKey = key.toString().toCaseFolded();
-        const QStringView text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
-        qsizetype found = -1;
-        for (qsizetype i = 0; i < entries.size() && found < 0; ++i) {
-            if (entries.at(i).foldedKey == foldedKey)
-                found = i;
-        }
-        if (text.isEmpty()) {
-            if (found >= 0)
-                entries.removeAt(found);
-        } else if (found >= 0) {
-            entries[found] = Entry{key, foldedKey, text};
-        } else {
-            entries.append(Entry{key, foldedKey, text});
-        }
-    }
+        apply(QStringView(content).sliced(begin));
     return entries;
 }
 
 QStringView expectedLookup(const QList<Entry> &entries, qint32 code)
 {
     const QString key = vz::TTextData::keyFor(code).toCaseFolded();
-    for (const Entry &entry : entries) {
-        if (entry.foldedKey == key)
-            return entry.text;
-    }
-    return QStringView();
+    const qsizetype found = indexOf(entries, key, qHash(key));
+    return found >= 0 ? entries.at(found).text : QStringView();
 }
 
 } // namespace
@@ -129,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     QStringList found;
+    found.reserve(codes.size());
     for (const qint32 code : codes) {
         found << table.LookupCode(code);
         if (small)
