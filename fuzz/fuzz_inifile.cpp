@@ -87,7 +87,7 @@ void checkInteger(const QString &text)
     FUZZ_CHECK(parsed == expected);
 }
 
-qsizetype lineEnds(const QByteArray &bytes)
+qsizetype lineEnds(QByteArrayView bytes)
 {
     return bytes.count('\r') + bytes.count('\n');
 }
@@ -100,7 +100,8 @@ bool hasLineBreak(const QString &text)
 // What may be taken for UTF-16, which is written back whole: a mark, or NUL bytes at its start.
 bool mayBeUtf16(const QByteArray &content)
 {
-    return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF") || content.left(8).contains('\0');
+    return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF")
+        || QByteArrayView(content).first(qMin<qsizetype>(content.size(), 8)).contains('\0');
 }
 
 // Reads and writes run in memory, through the code that the file's own reads and writes go
@@ -208,8 +209,8 @@ void checkEditorFile(const QByteArray &content, const QString &section, const QS
         while (suffix < shorter - prefix
                && content.at(content.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
             ++suffix;
-        FUZZ_CHECK(lineEnds(content.mid(prefix, content.size() - prefix - suffix)) == 0);
-        FUZZ_CHECK(lineEnds(after.mid(prefix, after.size() - prefix - suffix)) <= 6);
+        FUZZ_CHECK(lineEnds(QByteArrayView(content).sliced(prefix, content.size() - prefix - suffix)) == 0);
+        FUZZ_CHECK(lineEnds(QByteArrayView(after).sliced(prefix, after.size() - prefix - suffix)) <= 6);
     }
     if (after.size() > vz::caps::IniFile)
         return;
@@ -254,9 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype second = first >= 0 ? raw.indexOf('\0', first + 1) : -1;
     const qsizetype third = second >= 0 ? raw.indexOf('\0', second + 1) : -1;
     if (third >= 0) {
-        section = vz::decodeText(raw.left(first));
-        key = vz::decodeText(raw.mid(first + 1, second - first - 1));
-        value = vz::decodeText(raw.mid(second + 1, third - second - 1));
+        const QByteArrayView names(raw);
+        section = vz::decodeText(names.first(first));
+        key = vz::decodeText(names.sliced(first + 1, second - first - 1));
+        value = vz::decodeText(names.sliced(second + 1, third - second - 1));
         content = raw.mid(third + 1);
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
@@ -315,8 +317,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qsizetype suffix = 0;
     while (suffix < shorter - prefix && content.at(content.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
         ++suffix;
-    const QByteArray removed = content.mid(prefix, content.size() - prefix - suffix);
-    const QByteArray added = after.mid(prefix, after.size() - prefix - suffix);
+    const QByteArrayView removed = QByteArrayView(content).sliced(prefix, content.size() - prefix - suffix);
+    const QByteArrayView added = QByteArrayView(after).sliced(prefix, after.size() - prefix - suffix);
     FUZZ_CHECK(lineEnds(removed) == 0);
     FUZZ_CHECK(lineEnds(added) <= 6);
     FUZZ_CHECK(after.size() <= content.size() + section.size() + key.size() + value.size() + 12);
