@@ -12,14 +12,33 @@
 
 namespace {
 
-// Key and text are views of the decoded content, which the caller keeps.
+// Key and text are views of the decoded content, the folded key a view of the same place in the
+// folded content, which the caller keeps.
 struct Entry
 {
     QStringView key;
-    QString foldedKey; // folded once: the plain list compares it with every line's key
-    size_t hash;       // of foldedKey: most keys are told apart without comparing the texts
+    QStringView foldedKey; // the plain list compares it with every line's key
+    size_t hash;           // of foldedKey: most keys are told apart without comparing the texts
     QStringView text;
 };
+
+// Every character of Windows-1252 folds to one character, whatever surrounds it: the folded content
+// has each line's folded key where the content has the key, so no key is folded on its own.
+bool foldKeepsPlaces()
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = char(b);
+    const QString decoded = vz::decodeText(all);
+    QString oneByOne;
+    for (const QChar c : decoded) {
+        const QString folded = QString(c).toCaseFolded();
+        if (folded.size() != 1)
+            return false;
+        oneByOne += folded;
+    }
+    return decoded.toCaseFolded() == oneByOne;
+}
 
 QStringView withoutControls(QStringView text)
 {
@@ -33,7 +52,7 @@ QStringView withoutControls(QStringView text)
 }
 
 // The entry of that folded key, -1 when none: a search through the whole list.
-qsizetype indexOf(const QList<Entry> &entries, const QString &foldedKey, size_t hash)
+qsizetype indexOf(const QList<Entry> &entries, QStringView foldedKey, size_t hash)
 {
     const Entry *const first = entries.constData();
     for (const Entry *entry = first; entry != first + entries.size(); ++entry) {
@@ -43,21 +62,25 @@ qsizetype indexOf(const QList<Entry> &entries, const QString &foldedKey, size_t 
     return -1;
 }
 
-// The table's rules, applied the slow way: a search through the list for every line. *decoded
-// holds the decoded text the entries point into.
-QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
+// The table's rules, applied the slow way: a search through the list for every line. *decoded and
+// *folded hold the decoded text and its case folding, which the entries point into.
+QList<Entry> expectedEntries(QByteArray raw, QString *decoded, QString *folded)
 {
+    static const bool placesKept = foldKeepsPlaces();
+    FUZZ_CHECK(placesKept);
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);
     *decoded = vz::decodeText(raw);
+    *folded = decoded->toCaseFolded();
     const QString &content = *decoded;
 
     QList<Entry> entries;
     const auto apply = [&](QStringView line) {
         const qsizetype tab = line.indexOf(u'\t');
         const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
-        QString foldedKey = key.toString().toCaseFolded();
+        const QStringView foldedKey =
+            tab >= 0 ? QStringView(*folded).sliced(line.data() - content.data(), tab) : QStringView();
         const size_t hash = qHash(foldedKey);
         const QStringView text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
         const qsizetype found = indexOf(entries, foldedKey, hash);
@@ -65,9 +88,9 @@ QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
             if (found >= 0)
                 entries.removeAt(found);
         } else if (found >= 0) {
-            entries[found] = Entry{key, std::move(foldedKey), hash, text};
+            entries[found] = Entry{key, foldedKey, hash, text};
         } else {
-            entries.append(Entry{key, std::move(foldedKey), hash, text});
+            entries.append(Entry{key, foldedKey, hash, text});
         }
     };
     qsizetype begin = 0;
@@ -87,7 +110,7 @@ QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
 
 QStringView expectedLookup(const QList<Entry> &entries, qint32 code)
 {
-    const QString key = vz::TTextData::keyFor(code).toCaseFolded();
+    const QString key = vz::TTextData::keyFor(code).toCaseFolded(); // folded in place
     const qsizetype found = indexOf(entries, key, qHash(key));
     return found >= 0 ? entries.at(found).text : QStringView();
 }
@@ -121,9 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The plain list is quadratic; long tables are compared with a fresh load instead (below).
     const bool small = raw.count('\n') + raw.count('\r') <= 400;
     QString content;
+    QString folded;
     QList<Entry> entries;
     if (small) {
-        entries = expectedEntries(raw, &content);
+        entries = expectedEntries(raw, &content, &folded);
         FUZZ_CHECK(table.count() == entries.size());
         for (const Entry &entry : entries) {
             bool ok = false;
