@@ -17,7 +17,6 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
-#include <random>
 
 namespace L = vz::layout;
 
@@ -127,7 +126,25 @@ QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
     return records;
 }
 
-size_t structuralMutation(QByteArray &file, std::mt19937 &random)
+// The mutator runs once a run, and a std::mt19937 fills 624 words to be seeded: splitmix64, whose
+// state is its seed, draws the few numbers a mutation needs.
+class Random
+{
+public:
+    explicit Random(unsigned int seed) : m_state(seed) { }
+    quint32 operator()()
+    {
+        quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return quint32((z ^ (z >> 31)) >> 32);
+    }
+
+private:
+    quint64 m_state;
+};
+
+size_t structuralMutation(QByteArray &file, Random &random)
 {
     const auto below = [&](qint64 n) { return n <= 0 ? qint64(0) : qint64(random() % quint64(n)); };
     static const qint32 interesting[] = {0,   1,   -1,         2,       16,      43,        44,      64,     65,
@@ -215,7 +232,7 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
 {
-    std::mt19937 random(seed);
+    Random random(seed);
     if (random() % 2 == 0)
         return vz::fuzz::keepTailsRare(data, LLVMFuzzerMutate(data, size, maxSize), random());
     // A large file stands behind a tail header: mutate the file's start and keep the header,

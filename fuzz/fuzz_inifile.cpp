@@ -87,7 +87,7 @@ void checkInteger(const QString &text)
     FUZZ_CHECK(parsed == expected);
 }
 
-qsizetype lineEnds(const QByteArray &bytes)
+qsizetype lineEnds(QByteArrayView bytes)
 {
     return bytes.count('\r') + bytes.count('\n');
 }
@@ -100,57 +100,72 @@ bool hasLineBreak(const QString &text)
 // What may be taken for UTF-16, which is written back whole: a mark, or NUL bytes at its start.
 bool mayBeUtf16(const QByteArray &content)
 {
-    return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF") || content.left(8).contains('\0');
+    return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF")
+        || QByteArrayView(content).first(qMin<qsizetype>(content.size(), 8)).contains('\0');
 }
 
 // Reads and writes run in memory, through the code that the file's own reads and writes go
-// through (IniFile::snapshotOf, IniFile::bytesAfterWrite); one input in 256, and every large
-// file, also goes through the file on disk, which must give the same values, the same
-// refusals and the same bytes. A run on disk (two or three atomic replaces) costs about ten in
-// memory, and what the file adds depends on the bytes only through their size.
+// through (IniFile::snapshotOf, IniFile::bytesAfterWrite from the snapshot, as writeString does):
+// a file is parsed once for its reads and its write. One input in 256, and every large file,
+// also goes through the file on disk, which must give the same values, the same refusals and the
+// same bytes. A run on disk (two or three atomic replaces) costs about ten in memory, and what the
+// file adds depends on the bytes only through their size.
 class Probe
 {
 public:
-    Probe(const QString &name, vz::IniFile::Encoding encoding, bool onDisk)
-        : m_ini(vz::fuzz::scratchPath(name), encoding), m_onDisk(onDisk)
+    // A file's bytes and what a read makes of them: a snapshot, or the read's message.
+    struct File
     {
-    }
+        QByteArray bytes;
+        std::optional<vz::IniSnapshot> snapshot;
+        QString error;
+    };
+
+    Probe(const QString &path, vz::IniFile::Encoding encoding, bool onDisk)
+        : m_ini(path, encoding), m_onDisk(onDisk) { }
 
     QString path() const { return m_ini.path(); }
     bool onDisk() const { return m_onDisk; }
 
-    vz::IniSnapshot snapshot(const QByteArray &bytes) const { return m_ini.snapshotOf(bytes); }
-
-    // The value a file holding bytes gives, or the read's message in *error.
-    QString read(const QByteArray &bytes, const QString &section, const QString &key, const QString &defaultValue = {},
-                 QString *error = nullptr) const
+    File open(const QByteArray &bytes) const
     {
-        QString value;
-        const QString message =
-            vz::fuzz::errorOf([&] { value = snapshot(bytes).readString(section, key, defaultValue); });
+        File file{bytes, std::nullopt, {}};
+        file.error = vz::fuzz::errorOf([&] { file.snapshot = m_ini.snapshotOf(bytes); });
+        FUZZ_CHECK(file.snapshot.has_value() == file.error.isEmpty());
+        return file;
+    }
+
+    // The value the file gives; empty when its read is refused (its message is file.error).
+    QString read(const File &file, const QString &section, const QString &key, const QString &defaultValue = {}) const
+    {
+        const QString value = file.snapshot ? file.snapshot->readString(section, key, defaultValue) : QString();
         if (m_onDisk) {
-            vz::fuzz::writeScratch(path(), bytes);
+            vz::fuzz::writeScratch(path(), file.bytes);
             QString fromFile;
-            FUZZ_CHECK(vz::fuzz::errorOf([&] { fromFile = m_ini.readString(section, key, defaultValue); }) == message);
+            FUZZ_CHECK(vz::fuzz::errorOf([&] { fromFile = m_ini.readString(section, key, defaultValue); })
+                       == file.error);
             FUZZ_CHECK(fromFile == value);
         }
-        if (error)
-            *error = message;
         return value;
     }
 
-    // What a file holding bytes holds after the write; nothing when the write is refused, with
-    // its message in *error.
-    std::optional<QByteArray> write(const QByteArray &bytes, const QString &section, const QString &key,
-                                    const QString &value, QString *error = nullptr)
+    // What the file holds after the write; nothing when the write is refused, with its message in
+    // *error. A file that its read refuses is refused by the write too, with the write's message.
+    std::optional<QByteArray> write(const File &file, const QString &section, const QString &key, const QString &value,
+                                    QString *error = nullptr)
     {
         std::optional<QByteArray> after;
-        const QString message = vz::fuzz::errorOf([&] { after = m_ini.bytesAfterWrite(bytes, section, key, value); });
+        const QString message = vz::fuzz::errorOf([&] {
+            after = file.snapshot ? m_ini.bytesAfterWrite(*file.snapshot, section, key, value)
+                                  : m_ini.bytesAfterWrite(file.bytes, section, key, value);
+        });
         FUZZ_CHECK(after.has_value() == message.isEmpty());
+        if (!file.snapshot)
+            FUZZ_CHECK(message == vz::msg::cannotWrite(path()));
         if (m_onDisk) {
-            vz::fuzz::writeScratch(path(), bytes);
+            vz::fuzz::writeScratch(path(), file.bytes);
             FUZZ_CHECK(vz::fuzz::errorOf([&] { m_ini.writeString(section, key, value); }) == message);
-            FUZZ_CHECK(vz::fuzz::readScratch(path()) == after.value_or(bytes));
+            FUZZ_CHECK(vz::fuzz::readScratch(path()) == after.value_or(file.bytes));
         }
         if (error)
             *error = message;
@@ -168,20 +183,20 @@ private:
 void checkEditorFile(const QByteArray &content, const QString &section, const QString &key, const QString &value,
                      bool onDisk)
 {
-    Probe ini(QStringLiteral("VEVoduro.ini"), vz::IniFile::Encoding::Utf8, onDisk);
-    QString readError;
+    static const QString path = vz::fuzz::scratchPath(QStringLiteral("VEVoduro.ini"));
+    Probe ini(path, vz::IniFile::Encoding::Utf8, onDisk);
+    const Probe::File file = ini.open(content);
+    ini.read(file, section, key);
     QString writeError;
     if (content.size() > vz::caps::IniFile) {
-        ini.read(content, section, key, {}, &readError);
-        FUZZ_CHECK(!readError.isEmpty());
-        FUZZ_CHECK(!ini.write(content, section, key, value, &writeError));
+        FUZZ_CHECK(!file.error.isEmpty());
+        FUZZ_CHECK(!ini.write(file, section, key, value, &writeError));
         FUZZ_CHECK(writeError == vz::msg::cannotWrite(ini.path()));
         return;
     }
-    ini.read(content, section, key, {}, &readError);
-    const std::optional<QByteArray> written = ini.write(content, section, key, value);
+    const std::optional<QByteArray> written = ini.write(file, section, key, value);
     // A file that cannot be read (UTF-16 that does not come back as it was) is never written.
-    FUZZ_CHECK(written.has_value() == (readError.isEmpty() && !hasLineBreak(section) && !hasLineBreak(key)));
+    FUZZ_CHECK(written.has_value() == (file.error.isEmpty() && !hasLineBreak(section) && !hasLineBreak(key)));
     if (!written)
         return;
     const QByteArray &after = *written;
@@ -194,13 +209,13 @@ void checkEditorFile(const QByteArray &content, const QString &section, const QS
         while (suffix < shorter - prefix
                && content.at(content.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
             ++suffix;
-        FUZZ_CHECK(lineEnds(content.mid(prefix, content.size() - prefix - suffix)) == 0);
-        FUZZ_CHECK(lineEnds(after.mid(prefix, after.size() - prefix - suffix)) <= 6);
+        FUZZ_CHECK(lineEnds(QByteArrayView(content).sliced(prefix, content.size() - prefix - suffix)) == 0);
+        FUZZ_CHECK(lineEnds(QByteArrayView(after).sliced(prefix, after.size() - prefix - suffix)) <= 6);
     }
     if (after.size() > vz::caps::IniFile)
         return;
     if (roundTrips(section, key))
-        FUZZ_CHECK(ini.read(after, section, key, QStringLiteral("<absent>")) == value);
+        FUZZ_CHECK(ini.read(ini.open(after), section, key, QStringLiteral("<absent>")) == value);
 }
 
 } // namespace
@@ -240,9 +255,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const qsizetype second = first >= 0 ? raw.indexOf('\0', first + 1) : -1;
     const qsizetype third = second >= 0 ? raw.indexOf('\0', second + 1) : -1;
     if (third >= 0) {
-        section = vz::decodeText(raw.left(first));
-        key = vz::decodeText(raw.mid(first + 1, second - first - 1));
-        value = vz::decodeText(raw.mid(second + 1, third - second - 1));
+        const QByteArrayView names(raw);
+        section = vz::decodeText(names.first(first));
+        key = vz::decodeText(names.sliced(first + 1, second - first - 1));
+        value = vz::decodeText(names.sliced(second + 1, third - second - 1));
         content = raw.mid(third + 1);
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
@@ -252,21 +268,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool onDisk = content.size() > 64 * 1024 || vz::fuzz::throughFile(raw, 256);
     checkEditorFile(content, section, key, value, onDisk);
 
-    Probe ini(QStringLiteral("Da2Sim.ini"), vz::IniFile::Encoding::Windows1252, onDisk);
+    static const QString path = vz::fuzz::scratchPath(QStringLiteral("Da2Sim.ini"));
+    Probe ini(path, vz::IniFile::Encoding::Windows1252, onDisk);
     QString error;
+    const Probe::File file = ini.open(content);
 
     // Past the cap the file is refused, by reads and writes alike, and left as it was.
     if (content.size() > vz::caps::IniFile) {
-        ini.read(content, section, key, {}, &error);
-        FUZZ_CHECK(!error.isEmpty());
-        FUZZ_CHECK(!ini.write(content, section, key, value, &error));
+        ini.read(file, section, key);
+        FUZZ_CHECK(!file.error.isEmpty());
+        FUZZ_CHECK(!ini.write(file, section, key, value, &error));
         FUZZ_CHECK(error == vz::msg::cannotWrite(ini.path()));
         return 0;
     }
 
-    // One read of the file for every check before the write (readString and readInteger read
-    // through the same snapshot).
-    const vz::IniSnapshot snapshot = ini.snapshot(content);
+    // One read of the file for every check before the write, and for the write itself.
+    FUZZ_CHECK(file.snapshot);
+    const vz::IniSnapshot &snapshot = *file.snapshot;
     const QString before = snapshot.readString(section, key, QStringLiteral("<absent>"));
     FUZZ_CHECK(before.size() <= content.size() || before == QLatin1String("<absent>"));
     checkInteger(before);
@@ -280,9 +298,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(snapshot.readInteger(section, key, -7) == parsed.value_or(-7));
     }
     if (ini.onDisk())
-        FUZZ_CHECK(ini.read(content, section, key, QStringLiteral("<absent>")) == before);
+        FUZZ_CHECK(ini.read(file, section, key, QStringLiteral("<absent>")) == before);
 
-    const std::optional<QByteArray> written = ini.write(content, section, key, value);
+    const std::optional<QByteArray> written = ini.write(file, section, key, value);
     // The write refuses only what the file cannot hold on one line.
     FUZZ_CHECK(written.has_value() == (storable(section) && storable(key) && storable(value)));
     if (!written)
@@ -299,24 +317,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qsizetype suffix = 0;
     while (suffix < shorter - prefix && content.at(content.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
         ++suffix;
-    const QByteArray removed = content.mid(prefix, content.size() - prefix - suffix);
-    const QByteArray added = after.mid(prefix, after.size() - prefix - suffix);
+    const QByteArrayView removed = QByteArrayView(content).sliced(prefix, content.size() - prefix - suffix);
+    const QByteArrayView added = QByteArrayView(after).sliced(prefix, after.size() - prefix - suffix);
     FUZZ_CHECK(lineEnds(removed) == 0);
     FUZZ_CHECK(lineEnds(added) <= 6);
     FUZZ_CHECK(after.size() <= content.size() + section.size() + key.size() + value.size() + 12);
 
     // A write may take a file at the cap past it: it is then refused by the reads, never misread.
     if (after.size() > vz::caps::IniFile) {
-        ini.read(after, section, key, {}, &error);
-        FUZZ_CHECK(!error.isEmpty());
+        const Probe::File refused = ini.open(after);
+        ini.read(refused, section, key);
+        FUZZ_CHECK(!refused.error.isEmpty());
         return 0;
     }
     if (roundTrips(section, key)) {
-        FUZZ_CHECK(ini.read(after, section, key, QStringLiteral("<absent>")) == withoutBlanks(value));
+        // The file as written, read once for the value and the second write.
+        const Probe::File again = ini.open(after);
+        FUZZ_CHECK(ini.read(again, section, key, QStringLiteral("<absent>")) == withoutBlanks(value));
         // Writing the same value again changes nothing (blanks in front of a value are kept
         // after the ones the line has, so only a value without them is the same twice).
         if (withoutBlanks(value) == value && !large)
-            FUZZ_CHECK(ini.write(after, section, key, value) == after);
+            FUZZ_CHECK(ini.write(again, section, key, value) == after);
     }
     return 0;
 }

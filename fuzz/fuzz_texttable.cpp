@@ -12,13 +12,33 @@
 
 namespace {
 
-// Key and text are views of the decoded content, which the caller keeps.
+// Key and text are views of the decoded content, the folded key a view of the same place in the
+// folded content, which the caller keeps.
 struct Entry
 {
     QStringView key;
-    QString foldedKey; // folded once: the plain list compares it with every line's key
+    QStringView foldedKey; // the plain list compares it with every line's key
+    size_t hash;           // of foldedKey: most keys are told apart without comparing the texts
     QStringView text;
 };
+
+// Every character of Windows-1252 folds to one character, whatever surrounds it: the folded content
+// has each line's folded key where the content has the key, so no key is folded on its own.
+bool foldKeepsPlaces()
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = char(b);
+    const QString decoded = vz::decodeText(all);
+    QString oneByOne;
+    for (const QChar c : decoded) {
+        const QString folded = QString(c).toCaseFolded();
+        if (folded.size() != 1)
+            return false;
+        oneByOne += folded;
+    }
+    return decoded.toCaseFolded() == oneByOne;
+}
 
 QStringView withoutControls(QStringView text)
 {
@@ -31,61 +51,68 @@ QStringView withoutControls(QStringView text)
     return text.mid(begin, end - begin);
 }
 
-// The table's rules, applied the slow way: a search through the list for every line. *decoded
-// holds the decoded text the entries point into.
-QList<Entry> expectedEntries(QByteArray raw, QString *decoded)
+// The entry of that folded key, -1 when none: a search through the whole list.
+qsizetype indexOf(const QList<Entry> &entries, QStringView foldedKey, size_t hash)
 {
+    const Entry *const first = entries.constData();
+    for (const Entry *entry = first; entry != first + entries.size(); ++entry) {
+        if (entry->hash == hash && entry->foldedKey == foldedKey)
+            return entry - first;
+    }
+    return -1;
+}
+
+// The table's rules, applied the slow way: a search through the list for every line. *decoded and
+// *folded hold the decoded text and its case folding, which the entries point into.
+QList<Entry> expectedEntries(QByteArray raw, QString *decoded, QString *folded)
+{
+    static const bool placesKept = foldKeepsPlaces();
+    FUZZ_CHECK(placesKept);
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);
     *decoded = vz::decodeText(raw);
+    *folded = decoded->toCaseFolded();
     const QString &content = *decoded;
 
-    QList<QStringView> lines;
+    QList<Entry> entries;
+    const auto apply = [&](QStringView line) {
+        const qsizetype tab = line.indexOf(u'\t');
+        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
+        const QStringView foldedKey =
+            tab >= 0 ? QStringView(*folded).sliced(line.data() - content.data(), tab) : QStringView();
+        const size_t hash = qHash(foldedKey);
+        const QStringView text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
+        const qsizetype found = indexOf(entries, foldedKey, hash);
+        if (text.isEmpty()) {
+            if (found >= 0)
+                entries.removeAt(found);
+        } else if (found >= 0) {
+            entries[found] = Entry{key, foldedKey, hash, text};
+        } else {
+            entries.append(Entry{key, foldedKey, hash, text});
+        }
+    };
     qsizetype begin = 0;
     for (qsizetype i = 0; i < content.size(); ++i) {
         const QChar c = content.at(i);
         if (c != u'\r' && c != u'\n')
             continue;
-        lines << QStringView(content).sliced(begin, i - begin);
+        apply(QStringView(content).sliced(begin, i - begin));
         if (c == u'\r' && i + 1 < content.size() && content.at(i + 1) == u'\n')
             ++i;
         begin = i + 1;
     }
     if (begin < content.size())
-        lines << QStringView(content).sliced(begin);
-
-    QList<Entry> entries;
-    for (const QStringView line : lines) {
-        const qsizetype tab = line.indexOf(u'\t');
-        const QStringView key = tab >= 0 ? line.left(tab) : QStringView();
-        const QString foldedKey = key.toString().toCaseFolded();
-        const QStringView text = withoutControls(tab >= 0 ? line.sliced(tab + 1) : line);
-        qsizetype found = -1;
-        for (qsizetype i = 0; i < entries.size() && found < 0; ++i) {
-            if (entries.at(i).foldedKey == foldedKey)
-                found = i;
-        }
-        if (text.isEmpty()) {
-            if (found >= 0)
-                entries.removeAt(found);
-        } else if (found >= 0) {
-            entries[found] = Entry{key, foldedKey, text};
-        } else {
-            entries.append(Entry{key, foldedKey, text});
-        }
-    }
+        apply(QStringView(content).sliced(begin));
     return entries;
 }
 
 QStringView expectedLookup(const QList<Entry> &entries, qint32 code)
 {
-    const QString key = vz::TTextData::keyFor(code).toCaseFolded();
-    for (const Entry &entry : entries) {
-        if (entry.foldedKey == key)
-            return entry.text;
-    }
-    return QStringView();
+    const QString key = vz::TTextData::keyFor(code).toCaseFolded(); // folded in place
+    const qsizetype found = indexOf(entries, key, qHash(key));
+    return found >= 0 ? entries.at(found).text : QStringView();
 }
 
 } // namespace
@@ -117,9 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The plain list is quadratic; long tables are compared with a fresh load instead (below).
     const bool small = raw.count('\n') + raw.count('\r') <= 400;
     QString content;
+    QString folded;
     QList<Entry> entries;
     if (small) {
-        entries = expectedEntries(raw, &content);
+        entries = expectedEntries(raw, &content, &folded);
         FUZZ_CHECK(table.count() == entries.size());
         for (const Entry &entry : entries) {
             bool ok = false;
@@ -129,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     QStringList found;
+    found.reserve(codes.size());
     for (const qint32 code : codes) {
         found << table.LookupCode(code);
         if (small)

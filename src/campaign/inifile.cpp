@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -35,13 +36,20 @@ struct Span
     qsizetype end = 0;
 };
 
-Span trimmedSpan(const QByteArray &raw, qsizetype begin, qsizetype end)
+// The parse walks the bytes with pointers: it runs over every byte of every read.
+struct Range
 {
-    while (begin < end && isBlank(raw.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(raw.at(end - 1)))
-        --end;
-    return {begin, end};
+    const char *first;
+    const char *last;
+};
+
+Range trimmed(const char *first, const char *last)
+{
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    return {first, last};
 }
 
 // One line of the file: its text runs from begin to contentEnd, its line end (CR LF, LF,
@@ -60,14 +68,11 @@ struct Line
     bool utf8 = false;        // how the line's bytes are read as text
 };
 
-// The first c inside the span, -1 when none: a search that stops at the end of the line keeps
+// The first c of the range, null when none: a search that stops at the end of the line keeps
 // reading a large file linear.
-qsizetype indexInSpan(const QByteArray &raw, char c, const Span &span)
+const char *find(const Range &range, char c)
 {
-    const auto begin = raw.cbegin() + span.begin;
-    const auto end = raw.cbegin() + span.end;
-    const auto found = std::find(begin, end, c);
-    return found == end ? -1 : found - raw.cbegin();
+    return static_cast<const char *>(std::memchr(range.first, c, size_t(range.last - range.first)));
 }
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
@@ -89,16 +94,17 @@ QString decodeField(QByteArrayView raw, bool utf8)
     return utf8 ? QString::fromUtf8(raw) : decodeText(raw);
 }
 
-// The next CR or LF at or after a position (size when none): each is searched with memchr and
+// The next CR or LF at or after a position (the end when none): each is searched with memchr and
 // searched again only once passed, so a file is scanned once whichever line ends it has.
 struct LineEnds
 {
-    const char *data;
-    qsizetype size;
-    qsizetype cr = -1;
-    qsizetype lf = -1;
+    const char *end;
+    const char *cr;
+    const char *lf;
 
-    qsizetype next(qsizetype from)
+    LineEnds(const char *begin, const char *end) : end(end), cr(find('\r', begin)), lf(find('\n', begin)) { }
+
+    const char *next(const char *from)
     {
         if (cr < from)
             cr = find('\r', from);
@@ -106,10 +112,10 @@ struct LineEnds
             lf = find('\n', from);
         return std::min(cr, lf);
     }
-    qsizetype find(char c, qsizetype from) const
+    const char *find(char c, const char *from) const
     {
-        const void *found = std::memchr(data + from, c, size_t(size - from));
-        return found ? static_cast<const char *>(found) - data : size;
+        const void *found = std::memchr(from, c, size_t(end - from));
+        return found ? static_cast<const char *>(found) : end;
     }
 };
 
@@ -120,34 +126,39 @@ QList<Line> parseLines(const QByteArray &raw, bool editorFile, qsizetype start =
     QList<Line> lines;
     // One allocation for a file of many lines, rather than a copy of them all at each growth.
     lines.reserve(raw.count('\n') + raw.count('\r') + 1);
-    const qsizetype size = raw.size();
-    LineEnds ends{raw.constData(), size};
-    while (start < size) {
+    const char *const data = raw.constData();
+    const char *const end = data + raw.size();
+    const auto spanOf = [data](const Range &range) { return Span{range.first - data, range.last - data}; };
+    LineEnds ends(data + start, end);
+    for (const char *at = data + start; at < end;) {
         // Made in place: a file of many short lines would cost a copy of each.
         Line &line = lines.emplace_back();
-        line.begin = start;
-        qsizetype i = ends.next(start);
-        line.contentEnd = i;
-        if (i < size)
-            i += (raw.at(i) == '\r' && i + 1 < size && raw.at(i + 1) == '\n') ? 2 : 1;
-        line.end = i;
-        start = i;
+        const char *const contentEnd = ends.next(at);
+        const char *next = contentEnd;
+        if (next != end)
+            next += (*next == '\r' && next + 1 != end && next[1] == '\n') ? 2 : 1;
+        line.begin = at - data;
+        line.contentEnd = contentEnd - data;
+        line.end = next - data;
+        line.utf8 = readsAsUtf8(QByteArrayView(at, contentEnd), editorFile);
 
-        line.utf8 = readsAsUtf8(QByteArrayView(raw).sliced(line.begin, line.contentEnd - line.begin), editorFile);
-        const Span text = trimmedSpan(raw, line.begin, line.contentEnd);
-        if (text.begin == text.end) {
+        const Range text = trimmed(at, contentEnd);
+        const char *close = nullptr;
+        const char *equals = nullptr;
+        if (text.first == text.last) {
             line.kind = Line::Blank;
-        } else if (raw.at(text.begin) == ';' || raw.at(text.begin) == '#') {
+        } else if (*text.first == ';' || *text.first == '#') {
             line.kind = Line::Comment;
-        } else if (const qsizetype close = indexInSpan(raw, ']', text); raw.at(text.begin) == '[' && close >= 0) {
+        } else if (*text.first == '[' && (close = find(text, ']'))) {
             line.kind = Line::Section;
-            line.name = trimmedSpan(raw, text.begin + 1, close);
-        } else if (const qsizetype equals = indexInSpan(raw, '=', text); equals >= 0) {
+            line.name = spanOf(trimmed(text.first + 1, close));
+        } else if ((equals = find(text, '='))) {
             line.kind = Line::Key;
-            line.name = trimmedSpan(raw, text.begin, equals);
-            line.value = trimmedSpan(raw, equals + 1, line.contentEnd);
+            line.name = spanOf(trimmed(text.first, equals));
+            line.value = spanOf(trimmed(equals + 1, contentEnd));
             line.valueStart = line.value.begin;
         }
+        at = next;
     }
     return lines;
 }
@@ -174,33 +185,32 @@ struct Location
 Location locate(const QByteArray &raw, const QList<Line> &lines, const QString &section, const QString &key)
 {
     Location where;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).kind == Line::Section && hasName(raw, lines.at(i), section)) {
-            where.section = i;
-            break;
-        }
-    }
-    if (where.section < 0)
+    const Line *const first = lines.constData();
+    const Line *const end = first + lines.size();
+    const Line *at = first;
+    while (at != end && !(at->kind == Line::Section && hasName(raw, *at, section)))
+        ++at;
+    if (at == end)
         return where;
-    qsizetype i = where.section + 1;
-    for (; i < lines.size() && lines.at(i).kind != Line::Section; ++i) {
-        if (where.key < 0 && lines.at(i).kind == Line::Key && hasName(raw, lines.at(i), key))
-            where.key = i;
+    where.section = at - first;
+    for (++at; at != end && at->kind != Line::Section; ++at) {
+        if (where.key < 0 && at->kind == Line::Key && hasName(raw, *at, key))
+            where.key = at - first;
     }
-    where.sectionEnd = i;
+    where.sectionEnd = at - first;
     return where;
 }
 
-QByteArray lineEndingOf(const QByteArray &raw)
+QByteArrayView lineEndingOf(const QByteArray &raw)
 {
     if (raw.contains("\r\n"))
-        return QByteArrayLiteral("\r\n");
+        return "\r\n";
     if (raw.contains('\n'))
-        return QByteArrayLiteral("\n");
+        return "\n";
     if (raw.contains('\r'))
-        return QByteArrayLiteral("\r");
+        return "\r";
     // A new file: the game is a Windows program.
-    return QByteArrayLiteral("\r\n");
+    return "\r\n";
 }
 
 // Encodes a name or value for the file; refuses what the file cannot hold on one line.
@@ -214,20 +224,36 @@ QByteArray encodeField(const QString &text, const QString &path, bool utf8)
     return raw;
 }
 
-QByteArray patched(const QByteArray &raw, qsizetype start, const QByteArray &section, const QByteArray &key,
-                   const QByteArray &value, const QString &sectionName, const QString &keyName, bool editorFile)
+// The parts one after the other, in one allocation.
+QByteArray joined(std::initializer_list<QByteArrayView> parts)
 {
-    const QList<Line> lines = parseLines(raw, editorFile, start);
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts)
+        size += part.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArrayView part : parts)
+        out.append(part);
+    return out;
+}
+
+// raw's lines as parseLines found them from start.
+QByteArray patched(const QByteArray &raw, qsizetype start, const QList<Line> &lines, const QByteArray &section,
+                   const QByteArray &key, const QByteArray &value, const QString &sectionName, const QString &keyName,
+                   bool editorFile)
+{
     const Location where = locate(raw, lines, sectionName, keyName);
-    const QByteArray eol = lineEndingOf(raw);
-    const QByteArray keyLine = key + '=' + value;
+    const QByteArrayView eol = lineEndingOf(raw);
+    const QByteArrayView all(raw);
 
     if (where.key >= 0) {
         const Line &line = lines.at(where.key);
+        const QByteArrayView head = all.sliced(line.begin, line.valueStart - line.begin);
+        const QByteArrayView rest = all.sliced(line.contentEnd);
         // A Windows-1252 line of the editor's file becomes UTF-8 as a whole, as its new value is.
-        const QByteArray head = raw.mid(line.begin, line.valueStart - line.begin);
-        return raw.left(line.begin) + (editorFile && !line.utf8 ? decodeText(head).toUtf8() : head) + value
-            + raw.mid(line.contentEnd);
+        if (editorFile && !line.utf8)
+            return joined({all.first(line.begin), decodeText(head).toUtf8(), value, rest});
+        return joined({all.first(line.begin), head, value, rest});
     }
 
     // A file that ends without a line end keeps ending without one: the text we add is joined
@@ -240,19 +266,18 @@ QByteArray patched(const QByteArray &raw, qsizetype start, const QByteArray &sec
         }
         const Line &line = lines.at(after);
         if (line.end == line.contentEnd)
-            return raw + eol + keyLine;
-        return raw.left(line.end) + keyLine + eol + raw.mid(line.end);
+            return joined({all, eol, key, "=", value});
+        return joined({all.first(line.end), key, "=", value, eol, all.sliced(line.end)});
     }
 
-    const QByteArray newSection = '[' + section + ']' + eol + keyLine;
     if (lines.isEmpty())
-        return raw.left(start) + newSection + eol;
+        return joined({all.first(start), "[", section, "]", eol, key, "=", value, eol});
     const Line &last = lines.last();
     if (last.end == last.contentEnd)
-        return raw + eol + eol + newSection;
+        return joined({all, eol, eol, "[", section, "]", eol, key, "=", value});
     if (last.kind == Line::Blank)
-        return raw + newSection + eol;
-    return raw + eol + newSection + eol;
+        return joined({all, "[", section, "]", eol, key, "=", value, eol});
+    return joined({all, eol, "[", section, "]", eol, key, "=", value, eol});
 }
 
 // The editor's own file as text to parse and patch. Its bytes as they are, after a UTF-8 byte order
@@ -491,9 +516,11 @@ std::optional<qint32> parseIniInteger(const QString &text)
     return negative ? static_cast<qint32>(-static_cast<qint64>(magnitude)) : static_cast<qint32>(magnitude);
 }
 
+// What a write needs of the file too: its bytes as read, and how its text was decoded.
 struct IniSnapshot::Parsed
 {
-    QByteArray text;
+    QByteArray raw;
+    EditorText text; // a game file's: its bytes, from the start
     bool editorFile = false;
     QList<Line> lines;
 };
@@ -502,12 +529,13 @@ QString IniSnapshot::readString(const QString &section, const QString &key, cons
 {
     if (!m_parsed)
         return defaultValue;
-    const Location where = locate(m_parsed->text, m_parsed->lines, section, key);
+    const QByteArray &text = m_parsed->text.text;
+    const Location where = locate(text, m_parsed->lines, section, key);
     if (where.key < 0)
         return defaultValue;
     const Line &line = m_parsed->lines.at(where.key);
-    const QString value = decodeField(
-        QByteArrayView(m_parsed->text).sliced(line.value.begin, line.value.end - line.value.begin), line.utf8);
+    const QString value =
+        decodeField(QByteArrayView(text).sliced(line.value.begin, line.value.end - line.value.begin), line.utf8);
     return m_parsed->editorFile ? unquoted(value) : value;
 }
 
@@ -557,16 +585,13 @@ IniSnapshot IniFile::snapshotOf(const QByteArray &raw) const
     if (raw.size() > caps::IniFile)
         refuseTooLarge();
     auto parsed = std::make_shared<IniSnapshot::Parsed>();
+    parsed->raw = raw;
     parsed->editorFile = isEditorFile();
-    qsizetype start = 0;
-    if (parsed->editorFile) {
-        const EditorText text = editorText(raw, m_path);
-        parsed->text = text.text;
-        start = text.start;
-    } else {
-        parsed->text = raw;
-    }
-    parsed->lines = parseLines(parsed->text, parsed->editorFile, start);
+    if (parsed->editorFile)
+        parsed->text = editorText(raw, m_path);
+    else
+        parsed->text.text = raw;
+    parsed->lines = parseLines(parsed->text.text, parsed->editorFile, parsed->text.start);
     IniSnapshot snapshot;
     snapshot.m_parsed = std::move(parsed);
     return snapshot;
@@ -584,13 +609,13 @@ qint32 IniFile::readInteger(const QString &section, const QString &key, qint32 f
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    QByteArray raw;
+    IniSnapshot snapshot;
     try {
-        raw = readRaw().value_or(QByteArray());
+        snapshot = read();
     } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
     }
-    const QByteArray content = bytesAfterWrite(raw, section, key, value);
+    const QByteArray content = bytesAfterWrite(snapshot, section, key, value);
     try {
         ReplaceOptions options;
         // A small file that its folder does not let us replace is written over in place.
@@ -605,18 +630,23 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 QByteArray IniFile::bytesAfterWrite(const QByteArray &raw, const QString &section, const QString &key,
                                     const QString &value) const
 {
-    if (raw.size() > caps::IniFile)
+    // A file that cannot be read is not written: refused with the write's own message.
+    IniSnapshot snapshot;
+    try {
+        snapshot = snapshotOf(raw);
+    } catch (const Error &) {
         throw Error(msg::cannotWrite(m_path));
-    const bool editorFile = isEditorFile();
-    EditorText text;
-    text.text = raw;
-    if (editorFile) {
-        try {
-            text = editorText(raw, m_path);
-        } catch (const Error &) {
-            throw Error(msg::cannotWrite(m_path));
-        }
     }
+    return bytesAfterWrite(snapshot, section, key, value);
+}
+
+QByteArray IniFile::bytesAfterWrite(const IniSnapshot &snapshot, const QString &section, const QString &key,
+                                    const QString &value) const
+{
+    const bool editorFile = isEditorFile();
+    // A snapshot read with the other encoding is read again as this file reads it.
+    if (snapshot.m_parsed && snapshot.m_parsed->editorFile != editorFile)
+        return bytesAfterWrite(snapshot.m_parsed->raw, section, key, value);
 
     // Only the line of the key is written, in UTF-8 in the editor's file; every other line keeps
     // its bytes, whatever they are.
@@ -624,7 +654,12 @@ QByteArray IniFile::bytesAfterWrite(const QByteArray &raw, const QString &sectio
     const QByteArray rawKey = encodeField(key, m_path, editorFile);
     const QByteArray rawValue =
         encodeField(editorFile && needsQuotes(value) ? quoted(value) : value, m_path, editorFile);
-    return editorBytes(text, patched(text.text, text.start, rawSection, rawKey, rawValue, section, key, editorFile));
+    if (!snapshot.m_parsed)
+        return patched({}, 0, {}, rawSection, rawKey, rawValue, section, key, editorFile);
+    const IniSnapshot::Parsed &parsed = *snapshot.m_parsed;
+    return editorBytes(parsed.text,
+                       patched(parsed.text.text, parsed.text.start, parsed.lines, rawSection, rawKey, rawValue, section,
+                               key, editorFile));
 }
 
 } // namespace vz

@@ -64,6 +64,11 @@ public:
     IniSnapshot snapshotOf(const QByteArray &raw) const;
     QByteArray bytesAfterWrite(const QByteArray &raw, const QString &section, const QString &key,
                                const QString &value) const;
+    // The bytes of the file that snapshot was read from after the write, without parsing it again:
+    // writeString() is read() and this. The file may have changed since; writeString() reads it
+    // again.
+    QByteArray bytesAfterWrite(const IniSnapshot &snapshot, const QString &section, const QString &key,
+                               const QString &value) const;
 
 private:
     std::optional<QByteArray> readRaw() const;

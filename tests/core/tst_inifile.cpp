@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <limits>
+#include <optional>
 
 using vz::test::entriesOf;
 using vz::test::errorOf;
@@ -88,6 +89,8 @@ private slots:
 
     void writeInMemory_data();
     void writeInMemory();
+    void writeFromSnapshot_data();
+    void writeFromSnapshot();
     void readInMemory_data();
     void readInMemory();
 };
@@ -197,6 +200,9 @@ void TestIniFile::readString_data()
     QTest::newRow("';' comment is no key") << QByteArray("[A]\r\n;k=1\r\n") << "A" << ";k" << "DEFAULT";
     QTest::newRow("'#' comment is no key") << QByteArray("[A]\r\n  # k=1\r\n") << "A" << "# k" << "DEFAULT";
     QTest::newRow("line without '=' is no key") << QByteArray("[A]\r\nk\r\nk=2\r\n") << "A" << "k" << "2";
+    QTest::newRow("'[' without ']' is no section") << QByteArray("[A]\r\n[B\r\nk=1\r\n") << "A" << "k" << "1";
+    QTest::newRow("'[' without ']' but with '=' is a key") << QByteArray("[A]\r\n [x = 1\r\n") << "A" << "[x" << "1";
+    QTest::newRow("a line of blanks ends no section") << QByteArray("[A]\r\n \t\r\nk=1") << "A" << "k" << "1";
     QTest::newRow("missing final line end") << QByteArray("[A]\r\nk=last") << "A" << "k" << "last";
     QTest::newRow("LF line ends") << QByteArray("[A]\nk=1\n[B]\nk=2\n") << "B" << "k" << "2";
     QTest::newRow("CR line ends") << QByteArray("[A]\rk=1\r[B]\rk=2\r") << "B" << "k" << "2";
@@ -707,6 +713,25 @@ void TestIniFile::writeInMemory_data()
         << "A" << "k" << "1" << QByteArray();
     QTest::newRow("editor file: one byte past the cap")
         << true << true << "[A]\r\nk=1\r\n" + QByteArray(IniCap - 10 + 1, ';') << "A" << "k" << "2" << QByteArray();
+    QTest::newRow("editor file: missing, created")
+        << true << false << QByteArray() << "A" << "k" << "1" << QByteArray("[A]\r\nk=1\r\n");
+    QTest::newRow("editor file: only a UTF-8 mark, kept in front")
+        << true << true << QByteArray("\xEF\xBB\xBF") << "A" << "k" << "1" << QByteArray("\xEF\xBB\xBF[A]\r\nk=1\r\n");
+    QTest::newRow("editor file: UTF-16 with its mark, a section added")
+        << true << true << "\xFF\xFE" + utf16("[A]\nk=1\n", QStringConverter::Utf16LE) << "B" << "j" << "2"
+        << "\xFF\xFE" + utf16("[A]\nk=1\n\n[B]\nj=2\n", QStringConverter::Utf16LE);
+    QTest::newRow("game file: LF line ends, a key added")
+        << false << true << QByteArray("[A]\nk=1\n[B]\n") << "A" << "j" << "2" << QByteArray("[A]\nk=1\nj=2\n[B]\n");
+    QTest::newRow("game file: CR line ends, a section added")
+        << false << true << QByteArray("[A]\rk=1\r") << "B" << "j" << "2" << QByteArray("[A]\rk=1\r\r[B]\rj=2\r");
+    QTest::newRow("game file: no line end at the end, a key added")
+        << false << true << QByteArray("[A]\r\nk=1") << "A" << "j" << "2" << QByteArray("[A]\r\nk=1\r\nj=2");
+    QTest::newRow("game file: no line end at the end, a section added")
+        << false << true << QByteArray("; note") << "A" << "k" << "1" << QByteArray("; note\r\n\r\n[A]\r\nk=1");
+    QTest::newRow("game file: after a blank last line, a section added")
+        << false << true << QByteArray("[B]\r\n\r\n") << "A" << "k" << "1" << QByteArray("[B]\r\n\r\n[A]\r\nk=1\r\n");
+    QTest::newRow("game file: a value replaced, its blanks and the line end kept")
+        << false << true << QByteArray("[A]\n k \t=  1 \n") << "A" << "K" << "22" << QByteArray("[A]\n k \t=  22\n");
 }
 // clang-format on
 
@@ -725,6 +750,17 @@ void TestIniFile::writeInMemory()
     vz::IniFile ini(exists ? writeFile(dir, "VEVoduro.ini", before) : dir.filePath("VEVoduro.ini"), encoding);
     QByteArray inMemory;
     const QString memoryError = errorOf([&] { inMemory = ini.bytesAfterWrite(before, section, key, value); });
+    // From a read's snapshot, as writeString writes: the same bytes and the same refusal; a file that
+    // cannot be read gives no snapshot, and is not written.
+    std::optional<vz::IniSnapshot> snapshot;
+    errorOf([&] { snapshot = exists ? ini.snapshotOf(before) : ini.read(); });
+    if (snapshot) {
+        QByteArray fromSnapshot;
+        QCOMPARE(errorOf([&] { fromSnapshot = ini.bytesAfterWrite(*snapshot, section, key, value); }), memoryError);
+        QCOMPARE(fromSnapshot, inMemory);
+    } else {
+        QVERIFY(after.isEmpty());
+    }
     const QString fileError = errorOf([&] { ini.writeString(section, key, value); });
     QCOMPARE(memoryError, fileError);
     if (after.isEmpty()) {
@@ -735,6 +771,79 @@ void TestIniFile::writeInMemory()
     QCOMPARE(inMemory, after);
     QCOMPARE(readFile(ini.path()), after);
     QCOMPARE(ini.snapshotOf(after).readString(section, key), value);
+}
+
+// A snapshot is the file as it was read: a write from it patches those bytes, whatever the file holds
+// by then, where writeString reads the file again. A snapshot read with the other encoding is written
+// as the writing file reads those bytes.
+// clang-format off
+void TestIniFile::writeFromSnapshot_data()
+{
+    QTest::addColumn<bool>("readAsEditor");  // the snapshot read as the editor's own file
+    QTest::addColumn<bool>("writeAsEditor");
+    QTest::addColumn<bool>("existed");       // when read
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<bool>("exists");        // when written
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<QString>("key");        // of [A], written "é"
+    QTest::addColumn<QByteArray>("fromSnapshot"); // empty: as the writer makes it of read
+    QTest::addColumn<QByteArray>("written");      // what writeString leaves; empty: fromSnapshot
+
+    QTest::newRow("changed since the read")
+        << false << false << true << QByteArray("[A]\r\nk=1\r\n") << true << QByteArray("[A]\r\nk=1\r\nj=5\r\n") << "k"
+        << QByteArray("[A]\r\nk=\xe9\r\n") << QByteArray("[A]\r\nk=\xe9\r\nj=5\r\n");
+    QTest::newRow("created since the read")
+        << false << false << false << QByteArray() << true << QByteArray("[B]\r\nx=1\r\n") << "k"
+        << QByteArray("[A]\r\nk=\xe9\r\n") << QByteArray("[B]\r\nx=1\r\n\r\n[A]\r\nk=\xe9\r\n");
+    QTest::newRow("removed since the read")
+        << true << true << true << QByteArray("[A]\r\nk=1\r\nj=5\r\n") << false << QByteArray() << "k"
+        << QByteArray("[A]\r\nk=\xc3\xa9\r\nj=5\r\n") << QByteArray("[A]\r\nk=\xc3\xa9\r\n");
+    QTest::newRow("read as a game file, written as the editor's")
+        << false << true << true << QByteArray("[A]\r\nP\xc3\xa9=1\r\n") << true << QByteArray("[A]\r\nP\xc3\xa9=1\r\n")
+        << QString::fromUtf8("Pé") << QByteArray("[A]\r\nP\xc3\xa9=\xc3\xa9\r\n") << QByteArray();
+    QTest::newRow("read as the editor's UTF-16 file, written as a game file")
+        << true << false << true << "\xFF\xFE" + utf16("[A]\r\nk=1\r\n", QStringConverter::Utf16LE) << true
+        << "\xFF\xFE" + utf16("[A]\r\nk=1\r\n", QStringConverter::Utf16LE) << "k" << QByteArray() << QByteArray();
+}
+// clang-format on
+
+void TestIniFile::writeFromSnapshot()
+{
+    QFETCH(bool, readAsEditor);
+    QFETCH(bool, writeAsEditor);
+    QFETCH(bool, existed);
+    QFETCH(QByteArray, read);
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, now);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, fromSnapshot);
+    QFETCH(QByteArray, written);
+    const auto encoding = [](bool editor) {
+        return editor ? vz::IniFile::Encoding::Utf8 : vz::IniFile::Encoding::Windows1252;
+    };
+    const QString value = QString::fromUtf8("é");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Campaign.ini");
+    if (existed)
+        writeFile(dir, "Campaign.ini", read);
+    const vz::IniFile reader(path, encoding(readAsEditor));
+    const vz::IniSnapshot snapshot = reader.read();
+    const QString before = snapshot.readString("A", key, "<absent>");
+    if (exists)
+        writeFile(dir, "Campaign.ini", now);
+    else
+        QVERIFY(QFile::remove(path));
+
+    vz::IniFile writer(path, encoding(writeAsEditor));
+    const QByteArray bytes = writer.bytesAfterWrite(snapshot, "A", key, value);
+    QCOMPARE(bytes, writer.bytesAfterWrite(existed ? read : QByteArray(), "A", key, value));
+    if (!fromSnapshot.isEmpty())
+        QCOMPARE(bytes, fromSnapshot);
+    writer.writeString("A", key, value);
+    QCOMPARE(readFile(path), written.isEmpty() ? bytes : written);
+    // The snapshot still holds the file as it was read.
+    QCOMPARE(snapshot.readString("A", key, "<absent>"), before);
 }
 
 // clang-format off
