@@ -1,4 +1,4 @@
-// The pictures shown before anything is loaded.
+// The pictures shown before anything is loaded, and the toolbar icons.
 #include "pictures/pictures.h"
 
 #include <QResource>
@@ -12,10 +12,11 @@ namespace {
 // editor does not carry: the default-picture maker draws them during the build and they are
 // compiled in as raw pixels (vazavod-makedefaults). The main window shows them in its first
 // paint: a PNG would be decoded first, and reading one by its name makes Qt load every image
-// format plugin to find the one that reads it.
-QImage compiledIn(const char *name)
+// format plugin to find the one that reads it. The toolbar icons, in the same first paint, are
+// read rather than drawn for the time their paths and gradients took.
+QImage compiledIn(const char *path)
 {
-    const QResource resource(QStringLiteral(":/placeholders/") + QLatin1String(name));
+    const QResource resource{QLatin1String(path)};
     const QByteArray bytes = resource.uncompressedData();
     if (bytes.size() < 8)
         return {};
@@ -39,13 +40,31 @@ QImage compiledIn(const char *name)
 
 QImage portraitPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn("portrait.rgba"); }();
+    static const QImage drawn = [] { return compiledIn(":/placeholders/portrait.rgba"); }();
     return drawn;
 }
 
 QImage insigniaPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn("insignia.rgba"); }();
+    static const QImage drawn = [] { return compiledIn(":/placeholders/insignia.rgba"); }();
+    return drawn;
+}
+
+QImage toolbarOpen()
+{
+    static const QImage drawn = [] { return compiledIn(":/toolbar/open.rgba"); }();
+    return drawn;
+}
+
+QImage toolbarExit()
+{
+    static const QImage drawn = [] { return compiledIn(":/toolbar/exit.rgba"); }();
+    return drawn;
+}
+
+QImage toolbarPreferences()
+{
+    static const QImage drawn = [] { return compiledIn(":/toolbar/preferences.rgba"); }();
     return drawn;
 }
 
