@@ -38,34 +38,31 @@ QImage compiledIn(const char *path)
 
 } // namespace
 
+// Read at each call rather than kept: a copy of a few kilobytes, and the window shows the
+// placeholders only until a campaign's own pictures replace them.
 QImage portraitPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn(":/placeholders/portrait.rgba"); }();
-    return drawn;
+    return compiledIn(":/placeholders/portrait.rgba");
 }
 
 QImage insigniaPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn(":/placeholders/insignia.rgba"); }();
-    return drawn;
+    return compiledIn(":/placeholders/insignia.rgba");
 }
 
 QImage toolbarOpen()
 {
-    static const QImage drawn = [] { return compiledIn(":/toolbar/open.rgba"); }();
-    return drawn;
+    return compiledIn(":/toolbar/open.rgba");
 }
 
 QImage toolbarExit()
 {
-    static const QImage drawn = [] { return compiledIn(":/toolbar/exit.rgba"); }();
-    return drawn;
+    return compiledIn(":/toolbar/exit.rgba");
 }
 
 QImage toolbarPreferences()
 {
-    static const QImage drawn = [] { return compiledIn(":/toolbar/preferences.rgba"); }();
-    return drawn;
+    return compiledIn(":/toolbar/preferences.rgba");
 }
 
 } // namespace vz::pictures
