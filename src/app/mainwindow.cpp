@@ -470,14 +470,14 @@ void TVEVoduroAppForm::renderCampaign(const CampaignModel &model, QStringList *p
         m_airfieldEdit->setText(*panel.airfield);
     m_squadronGroupBox->setTitle(escapeMnemonic(panel.name));
 
-    const QImage placeholder = pictures::insigniaPlaceholder();
+    const auto placeholder = &pictures::insigniaPlaceholder;
     const QString inGame = findGameFile(m_gameFolder, QStringLiteral("Data/Shellpat/") + panel.insigniaFile);
     const QString inDefaults = findGameFile(m_folders.tables, QStringLiteral("Defaults/") + panel.insigniaFile);
     const QString fallback = findGameFile(m_folders.tables, QStringLiteral("Defaults/Insigna.BMP"));
     if (!loadPicture(m_insignaImage, inGame, placeholder, pictureProblems)
         && !loadPicture(m_insignaImage, inDefaults, placeholder, pictureProblems)
         && !loadPicture(m_insignaImage, fallback, placeholder, pictureProblems))
-        m_insignaImage->setPixmap(QPixmap::fromImage(placeholder));
+        m_insignaImage->setPixmap(QPixmap::fromImage(placeholder()));
 
     m_dateEdit->setText(panel.currentDate.shown);
     m_squadronNationalityEdit->setText(panel.serviceName);
@@ -507,7 +507,7 @@ void TVEVoduroAppForm::fitSheet()
     m_pilotsTabControl->resize(m_pilotsTabControl->width(), TabControlHeight + height - m_baseHeight);
 }
 
-bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, const QImage &placeholder,
+bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, QImage (*placeholder)(),
                                    QStringList *pictureProblems)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -516,9 +516,9 @@ bool TVEVoduroAppForm::loadPicture(QLabel *label, const QString &path, const QIm
     if (image.isNull()) {
         if (!pictureProblems->contains(msg::invalidBitmap()))
             pictureProblems->append(msg::invalidBitmap());
-        image = placeholder;
+        image = placeholder();
     }
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(QPixmap::fromImage(std::move(image)));
     return true;
 }
 
@@ -567,7 +567,7 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
     m_enlistmentDateEdit->setText(sheet.enlistment.shown);
 
     m_portraitGroupBox->setTitle(escapeMnemonic(sheet.portrait));
-    const QImage placeholder = pictures::portraitPlaceholder();
+    const auto placeholder = &pictures::portraitPlaceholder;
     // The name comes from the file: it may only name a file inside the two portrait folders.
     QString inGame;
     QString inDefaults;
@@ -577,7 +577,7 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
     }
     if (!loadPicture(m_portrait, inGame, placeholder, pictureProblems)
         && !loadPicture(m_portrait, inDefaults, placeholder, pictureProblems))
-        m_portrait->setPixmap(QPixmap::fromImage(placeholder));
+        m_portrait->setPixmap(QPixmap::fromImage(placeholder()));
 
     m_flyingTimeLabel->setText(tr("Temps de vol : %1 h").arg(RegionalFormat().fixed(sheet.flyingTime, 2)));
     m_killsLabel->setText(QString::number(sheet.victoryCount));

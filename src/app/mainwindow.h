@@ -195,7 +195,7 @@ private:
     static QString shownNationality(const QString &name);
     // Loads a game picture into a label; a file that is no picture falls back to the placeholder
     // and is reported after the action. Returns false when the file does not exist.
-    bool loadPicture(QLabel *label, const QString &path, const QImage &placeholder, QStringList *pictureProblems);
+    bool loadPicture(QLabel *label, const QString &path, QImage (*placeholder)(), QStringList *pictureProblems);
     void reportPictureProblems(const QStringList &problems);
 
     AppFolders m_folders;

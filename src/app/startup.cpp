@@ -69,6 +69,11 @@ std::optional<Language> languageAsked(const QStringList &arguments)
     return std::nullopt;
 }
 
+bool campaignAlone(int argc, const char *const *argv)
+{
+    return argc < 2 || (argc == 2 && argv[1][0] != '-');
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -97,22 +102,23 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.addOption(lang);
     // The usage names the program as installed rather than the path it was started by, so that
     // the manual page made from it reads the same wherever it was built.
-    const QString helpText =
-        text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Utilisation : vazavod [options] [campagne]\n"))
-        + parser.helpText().section(QLatin1Char('\n'), 1, -1, QString::SectionIncludeTrailingSep);
+    auto helpText = [&parser] {
+        return text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Utilisation : vazavod [options] [campagne]\n"))
+            + parser.helpText().section(QLatin1Char('\n'), 1, -1, QString::SectionIncludeTrailingSep);
+    };
     CommandLine line;
     const QString program = arguments.value(0, QStringLiteral("vazavod"));
     auto malformed = [&](const QString &why) {
         line.exits = true;
         line.exitCode = 2;
-        line.err = QStringLiteral("%1 : %2\n\n%3").arg(program, why, helpText);
+        line.err = QStringLiteral("%1 : %2\n\n%3").arg(program, why, helpText());
         return line;
     };
     if (!parser.parse(arguments))
         return malformed(parser.errorText());
     if (parser.isSet(help) || parser.isSet(helpAll)) {
         line.exits = true;
-        line.out = helpText;
+        line.out = helpText();
         return line;
     }
     if (parser.isSet(version)) {

@@ -30,6 +30,9 @@ struct CommandLine
     QString campaign;
     std::optional<Language> language; // --lang: for this run, before the stored choice
 };
+// A line of at most one argument, which is no option: it names the campaign, or nothing, and
+// parseCommandLine() has nothing to answer for it. argv: the program's, its name first.
+bool campaignAlone(int argc, const char *const *argv);
 // arguments: the program's, its name first. Its texts are in the language chosen (setLanguage).
 CommandLine parseCommandLine(const QStringList &arguments);
 // The language --lang asks for, so that the help is given in it; nothing for none or a bad one.

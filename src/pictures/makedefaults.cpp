@@ -1,6 +1,7 @@
 // vazavod-makedefaults OUTDIR: draws the fallback pictures of the editor folder into OUTDIR.
 // vazavod-makedefaults --placeholders OUTDIR: draws the pictures the editor shows before
-// anything is loaded, as raw pixels to be compiled into it (see placeholders.cpp).
+// anything is loaded and its toolbar icons, as raw pixels to be compiled into it (see
+// placeholders.cpp).
 #include "pictures/bitmap.h"
 #include "pictures/portraits/portraits.h"
 
@@ -47,7 +48,10 @@ int main(int argc, char *argv[])
             return 1;
         }
         if (!saveRaw(vz::pictures::drawPortraitPlaceholder(), out.filePath(QStringLiteral("portrait.rgba")))
-            || !saveRaw(vz::pictures::drawInsigniaPlaceholder(), out.filePath(QStringLiteral("insignia.rgba")))) {
+            || !saveRaw(vz::pictures::drawInsigniaPlaceholder(), out.filePath(QStringLiteral("insignia.rgba")))
+            || !saveRaw(vz::pictures::drawToolbarOpen(), out.filePath(QStringLiteral("open.rgba")))
+            || !saveRaw(vz::pictures::drawToolbarExit(), out.filePath(QStringLiteral("exit.rgba")))
+            || !saveRaw(vz::pictures::drawToolbarPreferences(), out.filePath(QStringLiteral("preferences.rgba")))) {
             err << "cannot write into " << out.path() << '\n';
             return 1;
         }

@@ -8,7 +8,7 @@
 #include <QString>
 
 // Every picture the editor shows, drawn by our own code so that none has to ship as a file
-// (the two placeholders are drawn during the build and compiled in).
+// (the two placeholders and the toolbar icons are drawn during the build and compiled in).
 // All images are Format_ARGB32_Premultiplied; text needs a QGuiApplication.
 namespace vz::pictures {
 
@@ -41,6 +41,7 @@ QImage insigniaPlaceholder();
 QImage appIcon(int size);
 // The same drawing on any painter (the scalable icon is drawn through an SVG generator).
 void paintAppIcon(QPainter &p, int size);
+// The toolbar's icons, as the build drew them.
 QImage toolbarOpen();
 QImage toolbarExit();
 QImage toolbarPreferences();

@@ -1,4 +1,4 @@
-// The pictures shown before anything is loaded.
+// The pictures shown before anything is loaded, and the toolbar icons.
 #include "pictures/pictures.h"
 
 #include <QResource>
@@ -12,10 +12,11 @@ namespace {
 // editor does not carry: the default-picture maker draws them during the build and they are
 // compiled in as raw pixels (vazavod-makedefaults). The main window shows them in its first
 // paint: a PNG would be decoded first, and reading one by its name makes Qt load every image
-// format plugin to find the one that reads it.
-QImage compiledIn(const char *name)
+// format plugin to find the one that reads it. The toolbar icons, in the same first paint, are
+// read rather than drawn for the time their paths and gradients took.
+QImage compiledIn(const char *path)
 {
-    const QResource resource(QStringLiteral(":/placeholders/") + QLatin1String(name));
+    const QResource resource{QLatin1String(path)};
     const QByteArray bytes = resource.uncompressedData();
     if (bytes.size() < 8)
         return {};
@@ -37,16 +38,31 @@ QImage compiledIn(const char *name)
 
 } // namespace
 
+// Read at each call rather than kept: a copy of a few kilobytes, and the window shows the
+// placeholders only until a campaign's own pictures replace them.
 QImage portraitPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn("portrait.rgba"); }();
-    return drawn;
+    return compiledIn(":/placeholders/portrait.rgba");
 }
 
 QImage insigniaPlaceholder()
 {
-    static const QImage drawn = [] { return compiledIn("insignia.rgba"); }();
-    return drawn;
+    return compiledIn(":/placeholders/insignia.rgba");
+}
+
+QImage toolbarOpen()
+{
+    return compiledIn(":/toolbar/open.rgba");
+}
+
+QImage toolbarExit()
+{
+    return compiledIn(":/toolbar/exit.rgba");
+}
+
+QImage toolbarPreferences()
+{
+    return compiledIn(":/toolbar/preferences.rgba");
 }
 
 } // namespace vz::pictures

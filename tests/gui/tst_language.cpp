@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -554,6 +555,42 @@ private slots:
         // The option is for this run: the stored choice stays.
         if (!stored.isEmpty())
             QVERIFY(test::readFile(settingsFile()).startsWith(stored));
+    }
+
+    // Qt's catalogue of the language chosen is read the first time Qt asks for one of its own
+    // texts: not for ours, nor for the layout direction that Qt asks at every change.
+    void qtCatalogueReadWhenQtAsks_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("cancel"); // Qt's own text for a Cancel button
+        QTest::newRow("French") << Language::French << "qtbase_fr.qm"
+                                << "Annuler";
+        QTest::newRow("English") << Language::English << "qtbase_en.qm"
+                                 << "Cancel";
+    }
+
+    void qtCatalogueReadWhenQtAsks()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, cancel);
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        const bool canSee = maps.exists();
+        auto read = [&] {
+            QFile list(maps.fileName());
+            return list.open(QIODevice::ReadOnly) && list.readAll().contains(catalogue.toUtf8());
+        };
+        setLanguage(language == Language::French ? Language::English : Language::French);
+        setLanguage(language);
+        QCOMPARE(QCoreApplication::translate("vz::ui::TVEVoduroAppForm", "&Fichier"),
+                 language == Language::French ? QStringLiteral("&Fichier") : QStringLiteral("&File"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        if (canSee)
+            QVERIFY2(!read(), "read before Qt asked for a text of its own");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        if (canSee && language == Language::French)
+            QVERIFY(read());
     }
 
     // clang-format off

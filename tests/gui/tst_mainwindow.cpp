@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <new>
+#include <vector>
 
 using namespace vz;
 using namespace vz::ui;
@@ -429,27 +430,30 @@ private slots:
         QTest::addColumn<QString>("out"); // a part of standard output
         QTest::addColumn<QString>("err"); // a part of standard error; empty: nothing there
         QTest::addColumn<QString>("campaign");
+        // Read by the editor's own application, without one made for the parse (campaignAlone()).
+        QTest::addColumn<bool>("alone");
         const QString usage = QStringLiteral("Utilisation : vazavod [options] [campagne]\n");
-        QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << "" << "";
+        QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << "" << "" << true;
         QTest::newRow("a campaign") << QStringList{"vazavod", "a/campgn01.dat"} << false << 0 << "" << ""
-                                    << "a/campgn01.dat";
-        QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << usage << "" << "";
+                                    << "a/campgn01.dat" << true;
+        QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << usage << "" << "" << false;
         QTest::newRow("--help in French") << QStringList{"vazavod", "--help"} << true << 0
-                                          << "Affiche cette aide et quitte." << "" << "";
+                                          << "Affiche cette aide et quitte." << "" << "" << false;
         QTest::newRow("--help names the program, not its path")
-            << QStringList{"/some/where/bin/vazavod", "--help"} << true << 0 << usage << "" << "";
-        QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << "" << "";
-        QTest::newRow("--help-all") << QStringList{"vazavod", "--help-all"} << true << 0 << "campagne" << "" << "";
+            << QStringList{"/some/where/bin/vazavod", "--help"} << true << 0 << usage << "" << "" << false;
+        QTest::newRow("-h") << QStringList{"vazavod", "-h"} << true << 0 << "--version" << "" << "" << false;
+        QTest::newRow("--help-all") << QStringList{"vazavod", "--help-all"} << true << 0 << "campagne" << "" << ""
+                                    << false;
         QTest::newRow("--version") << QStringList{"vazavod", "--version"} << true << 0
-                                   << "vazavod " VAZAVOD_VERSION "\n" << "" << "";
+                                   << "vazavod " VAZAVOD_VERSION "\n" << "" << "" << false;
         QTest::newRow("unknown option") << QStringList{"vazavod", "--bogus"} << true << 2 << ""
-                                        << "vazavod : " << "";
+                                        << "vazavod : " << "" << false;
         QTest::newRow("unknown option: the usage follows") << QStringList{"vazavod", "--bogus"} << true << 2 << ""
-                                                           << usage << "";
+                                                           << usage << "" << false;
         QTest::newRow("unknown option before a file")
-            << QStringList{"vazavod", "-x", "a/campgn01.dat"} << true << 2 << "" << usage << "";
+            << QStringList{"vazavod", "-x", "a/campgn01.dat"} << true << 2 << "" << usage << "" << false;
         QTest::newRow("two files") << QStringList{"vazavod", "a", "b"} << true << 2 << ""
-                                   << "un seul fichier de campagne à la fois." << "";
+                                   << "un seul fichier de campagne à la fois." << "" << false;
     }
     // clang-format on
 
@@ -461,8 +465,16 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QFETCH(QString, campaign);
+        QFETCH(bool, alone);
         const CommandLine line = parseCommandLine(arguments);
         QCOMPARE(line.exits, exits);
+        std::vector<QByteArray> bytes;
+        std::vector<const char *> argv;
+        for (const QString &argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        for (const QByteArray &argument : bytes)
+            argv.push_back(argument.constData());
+        QCOMPARE(campaignAlone(int(argv.size()), argv.data()), alone);
         QCOMPARE(line.exitCode, code);
         QVERIFY2(line.out.contains(out), qPrintable(line.out));
         if (err.isEmpty())

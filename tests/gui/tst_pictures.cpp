@@ -127,8 +127,8 @@ private slots:
     void medalCountDigitsAreDistinctAndStayInTheCorner();
     void activeStatusLeavesTheFaceClear();
     void statusWordsAreDistinct();
-    void compiledInPlaceholdersAreTheDrawing_data();
-    void compiledInPlaceholdersAreTheDrawing();
+    void compiledInPicturesAreTheDrawing_data();
+    void compiledInPicturesAreTheDrawing();
     void portraitsVaryWithSeedAndNationality();
     void squadronInsigniasVaryWithNumber();
     void saveBmpWritesPlain24BitBitmaps_data();
@@ -341,18 +341,21 @@ void TestPictures::statusWordsAreDistinct()
 }
 
 // clang-format off
-void TestPictures::compiledInPlaceholdersAreTheDrawing_data()
+void TestPictures::compiledInPicturesAreTheDrawing_data()
 {
     QTest::addColumn<QImage>("shown");
     QTest::addColumn<QImage>("drawn");
     QTest::newRow("portrait") << portraitPlaceholder() << drawPortraitPlaceholder();
     QTest::newRow("insignia, with its soft edges") << insigniaPlaceholder() << drawInsigniaPlaceholder();
+    QTest::newRow("open button") << toolbarOpen() << drawToolbarOpen();
+    QTest::newRow("exit button") << toolbarExit() << drawToolbarExit();
+    QTest::newRow("preferences button") << toolbarPreferences() << drawToolbarPreferences();
 }
 // clang-format on
 
 // The editor shows what the build drew and stored: the round trip must lose nothing, not even
 // on the half-transparent edges.
-void TestPictures::compiledInPlaceholdersAreTheDrawing()
+void TestPictures::compiledInPicturesAreTheDrawing()
 {
     QFETCH(QImage, shown);
     QFETCH(QImage, drawn);

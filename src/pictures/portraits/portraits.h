@@ -17,5 +17,10 @@ QImage pilotPortrait(int seed, int nationality);
 // shield. The default-picture maker draws them at build time for the editor to carry.
 QImage drawPortraitPlaceholder();
 QImage drawInsigniaPlaceholder();
+// The toolbar's icons (open, quit, the game's properties), drawn at build time for the same reason:
+// the window shows them in its first paint.
+QImage drawToolbarOpen();
+QImage drawToolbarExit();
+QImage drawToolbarPreferences();
 
 } // namespace vz::pictures
