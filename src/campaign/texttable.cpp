@@ -37,6 +37,9 @@ void forEachLine(QByteArrayView text, F &&f)
     const char *p = text.data();
     const char *const end = p + text.size();
     const auto find = [end](const char *from, char c) {
+        // An empty text may have no bytes at all, and memchr wants a pointer even for none.
+        if (from == end)
+            return end;
         const void *hit = std::memchr(from, c, size_t(end - from));
         return hit ? static_cast<const char *>(hit) : end;
     };
