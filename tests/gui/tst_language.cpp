@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTest>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -575,8 +576,10 @@ private slots:
         QFETCH(Language, language);
         QFETCH(QString, catalogue);
         QFETCH(QString, cancel);
+        // Linux maps a catalogue it reads, so its maps tell whether it was read; Windows reads it
+        // into memory (and Wine shows the host's maps of the Wine process).
         QFile maps(QStringLiteral("/proc/self/maps"));
-        const bool canSee = maps.exists();
+        const bool canSee = QSysInfo::kernelType() == QLatin1String("linux") && maps.exists();
         auto read = [&] {
             QFile list(maps.fileName());
             return list.open(QIODevice::ReadOnly) && list.readAll().contains(catalogue.toUtf8());
