@@ -167,7 +167,13 @@ void JsonWriter::value(double number)
         put("null");
     } else if (number != std::trunc(number)) {
         const double magnitude = std::fabs(number);
-        if (magnitude >= 0.01 && magnitude < 0x1p53) {
+        const double hundredths = std::round(number * 100);
+        if (magnitude >= 0.01 && magnitude < 0x1p40 && hundredths / 100 == number) {
+            // The double nearest a number of hundredths, a score or a flying time mostly: no
+            // other decimal of two places or fewer lies within a unit in the last place of it
+            // (below 2^40), so those hundredths are its shortest digits.
+            writeHundredths(qint64(hundredths));
+        } else if (magnitude >= 0.01 && magnitude < 0x1p53) {
             // Qt writes these in decimal form with the shortest digits that read back as the
             // number, as to_chars' fixed form does (a flying time, a score).
             char *const at = room(32);
@@ -185,6 +191,22 @@ void JsonWriter::value(double number)
         const QByteArray one = QJsonDocument(QJsonArray{number}).toJson(QJsonDocument::Compact);
         put(one.mid(1, one.size() - 2));
     }
+}
+
+void JsonWriter::writeHundredths(qint64 hundredths)
+{
+    char *out = room(32);
+    if (hundredths < 0) {
+        *out++ = '-';
+        hundredths = -hundredths;
+    }
+    out = std::to_chars(out, out + 24, hundredths / 100).ptr;
+    const int fraction = int(hundredths % 100);
+    *out++ = '.';
+    *out++ = char('0' + fraction / 10);
+    if (fraction % 10 != 0)
+        *out++ = char('0' + fraction % 10);
+    m_used = out - m_data;
 }
 
 void JsonWriter::null()

@@ -70,6 +70,7 @@ private:
     void open(char bracket);
     void close(char bracket);
     void escaped(QStringView text);
+    void writeHundredths(qint64 hundredths); // not a multiple of 100
     // Room for n more bytes at the end of what is written: a call per byte or per number cost
     // more than the rest of the answer, so the buffer is written through a pointer.
     char *room(qsizetype n)

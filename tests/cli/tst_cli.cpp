@@ -211,6 +211,10 @@ private slots:
         QTest::newRow("big and small") << "X" << 1e30f << 1e-30f << 0 << 2421500 << "g" << -1 << false;
         QTest::newRow("fractions of floats") << "X" << 12.3f << -7.25f << 0 << 2421500 << "s" << -1 << false;
         QTest::newRow("fractions around a hundredth") << "X" << 0.01f << -0.0099f << 0 << 2421500 << "t" << -1 << false;
+        // Hundredths, tenths and halves are laid out from their hundredths; a hundredth's float is not one.
+        QTest::newRow("fractions in hundredths") << "X" << 186.5f << 42.75f << 0 << 2421500 << "z" << -1 << false;
+        QTest::newRow("fractions in hundredths below 1") << "X" << 0.25f << -0.75f << 0 << 2421500 << "z2" << -1 << false;
+        QTest::newRow("fractions in hundredths, large") << "X" << 4194303.75f << -8388607.5f << 0 << 2421500 << "z3" << -1 << false;
         QTest::newRow("the largest fraction of a float") << "X" << 0.3f << 8388607.5f << 0 << 2421500 << "u" << -1 << false;
         QTest::newRow("whole, past 2^53") << "X" << 1e17f << -1e17f << 0 << 2421500 << "h" << -1 << false;
         QTest::newRow("airfield without a name") << "X" << 1.5f << 1.0f << 0x7777 << 2421500 << "i" << -1 << false;
