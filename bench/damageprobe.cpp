@@ -4,7 +4,8 @@
 // ("paint NS"), then its resident memory two seconds later ("rss KB"); then it ends the program.
 //   vazavod-damageprobe PROGRAM [ARGUMENTS...]
 // Meant for a display of its own without a window manager (scripts/bench runs it under xvfb-run):
-// any window mapped on the root is taken as the program's.
+// any window mapped on the root is taken as the program's. Every failure says why on standard
+// error, the program's own way of ending included; no paint in a minute is one.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -33,9 +34,16 @@ long long now()
     return (long long)t.tv_sec * 1000000000 + t.tv_nsec;
 }
 
+pid_t program = 0;
+
+// A program left behind would keep its window on the display for the next runs.
 [[noreturn]] void fail(const char *why)
 {
     std::fprintf(stderr, "vazavod-damageprobe: %s\n", why);
+    if (program > 0) {
+        kill(program, SIGTERM);
+        waitpid(program, nullptr, 0);
+    }
     std::exit(1);
 }
 
@@ -71,9 +79,18 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: vazavod-damageprobe PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
-    xcb_connection_t *x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x))
-        fail("no X display");
+    // A display just started may not take connections yet; its readiness is not measured.
+    xcb_connection_t *x = nullptr;
+    for (int attempt = 0;; ++attempt) {
+        x = xcb_connect(nullptr, nullptr);
+        if (!xcb_connection_has_error(x))
+            break;
+        xcb_disconnect(x);
+        if (attempt == 50)
+            fail("no X display");
+        struct timespec pause = {0, 100000000};
+        nanosleep(&pause, nullptr);
+    }
     const xcb_query_extension_reply_t *extension = xcb_get_extension_data(x, &xcb_damage_id);
     if (!extension || !extension->present)
         fail("the X server has no DAMAGE extension");
@@ -98,6 +115,7 @@ int main(int argc, char **argv)
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
+    program = pid;
     if (pid == 0) {
         close(xcb_get_file_descriptor(x));
         execvp(argv[1], argv + 1);
@@ -113,8 +131,19 @@ int main(int argc, char **argv)
             if (xcb_connection_has_error(x))
                 fail("X connection lost");
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-                fail("the program ended before its window was drawn");
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                program = 0;
+                const std::string why = "the program ended before its window was drawn ("
+                    + (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                         : "signal " + std::to_string(WTERMSIG(status)))
+                    + ", " + std::to_string(mapped.size()) + " window(s) mapped)";
+                fail(why.c_str());
+            }
+            if (now() - start > 60000000000LL) {
+                const std::string why =
+                    "no damage in a mapped window within 60 s (" + std::to_string(mapped.size()) + " window(s) mapped)";
+                fail(why.c_str());
+            }
             pollfd p{fd, POLLIN, 0};
             poll(&p, 1, 50);
             continue;
