@@ -266,21 +266,23 @@ static_assert(CampaignTailLength < vz::caps::GameFile);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Setup &s = setup();
-    const QString path = vz::fuzz::scratchPath(QStringLiteral("campgn01.dat"));
+    static const QString path = vz::fuzz::scratchPath(QStringLiteral("campgn01.dat"));
     // A tail stands for a campaign of up to 16 MB, far past any the game writes. The readers take
     // game files in windows up to a much larger cap, whose boundary is a size check before any
     // read (tested on sparse files); tails of that size would cost a second an input here.
-    const QByteArray file = vz::fuzz::fileOf(vz::fuzz::input(data, size), CampaignTailLength);
+    const QByteArray file = vz::fuzz::fileOf(vz::fuzz::inPlace(data, size), CampaignTailLength);
     // The window reads the file by path, in windows of 64 KB: a file longer than one window, and
     // now and then a short one, goes through a scratch file; the rest is read in memory.
     const bool byPath = file.size() > 64 * 1024 || vz::fuzz::throughFile(file);
     if (byPath)
         vz::fuzz::writeScratch(path, file);
 
+    // The checks read the same bytes in memory as the view read from the file or from memory.
+    const vz::Bytes bytes(file, path);
     vz::CampaignView view;
     try {
-        view = byPath ? vz::loadCampaignView(path, s.tables, s.format)
-                      : vz::buildCampaignView(vz::Bytes(file, path), s.tables, s.format);
+        view =
+            byPath ? vz::loadCampaignView(path, s.tables, s.format) : vz::buildCampaignView(bytes, s.tables, s.format);
     } catch (const vz::Error &) {
         // Refusing the file is only right when it cannot hold the header and the player's record,
         // or passes the cap.
@@ -289,7 +291,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(file.size() >= L::MinimumFileSize && file.size() <= vz::caps::GameFile);
 
-    const vz::Bytes bytes(file, path);
     const qint64 n = bytes.size();
     const vz::Roster roster = vz::discoverRoster(bytes);
 

@@ -38,6 +38,13 @@ inline QByteArray input(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
+// The input where libFuzzer holds it, valid for this run only: no copy, and the buffer is exactly
+// the input's size, so that a read one byte past it is reported (a copy's terminator hides it).
+inline QByteArray inPlace(const uint8_t *data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
 // The windows' formats depend on the default locale; the harnesses pin French, as the tests do.
 inline void pinFrenchLocale()
 {

@@ -111,6 +111,8 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     SheetTexts &texts = kept ? *kept : none;
     // Set once the sheet is whole: a sheet that throws halfway leaves texts that the next remakes.
     const bool any = std::exchange(texts.any, false);
+    if (!any)
+        texts.medalNamesMade = 0;
     if (!any || texts.nationality != sheet.nationality) {
         texts.nationality = sheet.nationality;
         texts.nationalityName = nationalityName(sheet.nationality);
@@ -147,7 +149,10 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         tooMany(k, QStringLiteral("victoires"));
     const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
     sheet.victories.reserve(victoryLines);
-    // Each line's text is made in one allocation.
+    // Each line's text is made in one allocation. A damaged list often repeats one plane type out
+    // of the list: its problem text is made once for the run of lines.
+    qint32 unknownType = 0;
+    QString unknownText;
     forEntries(bytes, L::victoryOffset(p, 0), victoryLines, [&](const char *entry, qint64 n) {
         for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
             VictoryLine line;
@@ -158,7 +163,11 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             const auto name = tables::planeTypeText(line.planeType);
             if (!name) {
                 line.planeTypeKnown = false;
-                sheet.problems << msg::listIndex(line.planeType);
+                if (unknownText.isEmpty() || unknownType != line.planeType) {
+                    unknownType = line.planeType;
+                    unknownText = msg::listIndex(line.planeType);
+                }
+                sheet.problems << unknownText;
             }
             line.text = lineText(entry, QChar(), name.value_or(QStringView()));
             sheet.victories.append(std::move(line));
@@ -175,7 +184,16 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         scan::tallyCodes(entry, n, tally);
         for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
             const qint32 code = int32In(entry + L::EntryTypeField);
-            sheet.medals.append({code, lineText(entry, QLatin1Char(' '), medals.LookupCode(code))});
+            if (code < 0 || code >= MedalTallyCodes) {
+                sheet.medals.append({code, lineText(entry, QLatin1Char(' '), medals.LookupCode(code))});
+                continue;
+            }
+            // A pilot's medals, and a squadron's, are a few codes again and again.
+            if (!(texts.medalNamesMade & (1u << code))) {
+                texts.medalNames[code] = medals.LookupCode(code);
+                texts.medalNamesMade |= 1u << code;
+            }
+            sheet.medals.append({code, lineText(entry, QLatin1Char(' '), texts.medalNames[code])});
         }
     });
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their

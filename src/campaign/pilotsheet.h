@@ -94,7 +94,10 @@ struct SheetTexts
     quint32 scoreBits = 0;
     QString scoreShown;
     DayDate enlistment;
-    bool any = false; // whether the texts above were made
+    // The names of the medal codes of the strip, made the first time a line needs one.
+    std::array<QString, MedalTallyCodes> medalNames;
+    quint32 medalNamesMade = 0; // bit per code
+    bool any = false;           // whether the texts above were made
 };
 
 // Everything the sheet shows of the pilot record at offset. Throws vz::Error when the record
