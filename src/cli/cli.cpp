@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -334,7 +335,9 @@ CliCommand finishedRow(qsizetype i)
 {
     std::vector<CliCommand> one;
     one.push_back(commandRow(i));
-    return std::move(backingUp(std::move(one), EditCommands).front());
+    const bool edits = std::any_of(EditCommands.begin(), EditCommands.end(),
+                                   [&](const QString &edit) { return edit == CommandNames[i]; });
+    return edits ? std::move(backingUp(std::move(one), EditCommands).front()) : std::move(one.front());
 }
 
 const std::vector<CliCommand> &commands()
