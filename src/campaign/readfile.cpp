@@ -19,24 +19,28 @@ namespace {
 QByteArray readWhole(platform::FileHandle fd, const QString &path, qint64 cap)
 {
     // The size is not asked first (a system call more for every small table): the loop stops at
-    // cap + 1 bytes, whatever the file claims, and a longer file is refused then.
+    // cap + 1 bytes, whatever the file claims, and a longer file is refused then. The bytes go
+    // straight into the array, in reads that double from 4 KB: a table fits in the first, and a
+    // buffer of 64 KB on the stack cost fresh stack pages on every table read.
     QByteArray data;
     qint64 at = 0;
-    constexpr qint64 Chunk = 64 * 1024;
-    char buffer[Chunk];
+    qint64 chunk = 4 * 1024;
+    constexpr qint64 LargestChunk = 1024 * 1024;
     while (at <= cap) {
-        const qint64 wanted = qMin(Chunk, cap + 1 - at);
-        const qint64 got = platform::readAt(fd, buffer, wanted, at);
+        const qint64 wanted = qMin(chunk, cap + 1 - at);
+        data.resize(at + wanted);
+        const qint64 got = platform::readAt(fd, data.data() + at, wanted, at);
         if (got < 0)
             throw Error(msg::cannotOpen(path));
-        data.append(buffer, got);
         at += got;
         // A regular file reads short only at its end: no read more to learn that.
         if (got < wanted)
             break;
+        chunk = qMin(2 * chunk, LargestChunk);
     }
     if (at > cap)
         throw TooLarge(tooLargeMessage(path));
+    data.resize(at);
     return data;
 }
 

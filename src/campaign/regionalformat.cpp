@@ -10,11 +10,21 @@
 
 namespace vz {
 
-RegionalFormat::RegionalFormat() : RegionalFormat(QLocale(), QLocale().dateFormat(QLocale::ShortFormat)) { }
+// One locale made, not copied: every run of the command line makes this.
+RegionalFormat::RegionalFormat() : m_shortFormat(m_locale.dateFormat(QLocale::ShortFormat))
+{
+    takeApartShortFormat();
+}
 
 RegionalFormat::RegionalFormat(const QLocale &locale, const QString &shortFormat)
     : m_locale(locale), m_shortFormat(shortFormat)
 {
+    takeApartShortFormat();
+}
+
+void RegionalFormat::takeApartShortFormat()
+{
+    const QLocale &locale = m_locale;
     const QString decimal = locale.decimalPoint();
     if (decimal.size() == 1)
         m_decimal = decimal.at(0);
@@ -35,7 +45,8 @@ RegionalFormat::RegionalFormat(const QLocale &locale, const QString &shortFormat
                 quoted = !quoted;
             continue;
         }
-        const QChar lower = c.toLower();
+        // Only the ASCII letters matter here, and no other letter lowers to d, m or y.
+        const QChar lower = c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() | 0x20) : c;
         if (quoted || (lower != QLatin1Char('d') && lower != QLatin1Char('m') && lower != QLatin1Char('y'))) {
             literal += c;
             continue;
@@ -82,9 +93,9 @@ RegionalFormat::RegionalFormat(const QLocale &locale, const QString &shortFormat
         if (field != Field::Text)
             m_pieces.append({field, {}});
         else if (!m_pieces.isEmpty() && m_pieces.last().field == Field::Text)
-            m_pieces.last().text += m_shortFormat.mid(i, run);
+            m_pieces.last().text.append(m_shortFormat.constData() + i, run);
         else
-            m_pieces.append({Field::Text, m_shortFormat.mid(i, run)});
+            m_pieces.append({Field::Text, QString(m_shortFormat.constData() + i, run)});
         i += run;
     }
 }
@@ -103,10 +114,31 @@ QString RegionalFormat::shortDate(const QDate &date) const
     date.getDate(&year, &month, &day);
     if (m_pieces.isEmpty() || !date.isValid() || year < 1 || year > 9999)
         return m_locale.toString(date, m_shortFormat);
-    // Each field is at most one character longer than its letters (d, M: two digits; yyyy: four).
-    QString text(m_shortFormat.size() + m_pieces.size(), Qt::Uninitialized);
-    QChar *const begin = text.data();
-    QChar *out = begin;
+    // The text made to its length, counted first: no truncation afterwards.
+    qsizetype length = 0;
+    for (const Piece &piece : m_pieces) {
+        switch (piece.field) {
+        case Field::Text:
+            length += piece.text.size();
+            break;
+        case Field::Day:
+            length += day >= 10 ? 2 : 1;
+            break;
+        case Field::Month:
+            length += month >= 10 ? 2 : 1;
+            break;
+        case Field::Day2:
+        case Field::Month2:
+        case Field::Year2:
+            length += 2;
+            break;
+        case Field::Year4:
+            length += 4; // years 1 to 9999, four digits
+            break;
+        }
+    }
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
     const auto put = [&](int value, int width) {
         char digits[4];
         int n = 0;
@@ -141,7 +173,6 @@ QString RegionalFormat::shortDate(const QDate &date) const
             break;
         }
     }
-    text.truncate(out - begin);
     return text;
 }
 
@@ -218,6 +249,12 @@ constexpr quint64 PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 100
 bool fixedFromBits(double value, int decimals, QChar separator, QString *text)
 {
     const double magnitude = std::fabs(value);
+    if (magnitude == 0.0) {
+        // Zero, of either sign: no digit to round and no sign shown (a score of 0 is common).
+        const char zeros[] = "0000";
+        *text = fillFixed(zeros, decimals + 1, 1, false, separator);
+        return true;
+    }
     if (!(magnitude >= 1.0 && magnitude < 1e7))
         return false;
     const quint64 bits = std::bit_cast<quint64>(magnitude);

@@ -44,6 +44,8 @@ private:
         QString text;
     };
 
+    void takeApartShortFormat();
+
     QLocale m_locale;
     QString m_shortFormat;
     QVector<Piece> m_pieces;

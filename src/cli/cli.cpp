@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -228,79 +229,136 @@ const QStringList EditCommands{QStringLiteral("rename"),           QStringLitera
 
 const CliOption GameFolder{QStringLiteral("--game-folder"), QStringLiteral("DOSSIER")};
 
+// The commands' names, in the order of the usage: a command is found by its name before any
+// row is made, so that a run makes only its own command's row.
+constexpr QLatin1StringView CommandNames[] = {
+    QLatin1StringView("show"),
+    QLatin1StringView("roster"),
+    QLatin1StringView("rename"),
+    QLatin1StringView("set-score"),
+    QLatin1StringView("set-current-date"),
+    QLatin1StringView("set-enlistment"),
+    QLatin1StringView("set-status"),
+    QLatin1StringView("victory"),
+    QLatin1StringView("set-portrait"),
+    QLatin1StringView("backups"),
+    QLatin1StringView("restore"),
+    QLatin1StringView("recent"),
+    QLatin1StringView("properties"),
+    QLatin1StringView("squadrons"),
+    QLatin1StringView("filelist"),
+    QLatin1StringView("service-record"),
+    QLatin1StringView("date"),
+};
+
 // clang-format off
-const std::vector<CliCommand> &commands()
+CliCommand commandRow(qsizetype i)
 {
-    // An array, moved into the table: a braced list would be copied, every string list and option
-    // list of it once more.
-    static const std::vector<CliCommand> table = [] {
-        CliCommand rows[] = {
-            {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
-             QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
-             {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show},
-            {QStringLiteral("roster"), QStringLiteral("[--csv] [--editor-folder DOSSIER] CAMPAGNE"),
-             QStringLiteral("le tableau de l'escadrille, un pilote par onglet, en JSON"),
-             {QStringLiteral("--csv : en CSV (UTF-8, « ; » et la virgule décimale), tel que la fenêtre l'exporte")},
-             {{QStringLiteral("--csv"), QString()}, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1,
-             roster},
-            {QStringLiteral("rename"), QStringLiteral("CAMPAGNE ONGLET NOM PRÉNOM"),
-             QStringLiteral("renomme le pilote de l'onglet (0 : votre pilote)"), {}, {}, 4, 4, rename},
-            {QStringLiteral("set-score"), QStringLiteral("CAMPAGNE ONGLET SCORE"),
-             QStringLiteral("score tel qu'affiché (points × 100)"), {}, {}, 3, 3, setScore},
-            {QStringLiteral("set-current-date"), QStringLiteral("CAMPAGNE DATE"),
-             QStringLiteral("date courante, par ex. 11/11/18"), {}, {}, 2, 2, setCurrentDate},
-            {QStringLiteral("set-enlistment"), QStringLiteral("CAMPAGNE ONGLET DATE"),
-             QStringLiteral("date d'engagement"), {}, {}, 3, 3, setEnlistment},
-            {QStringLiteral("set-status"), QStringLiteral("CAMPAGNE CHOIX"),
-             QStringLiteral("statut de votre pilote, choix 0 à 6 du dialogue"), {}, {}, 2, 2, setStatus},
-            {QStringLiteral("victory"), QStringLiteral("[--split-links] CAMPAGNE ONGLET VICTOIRE confirm|probable|erase"),
-             QStringLiteral("--split-links : effacer même si la campagne a d'autres noms"),
-             {QStringLiteral("(liens physiques), qui gardent alors l'ancien fichier")},
-             {{QStringLiteral("--split-links"), QString()}}, 4, 4, victory},
-            {QStringLiteral("set-portrait"), QStringLiteral("CAMPAGNE ONGLET NOM"),
-             QStringLiteral("portrait (seul le nom du fichier est gardé)"), {}, {}, 3, 3, setPortrait},
-            {QStringLiteral("backups"), QStringLiteral("CAMPAGNE"),
-             QStringLiteral("les sauvegardes de la campagne, en JSON"), {}, {}, 1, 1, backupsCommand},
-            {QStringLiteral("restore"), QStringLiteral("[--no-backup] [--split-links] [--force] CAMPAGNE SAUVEGARDE"),
-             QStringLiteral("remet une sauvegarde à la place de la campagne,"),
-             {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est ;"),
-              QStringLiteral("--force : même dans un fichier absent, qui n'est pas une campagne,"),
-              QStringLiteral("ou d'une autre escadrille ou d'un autre pilote que la sauvegarde")},
-             {{QStringLiteral("--no-backup"), QString()}, {QStringLiteral("--split-links"), QString()},
-              {QStringLiteral("--force"), QString()}}, 2, 2, restoreCommand},
-            {QStringLiteral("recent"), QStringLiteral("[--editor-folder DOSSIER]"),
-             QStringLiteral("les campagnes ouvertes en dernier, comme le menu les montre, en JSON"), {},
-             {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 0, 0, recentCommand},
-            {QStringLiteral("properties"), QStringLiteral("[--game-folder DOSSIER] [--set CLÉ=VALEUR ...]"),
-             QStringLiteral("les propriétés RA3D, en JSON"), {},
-             {GameFolder, {QStringLiteral("--set"), QStringLiteral("CLÉ=VALEUR"), true}}, 0, 0, propertiesCommand},
-            {QStringLiteral("squadrons"), QStringLiteral("[--game-folder DOSSIER]"),
-             QStringLiteral("les 190 escadrilles de Data/Squadron.dat, en JSON"), {}, {GameFolder}, 0, 0, squadronsCommand},
-            {QStringLiteral("filelist"), QStringLiteral("[--game-folder DOSSIER]"),
-             QStringLiteral("les bitmaps de Data/Filelist.dat et leur décodage, en JSON"), {}, {GameFolder}, 0, 0,
-             filelistCommand},
-            {QStringLiteral("service-record"),
-             QStringLiteral("[--game-folder DOSSIER] [--editor-folder DOSSIER] CAMPAGNE ONGLET SORTIE.pdf"),
-             QStringLiteral("la fiche de service du pilote de l'onglet, en PDF"), {},
-             {GameFolder, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 3, 3, serviceRecord},
-            {QStringLiteral("date"), QStringLiteral("DATE | --number NOMBRE | --hex HEXADÉCIMAL"),
-             QStringLiteral("conversion entre date et numéro de jour"), {},
-             {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
-             0, 1, dateCommand},
-        };
-        return backingUp({std::make_move_iterator(std::begin(rows)), std::make_move_iterator(std::end(rows))},
-                         EditCommands);
-    }();
-    return table;
+    switch (i) {
+    case 0:
+        return {QStringLiteral("show"), QStringLiteral("[--editor-folder DOSSIER] CAMPAGNE"),
+                 QStringLiteral("ce que l'éditeur montre de la campagne, en JSON"), {},
+                 {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1, show};
+    case 1:
+        return {QStringLiteral("roster"), QStringLiteral("[--csv] [--editor-folder DOSSIER] CAMPAGNE"),
+                 QStringLiteral("le tableau de l'escadrille, un pilote par onglet, en JSON"),
+                 {QStringLiteral("--csv : en CSV (UTF-8, « ; » et la virgule décimale), tel que la fenêtre l'exporte")},
+                 {{QStringLiteral("--csv"), QString()}, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 1, 1,
+                 roster};
+    case 2:
+        return {QStringLiteral("rename"), QStringLiteral("CAMPAGNE ONGLET NOM PRÉNOM"),
+                 QStringLiteral("renomme le pilote de l'onglet (0 : votre pilote)"), {}, {}, 4, 4, rename};
+    case 3:
+        return {QStringLiteral("set-score"), QStringLiteral("CAMPAGNE ONGLET SCORE"),
+                 QStringLiteral("score tel qu'affiché (points × 100)"), {}, {}, 3, 3, setScore};
+    case 4:
+        return {QStringLiteral("set-current-date"), QStringLiteral("CAMPAGNE DATE"),
+                 QStringLiteral("date courante, par ex. 11/11/18"), {}, {}, 2, 2, setCurrentDate};
+    case 5:
+        return {QStringLiteral("set-enlistment"), QStringLiteral("CAMPAGNE ONGLET DATE"),
+                 QStringLiteral("date d'engagement"), {}, {}, 3, 3, setEnlistment};
+    case 6:
+        return {QStringLiteral("set-status"), QStringLiteral("CAMPAGNE CHOIX"),
+                 QStringLiteral("statut de votre pilote, choix 0 à 6 du dialogue"), {}, {}, 2, 2, setStatus};
+    case 7:
+        return {QStringLiteral("victory"), QStringLiteral("[--split-links] CAMPAGNE ONGLET VICTOIRE confirm|probable|erase"),
+                 QStringLiteral("--split-links : effacer même si la campagne a d'autres noms"),
+                 {QStringLiteral("(liens physiques), qui gardent alors l'ancien fichier")},
+                 {{QStringLiteral("--split-links"), QString()}}, 4, 4, victory};
+    case 8:
+        return {QStringLiteral("set-portrait"), QStringLiteral("CAMPAGNE ONGLET NOM"),
+                 QStringLiteral("portrait (seul le nom du fichier est gardé)"), {}, {}, 3, 3, setPortrait};
+    case 9:
+        return {QStringLiteral("backups"), QStringLiteral("CAMPAGNE"),
+                 QStringLiteral("les sauvegardes de la campagne, en JSON"), {}, {}, 1, 1, backupsCommand};
+    case 10:
+        return {QStringLiteral("restore"), QStringLiteral("[--no-backup] [--split-links] [--force] CAMPAGNE SAUVEGARDE"),
+                 QStringLiteral("remet une sauvegarde à la place de la campagne,"),
+                 {QStringLiteral("après avoir sauvegardé la campagne telle qu'elle est ;"),
+                  QStringLiteral("--force : même dans un fichier absent, qui n'est pas une campagne,"),
+                  QStringLiteral("ou d'une autre escadrille ou d'un autre pilote que la sauvegarde")},
+                 {{QStringLiteral("--no-backup"), QString()}, {QStringLiteral("--split-links"), QString()},
+                  {QStringLiteral("--force"), QString()}}, 2, 2, restoreCommand};
+    case 11:
+        return {QStringLiteral("recent"), QStringLiteral("[--editor-folder DOSSIER]"),
+                 QStringLiteral("les campagnes ouvertes en dernier, comme le menu les montre, en JSON"), {},
+                 {{QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 0, 0, recentCommand};
+    case 12:
+        return {QStringLiteral("properties"), QStringLiteral("[--game-folder DOSSIER] [--set CLÉ=VALEUR ...]"),
+                 QStringLiteral("les propriétés RA3D, en JSON"), {},
+                 {GameFolder, {QStringLiteral("--set"), QStringLiteral("CLÉ=VALEUR"), true}}, 0, 0, propertiesCommand};
+    case 13:
+        return {QStringLiteral("squadrons"), QStringLiteral("[--game-folder DOSSIER]"),
+                 QStringLiteral("les 190 escadrilles de Data/Squadron.dat, en JSON"), {}, {GameFolder}, 0, 0, squadronsCommand};
+    case 14:
+        return {QStringLiteral("filelist"), QStringLiteral("[--game-folder DOSSIER]"),
+                 QStringLiteral("les bitmaps de Data/Filelist.dat et leur décodage, en JSON"), {}, {GameFolder}, 0, 0,
+                 filelistCommand};
+    case 15:
+        return {QStringLiteral("service-record"),
+                 QStringLiteral("[--game-folder DOSSIER] [--editor-folder DOSSIER] CAMPAGNE ONGLET SORTIE.pdf"),
+                 QStringLiteral("la fiche de service du pilote de l'onglet, en PDF"), {},
+                 {GameFolder, {QStringLiteral("--editor-folder"), QStringLiteral("DOSSIER")}}, 3, 3, serviceRecord};
+    case 16:
+        return {QStringLiteral("date"), QStringLiteral("DATE | --number NOMBRE | --hex HEXADÉCIMAL"),
+                 QStringLiteral("conversion entre date et numéro de jour"), {},
+                 {{QStringLiteral("--number"), QStringLiteral("NOMBRE")}, {QStringLiteral("--hex"), QStringLiteral("HEXADÉCIMAL")}},
+                 0, 1, dateCommand};
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 // clang-format on
 
-const CliCommand *findCommand(const QString &name)
+// A row as the table holds it: an edit command backs the campaign up first.
+CliCommand finishedRow(qsizetype i)
 {
-    for (const CliCommand &c : commands())
-        if (c.name == name)
-            return &c;
-    return nullptr;
+    std::vector<CliCommand> one;
+    one.push_back(commandRow(i));
+    const bool edits = std::any_of(EditCommands.begin(), EditCommands.end(),
+                                   [&](const QString &edit) { return edit == CommandNames[i]; });
+    return edits ? std::move(backingUp(std::move(one), EditCommands).front()) : std::move(one.front());
+}
+
+const std::vector<CliCommand> &commands()
+{
+    static const std::vector<CliCommand> table = [] {
+        std::vector<CliCommand> rows;
+        rows.reserve(std::size(CommandNames));
+        for (qsizetype i = 0; i < qsizetype(std::size(CommandNames)); ++i)
+            rows.push_back(commandRow(i));
+        return backingUp(std::move(rows), EditCommands);
+    }();
+    return table;
+}
+
+// The row of one command, made alone (the whole table is made for the usage).
+std::optional<CliCommand> findCommand(const QString &name)
+{
+    for (qsizetype i = 0; i < qsizetype(std::size(CommandNames)); ++i)
+        if (name == CommandNames[i])
+            return finishedRow(i);
+    return std::nullopt;
 }
 
 } // namespace
@@ -364,7 +422,7 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
         streams.out->flush();
         return 0;
     }
-    const CliCommand *command = findCommand(name);
+    const std::optional<CliCommand> command = findCommand(name);
     if (!command) {
         return guardedCommand(streams, programUsage(commands()), [&] {
             if (arguments.isEmpty())
@@ -379,7 +437,7 @@ int run(const QStringList &arguments, const Streams &streams, const QString &edi
         return 0;
     }
     return guardedCommand(
-        streams, [command] { return commandUsage(*command); },
+        streams, [&command] { return commandUsage(*command); },
         [&] { command->run(parseInvocation(*command, rest), context); });
 }
 

@@ -99,7 +99,9 @@ Invocation parseInvocation(const CliCommand &command, const QStringList &args)
         const QString &arg = args.at(i);
         if (arg == DoubleDash)
             throw unknownOption(arg);
-        if (!arg.startsWith(DoubleDash)) {
+        // Tested in place: most lines have no option, and this is their only string call.
+        const bool option = arg.size() >= 2 && arg.at(0) == u'-' && arg.at(1) == u'-';
+        if (!option) {
             positional.append(arg);
             continue;
         }

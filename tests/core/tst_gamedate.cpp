@@ -340,6 +340,10 @@ private slots:
         QTest::newRow("padded decimals") << 7.0 << 2 << "7,00";
         QTest::newRow("negative") << -500.0 << 0 << "-500";
         QTest::newRow("negative zero") << -0.0 << 0 << "0";
+        QTest::newRow("zero") << 0.0 << 0 << "0";
+        QTest::newRow("zero with decimals") << 0.0 << 2 << "0,00";
+        QTest::newRow("negative zero with decimals") << -0.0 << 3 << "0,000";
+        QTest::newRow("zero with one decimal") << 0.0 << 1 << "0,0";
         QTest::newRow("tiny negative") << -0.001 << 2 << "0,00";
         QTest::newRow("seven significant digits") << 12345.678 << 2 << "12345,68";
         QTest::newRow("precision caps decimals") << 123456.789 << 2 << "123456,80";

@@ -99,20 +99,30 @@ private slots:
     void readStopsAtTheCap_data()
     {
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("cap");
         QTest::addColumn<bool>("sparse");
         QTest::addColumn<bool>("read");
 
-        QTest::newRow("empty") << qint64(0) << false << true;
-        QTest::newRow("exactly the cap") << qint64(1000) << false << true;
-        QTest::newRow("one byte past the cap") << qint64(1001) << false << false;
+        QTest::newRow("empty") << qint64(0) << qint64(1000) << false << true;
+        QTest::newRow("exactly the cap") << qint64(1000) << qint64(1000) << false << true;
+        QTest::newRow("one byte past the cap") << qint64(1001) << qint64(1000) << false << false;
         // Claims 64 GB without holding them: refused before any of it is read.
-        QTest::newRow("huge sparse file") << (qint64(64) << 30) << true << false;
+        QTest::newRow("huge sparse file") << (qint64(64) << 30) << qint64(1000) << true << false;
+        // The reads grow (4 KB, 8 KB, 16 KB...): a file ending at a read's end, or one byte after
+        // it, and a cap inside a later read.
+        QTest::newRow("exactly the first read") << qint64(4096) << qint64(100000) << false << true;
+        QTest::newRow("one byte into the second read") << qint64(4097) << qint64(100000) << false << true;
+        QTest::newRow("end of the second read") << qint64(12288) << qint64(100000) << false << true;
+        QTest::newRow("several reads") << qint64(70001) << qint64(100000) << false << true;
+        QTest::newRow("the cap in the third read") << qint64(20000) << qint64(20000) << false << true;
+        QTest::newRow("past the cap in the third read") << qint64(20001) << qint64(20000) << false << false;
     }
     // clang-format on
 
     void readStopsAtTheCap()
     {
         QFETCH(qint64, size);
+        QFETCH(qint64, cap);
         QFETCH(bool, sparse);
         QFETCH(bool, read);
 
@@ -120,17 +130,24 @@ private slots:
         QDir().mkpath(m_dir.filePath("cap"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        if (sparse)
+        // Bytes that tell their place, so that a read landing elsewhere shows.
+        QByteArray bytes;
+        if (sparse) {
             QVERIFY(file.resize(size));
-        else
-            file.write(QByteArray(size, 'k'));
+        } else {
+            bytes.resize(size);
+            for (qint64 i = 0; i < size; ++i)
+                bytes[i] = char(i % 251);
+            file.write(bytes);
+        }
         file.close();
 
         QByteArray data;
-        const QString error = errorOf([&] { data = readRegularFile(path, 1000); });
+        const QString error = errorOf([&] { data = readRegularFile(path, cap); });
         if (read) {
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QCOMPARE(data.size(), size);
+            QVERIFY(data == bytes);
         } else {
             QCOMPARE(error, "Fichier trop volumineux pour être un fichier du jeu : " + path);
         }
