@@ -115,8 +115,12 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.endArray();
     w.key("medals"_L1);
     w.beginArray();
-    for (const MedalLine &m : sheet.medals)
+    // A sheet's lines are handed as they go, so that the buffer stays a piece long (a sheet of
+    // thousands of lines is hundreds of kilobytes).
+    for (const MedalLine &m : sheet.medals) {
         w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::Text{"line"_L1, m.text});
+        w.flushIfFull();
+    }
     w.endArray();
     w.field("nationality"_L1, sheet.nationality);
     w.field("nationality_name"_L1, sheet.nationalityName);
@@ -145,8 +149,10 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.endArray();
     w.key("victories"_L1);
     w.beginArray();
-    for (const VictoryLine &v : sheet.victories)
+    for (const VictoryLine &v : sheet.victories) {
         w.object(JsonWriter::Text{"line"_L1, v.text}, JsonWriter::Number{"plane_type"_L1, v.planeType});
+        w.flushIfFull();
+    }
     w.endArray();
     w.endObject();
 }
