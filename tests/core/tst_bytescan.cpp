@@ -15,9 +15,9 @@ namespace L = vz::layout;
 
 namespace {
 constexpr qint64 MB = 1024 * 1024;
-// The marker search's chunk (bytes.cpp): chunks overlap by the needle's length less one. The
-// backward search for the name terminators (rosterdiscovery.cpp) reads chunks as long.
-constexpr qint64 ScanChunk = MB;
+// The marker search's chunk: chunks overlap by the needle's length less one. The backward search
+// for the name terminators (rosterdiscovery.cpp) reads chunks as long.
+constexpr qint64 ScanChunk = Bytes::ScanChunk;
 
 QByteArray marker()
 {
@@ -168,6 +168,11 @@ private slots:
                 for (const qint64 shift : {-5, -4, -3, -2, -1, 0, 1}) {
                     QTest::addRow("%s, %s, %lld from a chunk's start", how, filler, shift)
                         << second + shift << misses << file;
+                }
+                // Where the chunks would start if they did not overlap.
+                for (const qint64 shift : {-3, -2, -1}) {
+                    QTest::addRow("%s, %s, %lld from two chunks' length", how, filler, shift)
+                        << from + 2 * ScanChunk + shift << misses << file;
                 }
                 QTest::addRow("%s, %s, at the search's start", how, filler) << from << misses << file;
                 QTest::addRow("%s, %s, at the file's end", how, filler) << 3 * MB - 4 << misses << file;
