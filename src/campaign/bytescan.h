@@ -73,6 +73,21 @@ inline bool hasAvx2()
     return unsigned(_mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x, a), _mm256_cmpeq_epi8(y, b))));
 }
 
+// firstPair's places from p sixty-four a step, while 64 are left before last; returns the
+// place, or nullptr with p moved to the first place left.
+[[gnu::target("avx2")]] inline const char *firstPairAvx2(const char *&p, const char *last, char a, qsizetype gap,
+                                                         char b)
+{
+    const __m256i va = _mm256_set1_epi8(a);
+    const __m256i vb = _mm256_set1_epi8(b);
+    for (; last - p >= 63; p += 64) {
+        const quint64 both = quint64(pairMask32(p, va, gap, vb)) | quint64(pairMask32(p + 32, va, gap, vb)) << 32;
+        if (both != 0)
+            return p + std::countr_zero(both);
+    }
+    return nullptr;
+}
+
 // lastPair's places of [first, first + end) sixty-four a step, from the top; end is lowered to
 // the places left when none is found.
 [[gnu::target("avx2")]] inline const char *lastPairAvx2(const char *first, qsizetype &end, char a, qsizetype gap,
@@ -94,10 +109,17 @@ inline bool hasAvx2()
 
 // The first p in [first, last] with p[0] == a and p[gap] == b, nullptr when none; the bytes up
 // to last + gap must be readable.
-inline const char *firstPair(const char *first, const char *last, char a, qsizetype gap, char b)
+inline const char *firstPair(const char *first, const char *last, char a, qsizetype gap, char b,
+                             [[maybe_unused]] Width width = Width::Widest)
 {
     using namespace detail;
     const char *p = first;
+#if defined(VZ_SCAN_AVX2)
+    if (width == Width::Widest && hasAvx2()) {
+        if (const char *at = firstPairAvx2(p, last, a, gap, b))
+            return at;
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);

@@ -94,10 +94,11 @@ private slots:
                     const auto where = [&] {
                         return qPrintable(QStringLiteral("gap %1, [%2, %3]").arg(gap).arg(first).arg(last));
                     };
-                    QVERIFY2(scan::firstPair(data + first, data + last, a, gap, b) == forward, where());
-                    for (const scan::Width width : {scan::Width::Widest, scan::Width::Narrow})
+                    for (const scan::Width width : {scan::Width::Widest, scan::Width::Narrow}) {
+                        QVERIFY2(scan::firstPair(data + first, data + last, a, gap, b, width) == forward, where());
                         QVERIFY2(scan::lastPair(data + first + gap, data + last + gap, a, gap, b, width) == backward,
                                  where());
+                    }
                 }
             }
         }
