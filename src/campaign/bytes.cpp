@@ -22,8 +22,10 @@ namespace {
 constexpr qint64 WindowSize = 64 * 1024;
 constexpr qint64 WindowAlign = 4096;
 static_assert(Bytes::ViewLength <= WindowSize - WindowAlign);
-// The longest window a forward walk grows to.
-constexpr qint64 StreamWindow = 1024 * 1024;
+// The longest window a forward walk grows to: the copy of a read is then still in the
+// processor's second-level cache (512 KB on most) when the reader goes over it; windows of a
+// megabyte took about a tenth longer on the searches over 100 MB.
+constexpr qint64 StreamWindow = 256 * 1024;
 
 // Bytes read from the file at start, in a buffer of their own.
 struct Window
@@ -131,7 +133,7 @@ const char *Bytes::fetch(qint64 offset, qint64 length) const
     if (const char *at = held(offset, length, &end))
         return at;
     qint64 start = length <= WindowSize - WindowAlign ? offset - offset % WindowAlign : offset;
-    // A read that goes on from the window takes a window twice as long, up to a megabyte (a walk
+    // A read that goes on from the window takes a window twice as long, up to StreamWindow (a walk
     // over 600,000 records, a tally of millions of medals: fewer calls for the same copy); one
     // that jumps (the walk over long records, a sheet's fields) takes what it needs, rounded to a
     // page: thousands of full records are otherwise read whole for a few fields each.

@@ -58,8 +58,9 @@ public:
     // Scans the file in chunks of ScanChunk bytes, each overlapping the next by the needle's length
     // less one; a chunk starts with what the last reads hold from there (scanFrom).
     qint64 indexOf(QByteArrayView needle, qint64 from) const;
-    // Larger than a window: a search runs at the speed of the copy from the cache.
-    static constexpr qint64 ScanChunk = 1024 * 1024;
+    // A window as long as a forward walk's longest (bytes.cpp): the search reads the copy while
+    // it is still in the processor's cache, at few read calls.
+    static constexpr qint64 ScanChunk = 256 * 1024;
     // The bytes from offset on for a search, at most length of them: what the last reads hold
     // from there when that is at least least bytes, else length bytes read (cut by the end of
     // the file). A search that starts where a read has just been made does not read it again.

@@ -109,21 +109,17 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.field("last_name"_L1, sheet.lastName);
     w.key("medal_strip"_L1);
     w.beginArray();
-    for (const MedalSlot &s : sheet.medalStrip) {
-        w.beginObject();
-        w.field("code"_L1, s.code);
-        w.field("count"_L1, s.count);
-        w.field("x"_L1, s.x);
-        w.endObject();
-    }
+    for (const MedalSlot &s : sheet.medalStrip)
+        w.object(JsonWriter::Number{"code"_L1, s.code}, JsonWriter::Number{"count"_L1, s.count},
+                 JsonWriter::Number{"x"_L1, s.x});
     w.endArray();
     w.key("medals"_L1);
     w.beginArray();
+    // A sheet's lines are handed as they go, so that the buffer stays a piece long (a sheet of
+    // thousands of lines is hundreds of kilobytes).
     for (const MedalLine &m : sheet.medals) {
-        w.beginObject();
-        w.field("code"_L1, m.code);
-        w.field("line"_L1, m.text);
-        w.endObject();
+        w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::Text{"line"_L1, m.text});
+        w.flushIfFull();
     }
     w.endArray();
     w.field("nationality"_L1, sheet.nationality);
@@ -143,10 +139,8 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.field("score_shown"_L1, sheet.scoreShown);
     if (sheet.isPlayer && sheet.status) {
         w.key("status"_L1);
-        w.beginObject();
-        w.field("code"_L1, int(sheet.status->code));
-        w.field("offset"_L1, sheet.status->offset);
-        w.endObject();
+        w.object(JsonWriter::Number{"code"_L1, sheet.status->code},
+                 JsonWriter::Number{"offset"_L1, sheet.status->offset});
     }
     w.key("traits"_L1);
     w.beginArray();
@@ -156,10 +150,8 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.key("victories"_L1);
     w.beginArray();
     for (const VictoryLine &v : sheet.victories) {
-        w.beginObject();
-        w.field("line"_L1, v.text);
-        w.field("plane_type"_L1, v.planeType);
-        w.endObject();
+        w.object(JsonWriter::Text{"line"_L1, v.text}, JsonWriter::Number{"plane_type"_L1, v.planeType});
+        w.flushIfFull();
     }
     w.endArray();
     w.endObject();
@@ -207,10 +199,7 @@ void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorT
         if (p.sheet) {
             write(w, *p.sheet);
         } else {
-            w.beginObject();
-            w.field("error"_L1, p.error);
-            w.field("offset"_L1, p.offset);
-            w.endObject();
+            w.object(JsonWriter::Text{"error"_L1, p.error}, JsonWriter::Number{"offset"_L1, p.offset});
         }
         w.flushIfFull();
     });
@@ -223,12 +212,8 @@ void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorT
     w.endArray();
     w.key("roster"_L1);
     w.beginArray();
-    for (const RosterEntry &e : view.model.roster) {
-        w.beginObject();
-        w.field("caption"_L1, e.caption);
-        w.field("offset"_L1, e.offset);
-        w.endObject();
-    }
+    for (const RosterEntry &e : view.model.roster)
+        w.object(JsonWriter::Text{"caption"_L1, e.caption}, JsonWriter::Number{"offset"_L1, e.offset});
     w.endArray();
     w.key("squadron"_L1);
     write(w, view.model.squadron);

@@ -23,20 +23,6 @@ char hexDigit(unsigned v)
 {
     return char(v < 10 ? '0' + v : 'a' + v - 10);
 }
-
-// Indents are short: copied as a fixed run of spaces, past the end of the indent (the room asked
-// for covers it), rather than a call to memset for each of the answer's lines.
-constexpr qsizetype SpaceRun = 32;
-constexpr char Spaces[SpaceRun + 1] = "                                ";
-
-char *spaces(char *out, qsizetype n)
-{
-    if (n <= SpaceRun)
-        std::memcpy(out, Spaces, SpaceRun);
-    else
-        std::memset(out, ' ', size_t(n));
-    return out + n;
-}
 } // namespace
 
 void JsonWriter::grow(qsizetype n)
@@ -156,8 +142,7 @@ void JsonWriter::value(QLatin1StringView text)
 void JsonWriter::value(qint64 number)
 {
     beforeValue();
-    char *const at = room(24);
-    m_used = std::to_chars(at, at + 24, number).ptr - m_data;
+    m_used = JsonWriter::number(room(24), number) - m_data;
 }
 
 void JsonWriter::value(double number)
@@ -220,7 +205,12 @@ void JsonWriter::null()
 // more than the rest of the answer.
 void JsonWriter::escaped(QStringView text)
 {
-    char *out = room(6 * text.size() + 2); // the longest a UTF-16 unit becomes, and the quotes
+    // The longest a UTF-16 unit becomes, and the quotes.
+    m_used = escapeTo(room(6 * text.size() + 2), text) - m_data;
+}
+
+char *JsonWriter::escapeTo(char *out, QStringView text)
+{
     *out++ = '"';
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
@@ -314,7 +304,7 @@ void JsonWriter::escaped(QStringView text)
         }
     }
     *out++ = '"';
-    m_used = out - m_data;
+    return out;
 }
 
 void JsonWriter::hand()

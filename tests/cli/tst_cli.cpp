@@ -5,6 +5,7 @@
 #include "campaign/campaignview.h"
 #include "campaign/editorfolder.h"
 #include "cli/jsonmodels.h"
+#include "cli/jsonwriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -268,6 +269,66 @@ private slots:
         const CliResult r = runCli({"show", path}, m_editor);
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out.toUtf8(), tree);
+    }
+
+    // A short object written in one go (the strip's medals, the lines) in the bytes of the
+    // QJsonDocument tree: numbers at the edges of the digits laid out without to_chars, texts to
+    // escape, at depths past the 32 spaces copied at once, first in a list, after a value and
+    // after a key.
+    // clang-format off
+    void objectsInOneGo_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("text");
+        const QList<qint64> numbers{0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 123456789, -1, -10000,
+                                    std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+        for (const qint64 n : numbers)
+            QTest::addRow("%lld", n) << 1 << "first" << n << "12/03/1917 Albatros D.III";
+        QTest::newRow("text to escape") << 1 << "first" << qint64(7) << "\"é€\\\t\x01😀 abcdefghij";
+        QTest::newRow("empty text") << 1 << "first" << qint64(7) << "";
+        QTest::newRow("after a value") << 2 << "after" << qint64(12) << "x";
+        QTest::newRow("after a key") << 3 << "key" << qint64(12) << "x";
+        QTest::newRow("top") << 0 << "first" << qint64(12) << "x";
+        QTest::newRow("indent past 32 spaces") << 9 << "after" << qint64(12) << "x";
+    }
+    // clang-format on
+
+    void objectsInOneGo()
+    {
+        QFETCH(int, depth);
+        QFETCH(QString, place);
+        QFETCH(qint64, number);
+        QFETCH(QString, text);
+        using W = cli::JsonWriter;
+        QString streamed;
+        QTextStream out(&streamed);
+        W w(&out);
+        for (int i = 0; i < depth; ++i)
+            w.beginArray();
+        if (place == "after")
+            w.value(1);
+        if (place == "key") {
+            w.beginObject();
+            w.key(QLatin1StringView("k"));
+        }
+        w.object(W::Number{QLatin1StringView("code"), number}, W::Text{QLatin1StringView("line"), text},
+                 W::Number{QLatin1StringView("x"), 40});
+        if (place == "key")
+            w.endObject();
+        for (int i = 0; i < depth; ++i)
+            w.endArray();
+        w.finish();
+
+        QJsonValue tree = QJsonObject{{"code", number}, {"line", text}, {"x", 40}};
+        if (place == "key")
+            tree = QJsonObject{{"k", tree}};
+        for (int i = 0; i < depth; ++i)
+            tree = place == "after" && i == 0 ? QJsonArray{1, tree} : QJsonArray{tree};
+        const QByteArray expected =
+            tree.isObject() ? QJsonDocument(tree.toObject()).toJson() : QJsonDocument(tree.toArray()).toJson();
+        QCOMPARE(streamed.toUtf8(), expected);
     }
 
     // clang-format off

@@ -15,9 +15,9 @@ namespace L = vz::layout;
 
 namespace {
 constexpr qint64 MB = 1024 * 1024;
-// The marker search's chunk (bytes.cpp): chunks overlap by the needle's length less one. The
-// backward search for the name terminators (rosterdiscovery.cpp) reads chunks as long.
-constexpr qint64 ScanChunk = MB;
+// The marker search's chunk: chunks overlap by the needle's length less one. The backward search
+// for the name terminators (rosterdiscovery.cpp) reads chunks as long.
+constexpr qint64 ScanChunk = Bytes::ScanChunk;
 
 QByteArray marker()
 {
@@ -62,6 +62,12 @@ private slots:
         for (char &c : mixed)
             c = "ab\0*"[random.bounded(4)];
         QTest::newRow("mixed") << mixed << 'a' << 'b';
+        // Long enough for two or three steps of 64 places, then the narrower ones.
+        QByteArray stars(200, '\0');
+        for (char &c : stars)
+            c = "*\0\0\0"[random.bounded(4)];
+        QTest::newRow("stars, long") << stars << '*' << '*';
+        QTest::newRow("one pair at the end of a long run") << QByteArray(180, 'x') + "a\0\0b" << 'a' << 'b';
     }
     // clang-format on
 
@@ -88,8 +94,11 @@ private slots:
                     const auto where = [&] {
                         return qPrintable(QStringLiteral("gap %1, [%2, %3]").arg(gap).arg(first).arg(last));
                     };
-                    QVERIFY2(scan::firstPair(data + first, data + last, a, gap, b) == forward, where());
-                    QVERIFY2(scan::lastPair(data + first + gap, data + last + gap, a, gap, b) == backward, where());
+                    for (const scan::Width width : {scan::Width::Widest, scan::Width::Narrow}) {
+                        QVERIFY2(scan::firstPair(data + first, data + last, a, gap, b, width) == forward, where());
+                        QVERIFY2(scan::lastPair(data + first + gap, data + last + gap, a, gap, b, width) == backward,
+                                 where());
+                    }
                 }
             }
         }
@@ -118,8 +127,10 @@ private slots:
     {
         QFETCH(QList<qint32>, codes);
         QFETCH(qint32, other);
-        // Counts up to past one run of byte counters (255 vectors of sixteen) with all codes alike.
-        for (const qsizetype n : {0, 1, 15, 16, 17, 31, 32, 33, 100, 3839, 3840, 3841, 4080, 4097, 5000}) {
+        // Counts up to past one run of byte counters (240 vectors of sixteen or of thirty-two) with
+        // all codes alike.
+        for (const qsizetype n : {0,    1,    15,   16,   17,   31,   32,   33,   63,   64,   65,  100,
+                                  3839, 3840, 3841, 4080, 4097, 5000, 7679, 7680, 7681, 8160, 8193}) {
             QByteArray entries(n * L::EntrySize + 3, '\0');
             scan::CodeTally expected{};
             for (qsizetype i = 0; i < n; ++i) {
@@ -131,11 +142,13 @@ private slots:
                 if (code >= 0 && code < scan::TallyCodes)
                     ++expected[code];
             }
-            scan::CodeTally tally{};
-            tally[1] = 5; // added to
             expected[1] += 5;
-            scan::tallyCodes(entries.constData() + 3, n, tally);
-            QVERIFY2(tally == expected, qPrintable(QStringLiteral("%1 entries").arg(n)));
+            for (const scan::Width width : {scan::Width::Widest, scan::Width::Narrow}) {
+                scan::CodeTally tally{};
+                tally[1] = 5; // added to
+                scan::tallyCodes(entries.constData() + 3, n, tally, width);
+                QVERIFY2(tally == expected, qPrintable(QStringLiteral("%1 entries, %2").arg(n).arg(int(width))));
+            }
         }
     }
 
@@ -156,6 +169,11 @@ private slots:
                 for (const qint64 shift : {-5, -4, -3, -2, -1, 0, 1}) {
                     QTest::addRow("%s, %s, %lld from a chunk's start", how, filler, shift)
                         << second + shift << misses << file;
+                }
+                // Where the chunks would start if they did not overlap.
+                for (const qint64 shift : {-3, -2, -1}) {
+                    QTest::addRow("%s, %s, %lld from two chunks' length", how, filler, shift)
+                        << from + 2 * ScanChunk + shift << misses << file;
                 }
                 QTest::addRow("%s, %s, at the search's start", how, filler) << from << misses << file;
                 QTest::addRow("%s, %s, at the file's end", how, filler) << 3 * MB - 4 << misses << file;
