@@ -62,11 +62,11 @@ qint32 int32In(const char *field)
     return qFromLittleEndian<qint32>(field);
 }
 
-// An entry's date text, then between (if any) and name, in one allocation.
-QString lineText(const char *entry, QChar between, QStringView name)
+// A date text, then between (if any) and name, in one allocation.
+QString lineText(qint32 month, qint32 day, qint32 year, QChar between, QStringView name)
 {
     char date[GameDateTextLength];
-    const qsizetype length = writeGameDate(date, int32In(entry), int32In(entry + 4), int32In(entry + 8)) - date;
+    const qsizetype length = writeGameDate(date, month, day, year) - date;
     const qsizetype gap = between.isNull() ? 0 : 1;
     QString text(length + gap + name.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -78,6 +78,17 @@ QString lineText(const char *entry, QChar between, QStringView name)
     return text;
 }
 } // namespace
+
+QString victoryLineText(const VictoryLine &line)
+{
+    return lineText(line.month, line.day, line.year, QChar(),
+                    tables::planeTypeText(line.planeType).value_or(QStringView()));
+}
+
+QString medalLineText(const MedalLine &line)
+{
+    return lineText(line.month, line.day, line.year, QLatin1Char(' '), line.name);
+}
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
                            const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept)
@@ -149,8 +160,8 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         tooMany(k, QStringLiteral("victoires"));
     const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
     sheet.victories.reserve(victoryLines);
-    // Each line's text is made in one allocation. A damaged list often repeats one plane type out
-    // of the list: its problem text is made once for the run of lines.
+    // A damaged list often repeats one plane type out of the list: its problem text is made once
+    // for the run of lines.
     qint32 unknownType = 0;
     QString unknownText;
     forEntries(bytes, L::victoryOffset(p, 0), victoryLines, [&](const char *entry, qint64 n) {
@@ -160,8 +171,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             line.month = int32In(entry);
             line.day = int32In(entry + 4);
             line.year = int32In(entry + 8);
-            const auto name = tables::planeTypeText(line.planeType);
-            if (!name) {
+            if (!tables::planeTypeText(line.planeType)) {
                 line.planeTypeKnown = false;
                 if (unknownText.isEmpty() || unknownType != line.planeType) {
                     unknownType = line.planeType;
@@ -169,8 +179,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
                 }
                 sheet.problems << unknownText;
             }
-            line.text = lineText(entry, QChar(), name.value_or(QStringView()));
-            sheet.victories.append(std::move(line));
+            sheet.victories.append(line);
         }
     });
 
@@ -183,17 +192,23 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     forEntries(bytes, L::medalOffset(p, k, 0), medalLines, [&](const char *entry, qint64 n) {
         scan::tallyCodes(entry, n, tally);
         for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
-            const qint32 code = int32In(entry + L::EntryTypeField);
+            MedalLine line;
+            line.code = int32In(entry + L::EntryTypeField);
+            line.month = int32In(entry);
+            line.day = int32In(entry + 4);
+            line.year = int32In(entry + 8);
+            const qint32 code = line.code;
             if (code < 0 || code >= MedalTallyCodes) {
-                sheet.medals.append({code, lineText(entry, QLatin1Char(' '), medals.LookupCode(code))});
-                continue;
+                line.name = medals.LookupCode(code);
+            } else {
+                // A pilot's medals, and a squadron's, are a few codes again and again.
+                if (!(texts.medalNamesMade & (1u << code))) {
+                    texts.medalNames[code] = medals.LookupCode(code);
+                    texts.medalNamesMade |= 1u << code;
+                }
+                line.name = texts.medalNames[code];
             }
-            // A pilot's medals, and a squadron's, are a few codes again and again.
-            if (!(texts.medalNamesMade & (1u << code))) {
-                texts.medalNames[code] = medals.LookupCode(code);
-                texts.medalNamesMade |= 1u << code;
-            }
-            sheet.medals.append({code, lineText(entry, QLatin1Char(' '), texts.medalNames[code])});
+            sheet.medals.append(std::move(line));
         }
     });
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their

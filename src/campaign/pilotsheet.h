@@ -13,11 +13,12 @@
 
 namespace vz {
 
+// A victory or medal line keeps its entry; its text is made where it is shown (victoryLineText,
+// medalLineText): a view of thousands of lines shows a few dozen at a time.
 struct VictoryLine
 {
     qint32 planeType = 0;
-    bool planeTypeKnown = true; // false: the line holds the date alone
-    QString text;               // date text, then the plane name
+    bool planeTypeKnown = true; // false: the line shows the date alone
     // The date triple as stored; a damaged entry may hold any numbers.
     qint32 month = 0;
     qint32 day = 0;
@@ -27,8 +28,16 @@ struct VictoryLine
 struct MedalLine
 {
     qint32 code = 0;
-    QString text; // date text, a blank, the medal name
+    qint32 month = 0;
+    qint32 day = 0;
+    qint32 year = 0;
+    QString name; // the medal table's, as read with the sheet; empty when it has none
 };
+
+// What the kills list shows: the date text, then the plane's name (two blanks first).
+QString victoryLineText(const VictoryLine &line);
+// What the medals list shows: the date text, a blank, the medal's name.
+QString medalLineText(const MedalLine &line);
 
 // One slot of the medal strip: medal image `code` with count image `count` over it, at (x, 1).
 // Slots past the 240-pixel strip are kept; the window simply cannot show them.

@@ -122,7 +122,7 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     for (const MedalLine &m : sheet.medals) {
         w.beginObject();
         w.field("code"_L1, m.code);
-        w.field("line"_L1, m.text);
+        w.field("line"_L1, medalLineText(m));
         w.endObject();
     }
     w.endArray();
@@ -157,7 +157,7 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.beginArray();
     for (const VictoryLine &v : sheet.victories) {
         w.beginObject();
-        w.field("line"_L1, v.text);
+        w.field("line"_L1, victoryLineText(v));
         w.field("plane_type"_L1, v.planeType);
         w.endObject();
     }

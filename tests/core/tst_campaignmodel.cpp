@@ -294,9 +294,9 @@ private slots:
                 s.lastName,         s.firstName,       s.rankName,   s.nationalityName,
                 s.enlistment.shown, s.flyingTimeLabel, s.scoreShown, QString::number(s.enlistment.dayNumber)};
             for (const VictoryLine &v : s.victories)
-                fields << v.text;
+                fields << victoryLineText(v);
             for (const MedalLine &m : s.medals)
-                fields << m.text;
+                fields << medalLineText(m);
             for (const MedalSlot &m : s.medalStrip)
                 fields << QStringLiteral("%1x%2").arg(m.code).arg(m.count);
             return fields + s.problems;
@@ -364,11 +364,11 @@ private slots:
     {
         const PilotSheet s = playerSheet(build::sampleCampaign());
         QCOMPARE(s.victoryCount, 2);
-        QCOMPARE(s.victories.at(0).text, QStringLiteral("05/03/1917  Sopwith Camel"));
+        QCOMPARE(victoryLineText(s.victories.at(0)), QStringLiteral("05/03/1917  Sopwith Camel"));
         QCOMPARE(s.medalCount, 3);
         // Three blanks between the year and the name.
-        QCOMPARE(s.medals.at(0).text, QStringLiteral("01/04/1917   Croix de guerre"));
-        QCOMPARE(s.medals.at(1).text, QStringLiteral("02/08/1917   Médaille militaire"));
+        QCOMPARE(medalLineText(s.medals.at(0)), QStringLiteral("01/04/1917   Croix de guerre"));
+        QCOMPARE(medalLineText(s.medals.at(1)), QStringLiteral("02/08/1917   Médaille militaire"));
     }
 
     // clang-format off
@@ -429,8 +429,8 @@ private slots:
         c.player.victories = {{{3, 5, 1917}, type}, {{3, 6, 1917}, 1}};
         const PilotSheet s = playerSheet(c);
         QCOMPARE(s.victories.size(), 2);
-        QCOMPARE(s.victories.at(0).text, line);
-        QCOMPARE(s.victories.at(1).text, QStringLiteral("06/03/1917  Aviatik C.I"));
+        QCOMPARE(victoryLineText(s.victories.at(0)), line);
+        QCOMPARE(victoryLineText(s.victories.at(1)), QStringLiteral("06/03/1917  Aviatik C.I"));
         QCOMPARE(s.problems,
                  problem ? QStringList{QStringLiteral("Index de liste hors limites (%1)").arg(type)} : QStringList{});
     }
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(!s.status);
         QCOMPARE(s.lastName, QStringLiteral("Garros"));
         QCOMPARE(s.scoreShown, QStringLiteral("3000"));
-        QCOMPARE(s.victories.at(1).text, QStringLiteral("03/02/1917  Probable"));
+        QCOMPARE(victoryLineText(s.victories.at(1)), QStringLiteral("03/02/1917  Probable"));
     }
 
     // clang-format off
