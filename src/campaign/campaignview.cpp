@@ -48,18 +48,24 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
     view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset) {
         PilotResult result;
         result.offset = offset;
-        try {
-            result.sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format,
-                                           MaximumShownViewLines - lines, &kept);
-            const PilotSheet &sheet = *result.sheet;
-            const qint64 made = sheet.victories.size() + sheet.medals.size();
-            cut = cut
-                || made < qMin(sheet.victoryCount, MaximumShownEntries) + qMin(sheet.medalCount, MaximumShownEntries);
-            lines += made;
-            entries += qint64(sheet.victoryCount) + sheet.medalCount;
-            sheetProblems += sheet.problems;
-        } catch (const Error &e) {
-            result.error = e.message();
+        // A record whose counts are damaged is told without an exception: a damaged file holds many.
+        std::pair<qint32, qint32> counts;
+        result.error = recordCountsProblem(bytes, offset, &counts);
+        if (result.error.isEmpty()) {
+            try {
+                result.sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format,
+                                               MaximumShownViewLines - lines, &kept);
+                const PilotSheet &sheet = *result.sheet;
+                const qint64 made = sheet.victories.size() + sheet.medals.size();
+                cut = cut
+                    || made
+                        < qMin(sheet.victoryCount, MaximumShownEntries) + qMin(sheet.medalCount, MaximumShownEntries);
+                lines += made;
+                entries += qint64(sheet.victoryCount) + sheet.medalCount;
+                sheetProblems += sheet.problems;
+            } catch (const Error &e) {
+                result.error = e.message();
+            }
         }
         take(std::move(result));
         return lines < MaximumShownViewLines;

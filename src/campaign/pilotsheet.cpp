@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -17,26 +18,36 @@ namespace vz {
 namespace L = vz::layout;
 static_assert(L::EntrySize == 16 && L::EntryTypeField == 12 && MedalTallyCodes == scan::TallyCodes);
 
-std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
+QString recordCountsProblem(const Bytes &bytes, qint64 p, std::pair<qint32, qint32> *counts)
 {
     const auto damaged = [&](const QString &what) {
-        return Error(coreText(QT_TRANSLATE_NOOP("vz::Core", "Fiche du pilote endommagée à la position %1 : %2"))
-                         .arg(p)
-                         .arg(what));
+        return coreText(QT_TRANSLATE_NOOP("vz::Core", "Fiche du pilote endommagée à la position %1 : %2"))
+            .arg(p)
+            .arg(what);
     };
     if (!bytes.has(p, L::RecordFixedSize))
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     const qint32 k = bytes.int32At(p + L::VictoryCount);
     if (k < 0)
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de victoires négatif (%1).")).arg(k));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de victoires négatif (%1).")).arg(k));
     if (!bytes.has(L::medalCountOffset(p, k), 4))
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     const qint32 m = bytes.int32At(L::medalCountOffset(p, k));
     if (m < 0)
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de médailles négatif (%1).")).arg(m));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de médailles négatif (%1).")).arg(m));
     if (!bytes.has(p, L::recordSize(k, m)))
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
-    return {k, m};
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
+    *counts = {k, m};
+    return {};
+}
+
+std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
+{
+    std::pair<qint32, qint32> counts;
+    QString problem = recordCountsProblem(bytes, p, &counts);
+    if (!problem.isEmpty())
+        throw Error(std::move(problem));
+    return counts;
 }
 
 namespace {
@@ -75,6 +86,23 @@ QString lineText(qint32 month, qint32 day, qint32 year, QChar between, QStringVi
     if (gap)
         *out++ = between;
     std::copy(name.begin(), name.end(), out);
+    return text;
+}
+// pattern.arg(value) in one allocation when the pattern's one '%' is a "%1" (a damaged list names
+// many plane types); QString::arg for any other.
+QString withNumber(const QString &pattern, qint32 value)
+{
+    const qsizetype at = pattern.indexOf(u'%');
+    if (at < 0 || at + 2 > pattern.size() || pattern.at(at + 1) != u'1'
+        || (at + 2 < pattern.size() && pattern.at(at + 2).isDigit()) || pattern.indexOf(u'%', at + 1) >= 0)
+        return pattern.arg(value);
+    char digits[12];
+    const qsizetype length = std::to_chars(digits, digits + sizeof digits, value).ptr - digits;
+    QString text(pattern.size() - 2 + length, Qt::Uninitialized);
+    QChar *out = std::copy(pattern.cbegin(), pattern.cbegin() + at, text.data());
+    for (qsizetype i = 0; i < length; ++i)
+        *out++ = QLatin1Char(digits[i]);
+    std::copy(pattern.cbegin() + at + 2, pattern.cend(), out);
     return text;
 }
 } // namespace
@@ -175,7 +203,9 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
                 line.planeTypeKnown = false;
                 if (unknownText.isEmpty() || unknownType != line.planeType) {
                     unknownType = line.planeType;
-                    unknownText = msg::listIndex(line.planeType);
+                    if (texts.listIndex.isNull())
+                        texts.listIndex = msg::listIndexPattern();
+                    unknownText = withNumber(texts.listIndex, line.planeType);
                 }
                 sheet.problems << unknownText;
             }
@@ -238,8 +268,11 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     if (sheet.isPlayer) {
         int n = 0;
         const auto promotionLine = [&](qint32 rank) {
-            return shownDayNumber(bytes.int32At(L::PromotionDates + 4 * n), format) + QLatin1Char(' ')
-                + ranks.LookupCode(rankKey(sheet.nationality, rank));
+            QString line = shownDayNumber(bytes.int32At(L::PromotionDates + 4 * n), format);
+            const QStringView name = ranks.LookupCodeView(rankKey(sheet.nationality, rank));
+            line.reserve(line.size() + 1 + name.size());
+            line.append(QLatin1Char(' ')).append(name);
+            return line;
         };
         for (int slot = 0; slot < L::PromotionSlots; ++slot) {
             const qint32 rank = bytes.int32At(L::PromotionRanks + 4 * slot);

@@ -106,7 +106,9 @@ struct SheetTexts
     // The names of the medal codes of the strip, made the first time a line needs one.
     std::array<QString, MedalTallyCodes> medalNames;
     quint32 medalNamesMade = 0; // bit per code
-    bool any = false;           // whether the texts above were made
+    // msg::listIndexPattern(), made the first time a plane type is out of the list.
+    QString listIndex;
+    bool any = false; // whether the texts above were made
 };
 
 // Everything the sheet shows of the pilot record at offset. Throws vz::Error when the record
@@ -122,5 +124,8 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 offset, const TTextData &m
 // The victory and medal counts of a record, checked: throws when they are negative or when the
 // record they describe runs past the end of the file.
 std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 offset);
+// The same without the exception: the message recordCounts would throw, empty when the counts are
+// sound (then in *counts). A view tells each refused record of a damaged file, hundreds of them.
+QString recordCountsProblem(const Bytes &bytes, qint64 offset, std::pair<qint32, qint32> *counts);
 
 } // namespace vz
