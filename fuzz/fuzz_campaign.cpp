@@ -7,16 +7,19 @@
 #include "campaign/campaignview.h"
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
+#include "campaign/gamedate.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
 #include "campaign/readfile.h"
 #include "campaign/rosterdiscovery.h"
+#include "campaign/tables.h"
 
 #include <QtEndian>
 
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
 
 namespace L = vz::layout;
 
@@ -43,6 +46,30 @@ const Setup &setup()
     return s;
 }
 
+qint32 int32At(const QByteArray &file, qint64 at)
+{
+    return qFromLittleEndian<qint32>(file.constData() + at);
+}
+
+// The medal table's name of a code, looked up once a process for the codes the inputs use.
+const QString &medalName(qint32 code)
+{
+    static std::unordered_map<qint32, QString> names;
+    if (names.size() > 4096)
+        names.clear();
+    const auto [at, added] = names.try_emplace(code);
+    if (added)
+        at->second = setup().tables.medals.LookupCode(code);
+    return at->second;
+}
+
+// A line's date triple and type or code are its entry's 16 bytes.
+bool sameEntry(const QByteArray &file, qint64 at, qint32 month, qint32 day, qint32 year, qint32 type)
+{
+    return month == int32At(file, at) && day == int32At(file, at + 4) && year == int32At(file, at + 8)
+        && type == int32At(file, at + L::EntryTypeField);
+}
+
 // room: the lines the view still had for this sheet.
 void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes, qint64 room)
 {
@@ -64,6 +91,76 @@ void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes, qint64 room
         FUZZ_CHECK(sheet.status && bytes.has(sheet.status->offset, 1));
     } else {
         FUZZ_CHECK(sheet.promotions.isEmpty() && !sheet.status);
+    }
+
+    // Each line is the entry at its place in the record, and the problems are exactly those of the
+    // plane types out of the list and of the lists too long.
+    const QByteArray &file = bytes.data();
+    qsizetype unknown = 0;
+    for (qsizetype i = 0; i < sheet.victories.size(); ++i) {
+        const vz::VictoryLine &v = sheet.victories.at(i);
+        FUZZ_CHECK(sameEntry(file, L::victoryOffset(sheet.offset, i), v.month, v.day, v.year, v.planeType));
+        FUZZ_CHECK(v.planeTypeKnown == vz::tables::planeTypeText(v.planeType).has_value());
+        unknown += !v.planeTypeKnown;
+    }
+    for (qsizetype i = 0; i < sheet.medals.size(); ++i) {
+        const vz::MedalLine &m = sheet.medals.at(i);
+        FUZZ_CHECK(
+            sameEntry(file, L::medalOffset(sheet.offset, sheet.victoryCount, i), m.month, m.day, m.year, m.code));
+        FUZZ_CHECK(m.name == medalName(m.code));
+    }
+    FUZZ_CHECK(sheet.problems.size()
+               == unknown + (sheet.victoryCount > vz::MaximumShownEntries)
+                   + (sheet.medalCount > vz::MaximumShownEntries));
+}
+
+// The texts the lists show, made for a few lines of the view (the first, the last and one the
+// input picks, of each kind): a line starts with its date and ends with its name.
+void checkLineTexts(const vz::CampaignView &view, quint32 pick)
+{
+    // The length of the date the text starts with, -1 when it starts otherwise.
+    const auto dateIn = [](const QString &text, qint32 month, qint32 day, qint32 year) -> qsizetype {
+        char date[vz::GameDateTextLength];
+        const qsizetype length = vz::writeGameDate(date, month, day, year) - date;
+        return text.size() >= length && QStringView(text).first(length) == QLatin1StringView(date, length) ? length
+                                                                                                           : -1;
+    };
+    qint64 victories = 0;
+    qint64 medals = 0;
+    for (const vz::PilotResult &pilot : view.pilots) {
+        if (pilot.sheet) {
+            victories += pilot.sheet->victories.size();
+            medals += pilot.sheet->medals.size();
+        }
+    }
+    const qint64 victoryPicks[] = {0, victories - 1, victories > 0 ? pick % victories : 0};
+    const qint64 medalPicks[] = {0, medals - 1, medals > 0 ? (pick >> 16) % medals : 0};
+    qint64 firstVictory = 0;
+    qint64 firstMedal = 0;
+    for (const vz::PilotResult &pilot : view.pilots) {
+        if (!pilot.sheet)
+            continue;
+        const vz::PilotSheet &sheet = *pilot.sheet;
+        for (const qint64 at : victoryPicks) {
+            if (at < firstVictory || at >= firstVictory + sheet.victories.size())
+                continue;
+            const vz::VictoryLine &line = sheet.victories.at(at - firstVictory);
+            const QString text = vz::victoryLineText(line);
+            const qsizetype length = dateIn(text, line.month, line.day, line.year);
+            const QStringView name = vz::tables::planeTypeText(line.planeType).value_or(QStringView());
+            FUZZ_CHECK(length > 0 && text.size() == length + name.size() && text.endsWith(name));
+        }
+        for (const qint64 at : medalPicks) {
+            if (at < firstMedal || at >= firstMedal + sheet.medals.size())
+                continue;
+            const vz::MedalLine &line = sheet.medals.at(at - firstMedal);
+            const QString text = vz::medalLineText(line);
+            const qsizetype length = dateIn(text, line.month, line.day, line.year);
+            FUZZ_CHECK(length > 0 && text.size() == length + 1 + line.name.size() && text.at(length) == u' '
+                       && text.endsWith(line.name));
+        }
+        firstVictory += sheet.victories.size();
+        firstMedal += sheet.medals.size();
     }
 }
 
@@ -323,6 +420,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto [k, m] = vz::recordCounts(bytes, pilot.offset);
         FUZZ_CHECK(k == pilot.sheet->victoryCount && m == pilot.sheet->medalCount);
     }
+    checkLineTexts(view, size >= 4 ? qFromLittleEndian<quint32>(data + size - 4) : quint32(size));
     // Squadron records lie back to back; only the player's may overlap them.
     FUZZ_CHECK(lines <= 2 * (n / L::EntrySize + 1));
     FUZZ_CHECK(lines <= vz::MaximumShownViewLines);
