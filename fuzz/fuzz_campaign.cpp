@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
+#include <vector>
 
 namespace L = vz::layout;
 
@@ -195,6 +196,27 @@ void putInt32In(QByteArray &b, qint64 at, qint32 value)
         qToLittleEndian<qint32>(value, b.data() + at);
 }
 
+// The file of the last run and where its roster walk found the pilot count. libFuzzer mutates an
+// input several times in a row, running each step: most mutations start from the last file run,
+// whose count the harness has just found.
+struct LastRun
+{
+    std::vector<char> file;
+    qint64 pilotCountOffset = -1;
+    bool valid = false;
+
+    bool holds(const QByteArray &b) const
+    {
+        return valid && qsizetype(file.size()) == b.size() && std::memcmp(file.data(), b.constData(), file.size()) == 0;
+    }
+};
+
+LastRun &lastRun()
+{
+    static LastRun run;
+    return run;
+}
+
 // The player's record and the squadron records the pilot count announces, as far as they fit.
 QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
 {
@@ -212,11 +234,11 @@ QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
         return true;
     };
     add(L::PlayerPilot);
-    const vz::Roster roster = vz::discoverRoster(vz::Bytes(b, QString()));
-    *pilotCountAt = roster.pilotCountOffset;
-    if (roster.pilotCountOffset >= 0) {
-        qint64 p = roster.pilotCountOffset + 4;
-        const qint32 n = int32In(b, roster.pilotCountOffset);
+    *pilotCountAt =
+        lastRun().holds(b) ? lastRun().pilotCountOffset : vz::discoverRoster(vz::Bytes(b, QString())).pilotCountOffset;
+    if (*pilotCountAt >= 0) {
+        qint64 p = *pilotCountAt + 4;
+        const qint32 n = int32In(b, *pilotCountAt);
         for (qint32 i = 0; i < qMin(n, 64) && add(p); ++i)
             p += L::recordSize(records.last().k, records.last().m);
     }
@@ -368,6 +390,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // game files in windows up to a much larger cap, whose boundary is a size check before any
     // read (tested on sparse files); tails of that size would cost a second an input here.
     const QByteArray file = vz::fuzz::fileOf(vz::fuzz::inPlace(data, size), CampaignTailLength);
+    lastRun().valid = false;
     // The window reads the file by path, in windows of 64 KB: a file longer than one window, and
     // now and then a short one, goes through a scratch file; the rest is read in memory.
     const bool byPath = file.size() > 64 * 1024 || vz::fuzz::throughFile(file);
@@ -390,6 +413,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const qint64 n = bytes.size();
     const vz::Roster roster = vz::discoverRoster(bytes);
+    // A file behind a tail header is not what the mutator gets (it mutates the file's start).
+    if (file.size() <= 64 * 1024) {
+        LastRun &last = lastRun();
+        last.file.assign(file.cbegin(), file.cend());
+        last.pilotCountOffset = roster.pilotCountOffset;
+        last.valid = true;
+    }
 
     // Every roster entry is a whole record of its own: at most one per 172 bytes, plus the player's.
     const vz::CampaignModel &model = view.model;
