@@ -159,6 +159,13 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
     };
     qint64 medals = 0; // the last record's count
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
+    // As many as the count announces and the file can hold, within the bound: a list grown one
+    // pilot at a time is reallocated every few pilots.
+    const qsizetype room = qsizetype(std::clamp<qint64>(
+        std::min<qint64>(count, (bytes.size() - record) / L::RecordFixedSize + 1), 0, MaximumShownPilots - 1));
+    roster.offsets.reserve(room + 1);
+    roster.ranks.reserve(room);
+    roster.lastNames.reserve(room);
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
             roster.problems
