@@ -25,17 +25,11 @@ CampaignView loadCampaignView(const QString &path, const EditorTables &tables, c
     return buildCampaignView(readFileBytes(path), tables, format);
 }
 
-CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
-{
-    QVector<PilotResult> pilots;
-    CampaignView view =
-        buildCampaignView(bytes, tables, format, [&](PilotResult &&result) { pilots.append(std::move(result)); });
-    view.pilots = std::move(pilots);
-    return view;
-}
-
-CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
-                               const std::function<void(PilotResult &&)> &take)
+namespace {
+// The walk fills each pilot's result where slot() gives it, then hands it to done: the view that
+// collects its pilots builds each in its list, and no sheet moves from one place to the next.
+CampaignView buildView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
+                       const std::function<PilotResult &()> &slot, const std::function<void(PilotResult &)> &done)
 {
     CampaignView view;
     view.file = bytes.path();
@@ -46,7 +40,7 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
     SheetTexts kept;
     // Each sheet is built as the roster walk finds its pilot, from the walk's last read.
     view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset) {
-        PilotResult result;
+        PilotResult &result = slot();
         result.offset = offset;
         // A record whose counts are damaged is told without an exception: a damaged file holds many.
         std::pair<qint32, qint32> counts;
@@ -67,7 +61,7 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
                 result.error = e.message();
             }
         }
-        take(std::move(result));
+        done(result);
         return lines < MaximumShownViewLines;
     });
     view.problems = view.model.problems + sheetProblems;
@@ -79,6 +73,29 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
                              .arg(entries)
                              .arg(MaximumShownViewLines);
     return view;
+}
+} // namespace
+
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
+{
+    QVector<PilotResult> pilots;
+    CampaignView view = buildView(
+        bytes, tables, format, [&]() -> PilotResult & { return pilots.emplaceBack(); }, [](PilotResult &) {});
+    view.pilots = std::move(pilots);
+    return view;
+}
+
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
+                               const std::function<void(PilotResult &&)> &take)
+{
+    PilotResult current;
+    return buildView(
+        bytes, tables, format,
+        [&]() -> PilotResult & {
+            current = PilotResult();
+            return current;
+        },
+        [&](PilotResult &result) { take(std::move(result)); });
 }
 
 } // namespace vz
