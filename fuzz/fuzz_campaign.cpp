@@ -358,7 +358,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     // or now and then put one on, so that the caps are reached.
     QByteArray input = vz::fuzz::input(data, size);
     QByteArray header;
-    // A file at the cap costs tens of megabytes a run (a 16 MB one, a second under the sanitizers):
+    // A file at the cap costs megabytes a run (a 4 MB one, a quarter of a second under the sanitizers):
     // the header is kept one time in 32 and put on one time in 8192, so that long files stay rare
     // among the inputs (at one in 1024 they took a fifth of the time).
     if (input.startsWith(vz::fuzz::TailTag) && input.size() >= vz::fuzz::TailHeader) {
@@ -378,7 +378,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 }
 
 namespace {
-constexpr qint64 CampaignTailLength = 16ll * 1024 * 1024;
+constexpr qint64 CampaignTailLength = 4ll * 1024 * 1024;
 static_assert(CampaignTailLength < vz::caps::GameFile);
 } // namespace
 
@@ -386,9 +386,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Setup &s = setup();
     static const QString path = vz::fuzz::scratchPath(QStringLiteral("campgn01.dat"));
-    // A tail stands for a campaign of up to 16 MB, far past any the game writes. The readers take
-    // game files in windows up to a much larger cap, whose boundary is a size check before any
-    // read (tested on sparse files); tails of that size would cost a second an input here.
+    // A tail stands for a campaign of up to 4 MB, far past any the game writes and four of the
+    // largest windows (1 MB) a read grows to. The readers take game files up to a much larger
+    // cap, whose boundary is a size check before any read (tested on sparse files); tails of that
+    // size would cost seconds an input here, and each megabyte of tail costs the time of a few
+    // hundred runs.
     const QByteArray file = vz::fuzz::fileOf(vz::fuzz::inPlace(data, size), CampaignTailLength);
     lastRun().valid = false;
     // The window reads the file by path, in windows of 64 KB: a file longer than one window, and
