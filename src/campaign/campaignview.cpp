@@ -39,7 +39,7 @@ CampaignView buildView(const Bytes &bytes, const EditorTables &tables, const Reg
     bool cut = false;
     SheetTexts kept;
     // Each sheet is built as the roster walk finds its pilot, from the walk's last read.
-    view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset) {
+    view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset, const QString *lastName) {
         PilotResult &result = slot();
         result.offset = offset;
         // A record whose counts are damaged is told without an exception: a damaged file holds many.
@@ -48,7 +48,7 @@ CampaignView buildView(const Bytes &bytes, const EditorTables &tables, const Reg
         if (result.error.isEmpty()) {
             try {
                 result.sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format,
-                                               MaximumShownViewLines - lines, &kept);
+                                               MaximumShownViewLines - lines, &kept, lastName);
                 const PilotSheet &sheet = *result.sheet;
                 const qint64 made = sheet.victories.size() + sheet.medals.size();
                 cut = cut

@@ -119,7 +119,7 @@ QString medalLineText(const MedalLine &line)
 }
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
-                           const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept)
+                           const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept, const QString *lastName)
 {
     const auto [k, m] = recordCounts(bytes, p);
 
@@ -138,7 +138,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         sheet.rank = quint8(head[L::Rank]);
         for (int i = 0; i < L::TraitCount; ++i)
             sheet.traits[i] = int32In(head + L::Traits + 4 * i);
-        sheet.lastName = text(L::LastName, L::LastNameWidth);
+        sheet.lastName = lastName ? *lastName : text(L::LastName, L::LastNameWidth);
         sheet.firstName = text(L::FirstName, L::FirstNameWidth);
         enlisted = int32In(head + L::EnlistmentDate);
         sheet.portrait = text(L::Portrait, L::PortraitWidth);

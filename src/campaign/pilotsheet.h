@@ -116,10 +116,11 @@ struct SheetTexts
 // victory and medal lines are made, victories first (a view of many sheets shares a bound);
 // the strip counts the first MaximumShownEntries medals, with or without their lines. kept, when
 // given, holds the texts of the sheet built before with the same tables and format, and is
-// given this sheet's.
+// given this sheet's. lastName, when given, is the record's last name already decoded (the roster
+// walk's), taken rather than decoded again.
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 offset, const TTextData &medals, const TTextData &ranks,
                            const RegionalFormat &format, qint64 maximumLines = 2 * qint64(MaximumShownEntries),
-                           SheetTexts *kept = nullptr);
+                           SheetTexts *kept = nullptr, const QString *lastName = nullptr);
 
 // The victory and medal counts of a record, checked: throws when they are negative or when the
 // record they describe runs past the end of the file.

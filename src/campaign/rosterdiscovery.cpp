@@ -99,7 +99,7 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
 {
     Roster roster;
     // Whether the sheet of the next pilot listed reads its victories.
-    bool victoriesRead = !listed || listed(roster.offsets.first());
+    bool victoriesRead = !listed || listed(roster.offsets.first(), nullptr);
     // The first marker is counted and passed over; the second one lies after the first
     // squadron record's names.
     char markerBytes[4];
@@ -149,7 +149,7 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
             roster.ranks.append(rank);
             roster.lastNames.append(lastName);
             if (listed) {
-                victoriesRead = listed(record);
+                victoriesRead = listed(record, &roster.lastNames.last());
                 run = {};
             }
             return true;

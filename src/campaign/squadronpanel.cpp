@@ -74,7 +74,7 @@ qint32 rankKey(qint32 high, qint32 rank)
 }
 
 CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format,
-                                 const std::function<bool(qint64)> &listed)
+                                 const ListedPilot &listed)
 {
     if (bytes.size() < L::MinimumFileSize)
         throw Error(coreText(QT_TRANSLATE_NOOP(
