@@ -6,7 +6,11 @@
 #include "campaign/squadronpanel.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+#include <climits>
 
 using namespace vz;
 using build::Campaign;
@@ -55,6 +59,23 @@ PilotSheet playerSheet(const Campaign &c)
 {
     return sheetOf(build::buildCampaign(c).bytes, layout::PlayerPilot);
 }
+
+// Gives the list index message as the pattern it holds.
+class ListIndexTranslator : public QTranslator
+{
+public:
+    explicit ListIndexTranslator(QString pattern) : m_pattern(std::move(pattern)) { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "vz::Core") == 0 && qstrcmp(source, "Index de liste hors limites (%1)") == 0
+            ? m_pattern
+            : QString();
+    }
+
+private:
+    QString m_pattern;
+};
 } // namespace
 
 class TestCampaignModel : public QObject
@@ -433,6 +454,44 @@ private slots:
         QCOMPARE(victoryLineText(s.victories.at(1)), QStringLiteral("06/03/1917  Aviatik C.I"));
         QCOMPARE(s.problems,
                  problem ? QStringList{QStringLiteral("Index de liste hors limites (%1)").arg(type)} : QStringList{});
+    }
+
+    void planeTypeProblemsTranslated_data()
+    {
+        QTest::addColumn<QString>("pattern"); // empty: no translator
+        QTest::newRow("French") << QString();
+        QTest::newRow("English") << QStringLiteral("List index out of bounds (%1)");
+        QTest::newRow("number first") << QStringLiteral("%1: no such plane type");
+        QTest::newRow("number last") << QStringLiteral("No such plane type: %1");
+        QTest::newRow("number alone") << QStringLiteral("%1");
+        QTest::newRow("number twice") << QStringLiteral("%1 (%1)");
+        QTest::newRow("regional number") << QStringLiteral("Index %L1");
+        QTest::newRow("another placeholder") << QStringLiteral("Index %10");
+        QTest::newRow("a percent sign before") << QStringLiteral("100 % out (%1)");
+    }
+
+    // Each victory whose plane type is out of the list is told with the list index message of the
+    // language at the time of the read, its number put in as QString::arg would.
+    void planeTypeProblemsTranslated()
+    {
+        QFETCH(QString, pattern);
+        const QList<qint32> types{44, 44, -1, INT_MIN, INT_MAX, 99, 44};
+        Campaign c;
+        c.player.victories.clear();
+        for (const qint32 type : types)
+            c.player.victories.append({{3, 5, 1917}, type});
+        c.player.victories.append({{3, 6, 1917}, 1});
+        ListIndexTranslator translator(pattern);
+        if (!pattern.isEmpty())
+            QCoreApplication::installTranslator(&translator);
+        const PilotSheet s = playerSheet(c);
+        QStringList expected;
+        for (const qint32 type : types)
+            expected << msg::listIndex(type);
+        QCoreApplication::removeTranslator(&translator);
+        if (!pattern.isEmpty())
+            QCOMPARE(expected.first(), pattern.arg(44));
+        QCOMPARE(s.problems, expected);
     }
 
     // clang-format off
