@@ -79,6 +79,8 @@ CampaignView buildView(const Bytes &bytes, const EditorTables &tables, const Reg
 CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
 {
     QVector<PilotResult> pilots;
+    // A squadron's worth: most campaigns list a few dozen pilots.
+    pilots.reserve(32);
     CampaignView view = buildView(
         bytes, tables, format, [&]() -> PilotResult & { return pilots.emplaceBack(); }, [](PilotResult &) {});
     view.pilots = std::move(pilots);
