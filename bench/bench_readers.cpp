@@ -67,6 +67,15 @@ void show(benchmark::State &state, const QString &path)
     const vz::RegionalFormat format;
     for (auto _ : state) {
         const vz::CampaignView view = vz::loadCampaignView(path, tables(), format);
+        // Every line's text, as the window and the command line make them.
+        for (const vz::PilotResult &pilot : view.pilots) {
+            if (!pilot.sheet)
+                continue;
+            for (const vz::VictoryLine &line : pilot.sheet->victories)
+                benchmark::DoNotOptimize(vz::victoryLineText(line));
+            for (const vz::MedalLine &line : pilot.sheet->medals)
+                benchmark::DoNotOptimize(vz::medalLineText(line));
+        }
         benchmark::DoNotOptimize(view.pilots.size());
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());

@@ -7,16 +7,20 @@
 #include "campaign/campaignview.h"
 #include "campaign/editorfolder.h"
 #include "campaign/error.h"
+#include "campaign/gamedate.h"
 #include "campaign/layout.h"
 #include "campaign/pilotsheet.h"
 #include "campaign/readfile.h"
 #include "campaign/rosterdiscovery.h"
+#include "campaign/tables.h"
 
 #include <QtEndian>
 
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <unordered_map>
+#include <vector>
 
 namespace L = vz::layout;
 
@@ -43,6 +47,30 @@ const Setup &setup()
     return s;
 }
 
+qint32 int32At(const QByteArray &file, qint64 at)
+{
+    return qFromLittleEndian<qint32>(file.constData() + at);
+}
+
+// The medal table's name of a code, looked up once a process for the codes the inputs use.
+const QString &medalName(qint32 code)
+{
+    static std::unordered_map<qint32, QString> names;
+    if (names.size() > 4096)
+        names.clear();
+    const auto [at, added] = names.try_emplace(code);
+    if (added)
+        at->second = setup().tables.medals.LookupCode(code);
+    return at->second;
+}
+
+// A line's date triple and type or code are its entry's 16 bytes.
+bool sameEntry(const QByteArray &file, qint64 at, qint32 month, qint32 day, qint32 year, qint32 type)
+{
+    return month == int32At(file, at) && day == int32At(file, at + 4) && year == int32At(file, at + 8)
+        && type == int32At(file, at + L::EntryTypeField);
+}
+
 // room: the lines the view still had for this sheet.
 void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes, qint64 room)
 {
@@ -64,6 +92,76 @@ void checkSheet(const vz::PilotSheet &sheet, const vz::Bytes &bytes, qint64 room
         FUZZ_CHECK(sheet.status && bytes.has(sheet.status->offset, 1));
     } else {
         FUZZ_CHECK(sheet.promotions.isEmpty() && !sheet.status);
+    }
+
+    // Each line is the entry at its place in the record, and the problems are exactly those of the
+    // plane types out of the list and of the lists too long.
+    const QByteArray &file = bytes.data();
+    qsizetype unknown = 0;
+    for (qsizetype i = 0; i < sheet.victories.size(); ++i) {
+        const vz::VictoryLine &v = sheet.victories.at(i);
+        FUZZ_CHECK(sameEntry(file, L::victoryOffset(sheet.offset, i), v.month, v.day, v.year, v.planeType));
+        FUZZ_CHECK(v.planeTypeKnown == vz::tables::planeTypeText(v.planeType).has_value());
+        unknown += !v.planeTypeKnown;
+    }
+    for (qsizetype i = 0; i < sheet.medals.size(); ++i) {
+        const vz::MedalLine &m = sheet.medals.at(i);
+        FUZZ_CHECK(
+            sameEntry(file, L::medalOffset(sheet.offset, sheet.victoryCount, i), m.month, m.day, m.year, m.code));
+        FUZZ_CHECK(m.name == medalName(m.code));
+    }
+    FUZZ_CHECK(sheet.problems.size()
+               == unknown + (sheet.victoryCount > vz::MaximumShownEntries)
+                   + (sheet.medalCount > vz::MaximumShownEntries));
+}
+
+// The texts the lists show, made for a few lines of the view (the first, the last and one the
+// input picks, of each kind): a line starts with its date and ends with its name.
+void checkLineTexts(const vz::CampaignView &view, quint32 pick)
+{
+    // The length of the date the text starts with, -1 when it starts otherwise.
+    const auto dateIn = [](const QString &text, qint32 month, qint32 day, qint32 year) -> qsizetype {
+        char date[vz::GameDateTextLength];
+        const qsizetype length = vz::writeGameDate(date, month, day, year) - date;
+        return text.size() >= length && QStringView(text).first(length) == QLatin1StringView(date, length) ? length
+                                                                                                           : -1;
+    };
+    qint64 victories = 0;
+    qint64 medals = 0;
+    for (const vz::PilotResult &pilot : view.pilots) {
+        if (pilot.sheet) {
+            victories += pilot.sheet->victories.size();
+            medals += pilot.sheet->medals.size();
+        }
+    }
+    const qint64 victoryPicks[] = {0, victories - 1, victories > 0 ? pick % victories : 0};
+    const qint64 medalPicks[] = {0, medals - 1, medals > 0 ? (pick >> 16) % medals : 0};
+    qint64 firstVictory = 0;
+    qint64 firstMedal = 0;
+    for (const vz::PilotResult &pilot : view.pilots) {
+        if (!pilot.sheet)
+            continue;
+        const vz::PilotSheet &sheet = *pilot.sheet;
+        for (const qint64 at : victoryPicks) {
+            if (at < firstVictory || at >= firstVictory + sheet.victories.size())
+                continue;
+            const vz::VictoryLine &line = sheet.victories.at(at - firstVictory);
+            const QString text = vz::victoryLineText(line);
+            const qsizetype length = dateIn(text, line.month, line.day, line.year);
+            const QStringView name = vz::tables::planeTypeText(line.planeType).value_or(QStringView());
+            FUZZ_CHECK(length > 0 && text.size() == length + name.size() && text.endsWith(name));
+        }
+        for (const qint64 at : medalPicks) {
+            if (at < firstMedal || at >= firstMedal + sheet.medals.size())
+                continue;
+            const vz::MedalLine &line = sheet.medals.at(at - firstMedal);
+            const QString text = vz::medalLineText(line);
+            const qsizetype length = dateIn(text, line.month, line.day, line.year);
+            FUZZ_CHECK(length > 0 && text.size() == length + 1 + line.name.size() && text.at(length) == u' '
+                       && text.endsWith(line.name));
+        }
+        firstVictory += sheet.victories.size();
+        firstMedal += sheet.medals.size();
     }
 }
 
@@ -98,6 +196,27 @@ void putInt32In(QByteArray &b, qint64 at, qint32 value)
         qToLittleEndian<qint32>(value, b.data() + at);
 }
 
+// The file of the last run and where its roster walk found the pilot count. libFuzzer mutates an
+// input several times in a row, running each step: most mutations start from the last file run,
+// whose count the harness has just found.
+struct LastRun
+{
+    std::vector<char> file;
+    qint64 pilotCountOffset = -1;
+    bool valid = false;
+
+    bool holds(const QByteArray &b) const
+    {
+        return valid && qsizetype(file.size()) == b.size() && std::memcmp(file.data(), b.constData(), file.size()) == 0;
+    }
+};
+
+LastRun &lastRun()
+{
+    static LastRun run;
+    return run;
+}
+
 // The player's record and the squadron records the pilot count announces, as far as they fit.
 QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
 {
@@ -115,11 +234,11 @@ QList<Record> recordsOf(const QByteArray &b, qint64 *pilotCountAt)
         return true;
     };
     add(L::PlayerPilot);
-    const vz::Roster roster = vz::discoverRoster(vz::Bytes(b, QString()));
-    *pilotCountAt = roster.pilotCountOffset;
-    if (roster.pilotCountOffset >= 0) {
-        qint64 p = roster.pilotCountOffset + 4;
-        const qint32 n = int32In(b, roster.pilotCountOffset);
+    *pilotCountAt =
+        lastRun().holds(b) ? lastRun().pilotCountOffset : vz::discoverRoster(vz::Bytes(b, QString())).pilotCountOffset;
+    if (*pilotCountAt >= 0) {
+        qint64 p = *pilotCountAt + 4;
+        const qint32 n = int32In(b, *pilotCountAt);
         for (qint32 i = 0; i < qMin(n, 64) && add(p); ++i)
             p += L::recordSize(records.last().k, records.last().m);
     }
@@ -239,7 +358,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     // or now and then put one on, so that the caps are reached.
     QByteArray input = vz::fuzz::input(data, size);
     QByteArray header;
-    // A file at the cap costs tens of megabytes a run (a 16 MB one, a second under the sanitizers):
+    // A file at the cap costs megabytes a run (a 4 MB one, a quarter of a second under the sanitizers):
     // the header is kept one time in 32 and put on one time in 8192, so that long files stay rare
     // among the inputs (at one in 1024 they took a fifth of the time).
     if (input.startsWith(vz::fuzz::TailTag) && input.size() >= vz::fuzz::TailHeader) {
@@ -259,7 +378,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 }
 
 namespace {
-constexpr qint64 CampaignTailLength = 16ll * 1024 * 1024;
+constexpr qint64 CampaignTailLength = 4ll * 1024 * 1024;
 static_assert(CampaignTailLength < vz::caps::GameFile);
 } // namespace
 
@@ -267,10 +386,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Setup &s = setup();
     static const QString path = vz::fuzz::scratchPath(QStringLiteral("campgn01.dat"));
-    // A tail stands for a campaign of up to 16 MB, far past any the game writes. The readers take
-    // game files in windows up to a much larger cap, whose boundary is a size check before any
-    // read (tested on sparse files); tails of that size would cost a second an input here.
+    // A tail stands for a campaign of up to 4 MB, far past any the game writes and four of the
+    // largest windows (1 MB) a read grows to. The readers take game files up to a much larger
+    // cap, whose boundary is a size check before any read (tested on sparse files); tails of that
+    // size would cost seconds an input here, and each megabyte of tail costs the time of a few
+    // hundred runs.
     const QByteArray file = vz::fuzz::fileOf(vz::fuzz::inPlace(data, size), CampaignTailLength);
+    lastRun().valid = false;
     // The window reads the file by path, in windows of 64 KB: a file longer than one window, and
     // now and then a short one, goes through a scratch file; the rest is read in memory.
     const bool byPath = file.size() > 64 * 1024 || vz::fuzz::throughFile(file);
@@ -293,6 +415,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const qint64 n = bytes.size();
     const vz::Roster roster = vz::discoverRoster(bytes);
+    // A file behind a tail header is not what the mutator gets (it mutates the file's start).
+    if (file.size() <= 64 * 1024) {
+        LastRun &last = lastRun();
+        last.file.assign(file.cbegin(), file.cend());
+        last.pilotCountOffset = roster.pilotCountOffset;
+        last.valid = true;
+    }
 
     // Every roster entry is a whole record of its own: at most one per 172 bytes, plus the player's.
     const vz::CampaignModel &model = view.model;
@@ -323,6 +452,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const auto [k, m] = vz::recordCounts(bytes, pilot.offset);
         FUZZ_CHECK(k == pilot.sheet->victoryCount && m == pilot.sheet->medalCount);
     }
+    checkLineTexts(view, size >= 4 ? qFromLittleEndian<quint32>(data + size - 4) : quint32(size));
     // Squadron records lie back to back; only the player's may overlap them.
     FUZZ_CHECK(lines <= 2 * (n / L::EntrySize + 1));
     FUZZ_CHECK(lines <= vz::MaximumShownViewLines);

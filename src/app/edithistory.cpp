@@ -38,7 +38,7 @@ QString victoryDate(const std::optional<PilotSheet> &sheet, int victory)
     if (!sheet || victory < 0 || victory >= sheet->victories.size())
         return Unknown;
     // A victory line starts with its date, two blanks, then the plane.
-    return orUnknown(sheet->victories.at(victory).text.section(QStringLiteral("  "), 0, 0).trimmed());
+    return orUnknown(victoryLineText(sheet->victories.at(victory)).section(QStringLiteral("  "), 0, 0).trimmed());
 }
 
 } // namespace

@@ -583,11 +583,11 @@ void TVEVoduroAppForm::renderSheet(const PilotSheet &sheet, QStringList *picture
     m_killsLabel->setText(QString::number(sheet.victoryCount));
     m_killsListBox->clear();
     for (const VictoryLine &line : sheet.victories)
-        m_killsListBox->addItem(line.text);
+        m_killsListBox->addItem(victoryLineText(line));
     m_medalsLabel->setText(QString::number(sheet.medalCount));
     m_medalsListBox->clear();
     for (const MedalLine &line : sheet.medals)
-        m_medalsListBox->addItem(line.text);
+        m_medalsListBox->addItem(medalLineText(line));
     drawMedalStrip(sheet);
     m_scoreEdit->setText(sheet.scoreShown);
 

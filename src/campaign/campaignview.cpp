@@ -25,17 +25,11 @@ CampaignView loadCampaignView(const QString &path, const EditorTables &tables, c
     return buildCampaignView(readFileBytes(path), tables, format);
 }
 
-CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
-{
-    QVector<PilotResult> pilots;
-    CampaignView view =
-        buildCampaignView(bytes, tables, format, [&](PilotResult &&result) { pilots.append(std::move(result)); });
-    view.pilots = std::move(pilots);
-    return view;
-}
-
-CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
-                               const std::function<void(PilotResult &&)> &take)
+namespace {
+// The walk fills each pilot's result where slot() gives it, then hands it to done: the view that
+// collects its pilots builds each in its list, and no sheet moves from one place to the next.
+CampaignView buildView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
+                       const std::function<PilotResult &()> &slot, const std::function<void(PilotResult &)> &done)
 {
     CampaignView view;
     view.file = bytes.path();
@@ -45,23 +39,29 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
     bool cut = false;
     SheetTexts kept;
     // Each sheet is built as the roster walk finds its pilot, from the walk's last read.
-    view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset) {
-        PilotResult result;
+    view.model = buildCampaignModel(bytes, tables.shortRanks, format, [&](qint64 offset, const QString *lastName) {
+        PilotResult &result = slot();
         result.offset = offset;
-        try {
-            result.sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format,
-                                           MaximumShownViewLines - lines, &kept);
-            const PilotSheet &sheet = *result.sheet;
-            const qint64 made = sheet.victories.size() + sheet.medals.size();
-            cut = cut
-                || made < qMin(sheet.victoryCount, MaximumShownEntries) + qMin(sheet.medalCount, MaximumShownEntries);
-            lines += made;
-            entries += qint64(sheet.victoryCount) + sheet.medalCount;
-            sheetProblems += sheet.problems;
-        } catch (const Error &e) {
-            result.error = e.message();
+        // A record whose counts are damaged is told without an exception: a damaged file holds many.
+        std::pair<qint32, qint32> counts;
+        result.error = recordCountsProblem(bytes, offset, &counts);
+        if (result.error.isEmpty()) {
+            try {
+                result.sheet = buildPilotSheet(bytes, offset, tables.medals, tables.ranks, format,
+                                               MaximumShownViewLines - lines, &kept, lastName);
+                const PilotSheet &sheet = *result.sheet;
+                const qint64 made = sheet.victories.size() + sheet.medals.size();
+                cut = cut
+                    || made
+                        < qMin(sheet.victoryCount, MaximumShownEntries) + qMin(sheet.medalCount, MaximumShownEntries);
+                lines += made;
+                entries += qint64(sheet.victoryCount) + sheet.medalCount;
+                sheetProblems += sheet.problems;
+            } catch (const Error &e) {
+                result.error = e.message();
+            }
         }
-        take(std::move(result));
+        done(result);
         return lines < MaximumShownViewLines;
     });
     view.problems = view.model.problems + sheetProblems;
@@ -73,6 +73,31 @@ CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, c
                              .arg(entries)
                              .arg(MaximumShownViewLines);
     return view;
+}
+} // namespace
+
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format)
+{
+    QVector<PilotResult> pilots;
+    // A squadron's worth: most campaigns list a few dozen pilots.
+    pilots.reserve(32);
+    CampaignView view = buildView(
+        bytes, tables, format, [&]() -> PilotResult & { return pilots.emplaceBack(); }, [](PilotResult &) {});
+    view.pilots = std::move(pilots);
+    return view;
+}
+
+CampaignView buildCampaignView(const Bytes &bytes, const EditorTables &tables, const RegionalFormat &format,
+                               const std::function<void(PilotResult &&)> &take)
+{
+    PilotResult current;
+    return buildView(
+        bytes, tables, format,
+        [&]() -> PilotResult & {
+            current = PilotResult();
+            return current;
+        },
+        [&](PilotResult &result) { take(std::move(result)); });
 }
 
 } // namespace vz

@@ -17,6 +17,13 @@ struct PilotResult
     QString error; // set when the sheet cannot be built
 };
 
+} // namespace vz
+
+// Its members move as their bytes: a growing list of pilots copies them rather than moving each.
+Q_DECLARE_TYPEINFO(vz::PilotResult, Q_RELOCATABLE_TYPE);
+
+namespace vz {
+
 // Everything the editor shows for a campaign: the panel, the roster and every pilot's sheet.
 struct CampaignView
 {

@@ -30,7 +30,12 @@ QString cannotWrite(const QString &path)
 
 QString listIndex(qint64 index)
 {
-    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Index de liste hors limites (%1)")).arg(index);
+    return listIndexPattern().arg(index);
+}
+
+QString listIndexPattern()
+{
+    return coreText(QT_TRANSLATE_NOOP("vz::Core", "Index de liste hors limites (%1)"));
 }
 
 QString notInteger(const QString &text)

@@ -30,6 +30,7 @@ QString cannotOpen(const QString &path);   // Ne peut ouvrir le fichier %s
 QString cannotCreate(const QString &path); // Ne peut créer le fichier %s
 QString cannotWrite(const QString &path);  // Ne peut écrire dans %s
 QString listIndex(qint64 index);           // Index de liste hors limites (%d)
+QString listIndexPattern();                // the same with %1 for the index, for many indexes
 QString notInteger(const QString &text);   // '%s' n'est pas une valeur entière correcte
 QString notFloat(const QString &text);     // '%s' n'est pas une valeur flottante correcte
 QString notDate(const QString &text);      // '%s' n'est pas une date et heure correcte

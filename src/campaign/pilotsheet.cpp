@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -17,26 +18,36 @@ namespace vz {
 namespace L = vz::layout;
 static_assert(L::EntrySize == 16 && L::EntryTypeField == 12 && MedalTallyCodes == scan::TallyCodes);
 
-std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
+QString recordCountsProblem(const Bytes &bytes, qint64 p, std::pair<qint32, qint32> *counts)
 {
     const auto damaged = [&](const QString &what) {
-        return Error(coreText(QT_TRANSLATE_NOOP("vz::Core", "Fiche du pilote endommagée à la position %1 : %2"))
-                         .arg(p)
-                         .arg(what));
+        return coreText(QT_TRANSLATE_NOOP("vz::Core", "Fiche du pilote endommagée à la position %1 : %2"))
+            .arg(p)
+            .arg(what);
     };
     if (!bytes.has(p, L::RecordFixedSize))
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     const qint32 k = bytes.int32At(p + L::VictoryCount);
     if (k < 0)
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de victoires négatif (%1).")).arg(k));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de victoires négatif (%1).")).arg(k));
     if (!bytes.has(L::medalCountOffset(p, k), 4))
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
     const qint32 m = bytes.int32At(L::medalCountOffset(p, k));
     if (m < 0)
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de médailles négatif (%1).")).arg(m));
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "nombre de médailles négatif (%1).")).arg(m));
     if (!bytes.has(p, L::recordSize(k, m)))
-        throw damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
-    return {k, m};
+        return damaged(coreText(QT_TRANSLATE_NOOP("vz::Core", "le fichier se termine avant la fin de la fiche.")));
+    *counts = {k, m};
+    return {};
+}
+
+std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 p)
+{
+    std::pair<qint32, qint32> counts;
+    QString problem = recordCountsProblem(bytes, p, &counts);
+    if (!problem.isEmpty())
+        throw Error(std::move(problem));
+    return counts;
 }
 
 namespace {
@@ -62,11 +73,11 @@ qint32 int32In(const char *field)
     return qFromLittleEndian<qint32>(field);
 }
 
-// An entry's date text, then between (if any) and name, in one allocation.
-QString lineText(const char *entry, QChar between, QStringView name)
+// A date text, then between (if any) and name, in one allocation.
+QString lineText(qint32 month, qint32 day, qint32 year, QChar between, QStringView name)
 {
     char date[GameDateTextLength];
-    const qsizetype length = writeGameDate(date, int32In(entry), int32In(entry + 4), int32In(entry + 8)) - date;
+    const qsizetype length = writeGameDate(date, month, day, year) - date;
     const qsizetype gap = between.isNull() ? 0 : 1;
     QString text(length + gap + name.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -77,10 +88,38 @@ QString lineText(const char *entry, QChar between, QStringView name)
     std::copy(name.begin(), name.end(), out);
     return text;
 }
+// pattern.arg(value) in one allocation when the pattern's one '%' is a "%1" (a damaged list names
+// many plane types); QString::arg for any other.
+QString withNumber(const QString &pattern, qint32 value)
+{
+    const qsizetype at = pattern.indexOf(u'%');
+    if (at < 0 || at + 2 > pattern.size() || pattern.at(at + 1) != u'1'
+        || (at + 2 < pattern.size() && pattern.at(at + 2).isDigit()) || pattern.indexOf(u'%', at + 1) >= 0)
+        return pattern.arg(value);
+    char digits[12];
+    const qsizetype length = std::to_chars(digits, digits + sizeof digits, value).ptr - digits;
+    QString text(pattern.size() - 2 + length, Qt::Uninitialized);
+    QChar *out = std::copy(pattern.cbegin(), pattern.cbegin() + at, text.data());
+    for (qsizetype i = 0; i < length; ++i)
+        *out++ = QLatin1Char(digits[i]);
+    std::copy(pattern.cbegin() + at + 2, pattern.cend(), out);
+    return text;
+}
 } // namespace
 
+QString victoryLineText(const VictoryLine &line)
+{
+    return lineText(line.month, line.day, line.year, QChar(),
+                    tables::planeTypeText(line.planeType).value_or(QStringView()));
+}
+
+QString medalLineText(const MedalLine &line)
+{
+    return lineText(line.month, line.day, line.year, QLatin1Char(' '), line.name);
+}
+
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
-                           const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept)
+                           const RegionalFormat &format, qint64 maximumLines, SheetTexts *kept, const QString *lastName)
 {
     const auto [k, m] = recordCounts(bytes, p);
 
@@ -99,7 +138,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         sheet.rank = quint8(head[L::Rank]);
         for (int i = 0; i < L::TraitCount; ++i)
             sheet.traits[i] = int32In(head + L::Traits + 4 * i);
-        sheet.lastName = text(L::LastName, L::LastNameWidth);
+        sheet.lastName = lastName ? *lastName : text(L::LastName, L::LastNameWidth);
         sheet.firstName = text(L::FirstName, L::FirstNameWidth);
         enlisted = int32In(head + L::EnlistmentDate);
         sheet.portrait = text(L::Portrait, L::PortraitWidth);
@@ -149,8 +188,8 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         tooMany(k, QStringLiteral("victoires"));
     const qint32 victoryLines = qint32(std::clamp<qint64>(maximumLines, 0, qMin(k, MaximumShownEntries)));
     sheet.victories.reserve(victoryLines);
-    // Each line's text is made in one allocation. A damaged list often repeats one plane type out
-    // of the list: its problem text is made once for the run of lines.
+    // A damaged list often repeats one plane type out of the list: its problem text is made once
+    // for the run of lines.
     qint32 unknownType = 0;
     QString unknownText;
     forEntries(bytes, L::victoryOffset(p, 0), victoryLines, [&](const char *entry, qint64 n) {
@@ -160,17 +199,17 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
             line.month = int32In(entry);
             line.day = int32In(entry + 4);
             line.year = int32In(entry + 8);
-            const auto name = tables::planeTypeText(line.planeType);
-            if (!name) {
+            if (!tables::planeTypeText(line.planeType)) {
                 line.planeTypeKnown = false;
                 if (unknownText.isEmpty() || unknownType != line.planeType) {
                     unknownType = line.planeType;
-                    unknownText = msg::listIndex(line.planeType);
+                    if (texts.listIndex.isNull())
+                        texts.listIndex = msg::listIndexPattern();
+                    unknownText = withNumber(texts.listIndex, line.planeType);
                 }
                 sheet.problems << unknownText;
             }
-            line.text = lineText(entry, QChar(), name.value_or(QStringView()));
-            sheet.victories.append(std::move(line));
+            sheet.victories.append(line);
         }
     });
 
@@ -183,17 +222,23 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     forEntries(bytes, L::medalOffset(p, k, 0), medalLines, [&](const char *entry, qint64 n) {
         scan::tallyCodes(entry, n, tally);
         for (qint64 j = 0; j < n; ++j, entry += L::EntrySize) {
-            const qint32 code = int32In(entry + L::EntryTypeField);
+            MedalLine line;
+            line.code = int32In(entry + L::EntryTypeField);
+            line.month = int32In(entry);
+            line.day = int32In(entry + 4);
+            line.year = int32In(entry + 8);
+            const qint32 code = line.code;
             if (code < 0 || code >= MedalTallyCodes) {
-                sheet.medals.append({code, lineText(entry, QLatin1Char(' '), medals.LookupCode(code))});
-                continue;
+                line.name = medals.LookupCode(code);
+            } else {
+                // A pilot's medals, and a squadron's, are a few codes again and again.
+                if (!(texts.medalNamesMade & (1u << code))) {
+                    texts.medalNames[code] = medals.LookupCode(code);
+                    texts.medalNamesMade |= 1u << code;
+                }
+                line.name = texts.medalNames[code];
             }
-            // A pilot's medals, and a squadron's, are a few codes again and again.
-            if (!(texts.medalNamesMade & (1u << code))) {
-                texts.medalNames[code] = medals.LookupCode(code);
-                texts.medalNamesMade |= 1u << code;
-            }
-            sheet.medals.append({code, lineText(entry, QLatin1Char(' '), texts.medalNames[code])});
+            sheet.medals.append(std::move(line));
         }
     });
     // The strip counts the medals the sheet's own bound lists, whether the view's bound let their
@@ -223,8 +268,11 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
     if (sheet.isPlayer) {
         int n = 0;
         const auto promotionLine = [&](qint32 rank) {
-            return shownDayNumber(bytes.int32At(L::PromotionDates + 4 * n), format) + QLatin1Char(' ')
-                + ranks.LookupCode(rankKey(sheet.nationality, rank));
+            QString line = shownDayNumber(bytes.int32At(L::PromotionDates + 4 * n), format);
+            const QStringView name = ranks.LookupCodeView(rankKey(sheet.nationality, rank));
+            line.reserve(line.size() + 1 + name.size());
+            line.append(QLatin1Char(' ')).append(name);
+            return line;
         };
         for (int slot = 0; slot < L::PromotionSlots; ++slot) {
             const qint32 rank = bytes.int32At(L::PromotionRanks + 4 * slot);

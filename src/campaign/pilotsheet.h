@@ -13,11 +13,12 @@
 
 namespace vz {
 
+// A victory or medal line keeps its entry; its text is made where it is shown (victoryLineText,
+// medalLineText): a view of thousands of lines shows a few dozen at a time.
 struct VictoryLine
 {
     qint32 planeType = 0;
-    bool planeTypeKnown = true; // false: the line holds the date alone
-    QString text;               // date text, then the plane name
+    bool planeTypeKnown = true; // false: the line shows the date alone
     // The date triple as stored; a damaged entry may hold any numbers.
     qint32 month = 0;
     qint32 day = 0;
@@ -27,8 +28,16 @@ struct VictoryLine
 struct MedalLine
 {
     qint32 code = 0;
-    QString text; // date text, a blank, the medal name
+    qint32 month = 0;
+    qint32 day = 0;
+    qint32 year = 0;
+    QString name; // the medal table's, as read with the sheet; empty when it has none
 };
+
+// What the kills list shows: the date text, then the plane's name (two blanks first).
+QString victoryLineText(const VictoryLine &line);
+// What the medals list shows: the date text, a blank, the medal's name.
+QString medalLineText(const MedalLine &line);
 
 // One slot of the medal strip: medal image `code` with count image `count` over it, at (x, 1).
 // Slots past the 240-pixel strip are kept; the window simply cannot show them.
@@ -97,7 +106,9 @@ struct SheetTexts
     // The names of the medal codes of the strip, made the first time a line needs one.
     std::array<QString, MedalTallyCodes> medalNames;
     quint32 medalNamesMade = 0; // bit per code
-    bool any = false;           // whether the texts above were made
+    // msg::listIndexPattern(), made the first time a plane type is out of the list.
+    QString listIndex;
+    bool any = false; // whether the texts above were made
 };
 
 // Everything the sheet shows of the pilot record at offset. Throws vz::Error when the record
@@ -105,13 +116,17 @@ struct SheetTexts
 // victory and medal lines are made, victories first (a view of many sheets shares a bound);
 // the strip counts the first MaximumShownEntries medals, with or without their lines. kept, when
 // given, holds the texts of the sheet built before with the same tables and format, and is
-// given this sheet's.
+// given this sheet's. lastName, when given, is the record's last name already decoded (the roster
+// walk's), taken rather than decoded again.
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 offset, const TTextData &medals, const TTextData &ranks,
                            const RegionalFormat &format, qint64 maximumLines = 2 * qint64(MaximumShownEntries),
-                           SheetTexts *kept = nullptr);
+                           SheetTexts *kept = nullptr, const QString *lastName = nullptr);
 
 // The victory and medal counts of a record, checked: throws when they are negative or when the
 // record they describe runs past the end of the file.
 std::pair<qint32, qint32> recordCounts(const Bytes &bytes, qint64 offset);
+// The same without the exception: the message recordCounts would throw, empty when the counts are
+// sound (then in *counts). A view tells each refused record of a damaged file, hundreds of them.
+QString recordCountsProblem(const Bytes &bytes, qint64 offset, std::pair<qint32, qint32> *counts);
 
 } // namespace vz

@@ -99,7 +99,7 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
 {
     Roster roster;
     // Whether the sheet of the next pilot listed reads its victories.
-    bool victoriesRead = !listed || listed(roster.offsets.first());
+    bool victoriesRead = !listed || listed(roster.offsets.first(), nullptr);
     // The first marker is counted and passed over; the second one lies after the first
     // squadron record's names.
     char markerBytes[4];
@@ -149,7 +149,7 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
             roster.ranks.append(rank);
             roster.lastNames.append(lastName);
             if (listed) {
-                victoriesRead = listed(record);
+                victoriesRead = listed(record, &roster.lastNames.last());
                 run = {};
             }
             return true;
@@ -159,6 +159,13 @@ Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed)
     };
     qint64 medals = 0; // the last record's count
     qint64 record = terminator - L::FirstRecordBeforeTerminator;
+    // As many as the count announces and the file can hold, within the bound: a list grown one
+    // pilot at a time is reallocated every few pilots.
+    const qsizetype room = qsizetype(std::clamp<qint64>(
+        std::min<qint64>(count, (bytes.size() - record) / L::RecordFixedSize + 1), 0, MaximumShownPilots - 1));
+    roster.offsets.reserve(room + 1);
+    roster.ranks.reserve(room);
+    roster.lastNames.reserve(room);
     for (qint32 n = 0; n < count; ++n) {
         const auto pastEnd = [&] {
             roster.problems

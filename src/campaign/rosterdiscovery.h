@@ -34,8 +34,9 @@ struct Roster
 // last reads still hold its record: a reader that builds its sheet there reads the file once,
 // not once for the walk and again for the sheets. listed returns whether the next listed pilot's
 // sheet reads its victories: when it does not, the walk reads a long record's head, then its
-// medals with the next record's head, and not the victories between.
-using ListedPilot = std::function<bool(qint64)>;
+// medals with the next record's head, and not the victories between. lastName is the record's last
+// name as the walk decoded it for the captions (null for the player's record, which is not walked).
+using ListedPilot = std::function<bool(qint64 offset, const QString *lastName)>;
 Roster discoverRoster(const Bytes &bytes, const ListedPilot &listed = {});
 
 } // namespace vz

@@ -6,7 +6,11 @@
 #include "campaign/rosterdiscovery.h"
 #include "campaign/tables.h"
 
+#include <charconv>
+
 namespace vz {
+
+using namespace Qt::StringLiterals;
 
 namespace L = vz::layout;
 
@@ -21,9 +25,29 @@ DayDate makeDayDate(qint32 dayNumber, const RegionalFormat &format)
     return d;
 }
 
+namespace {
+// hexCode's text between before and after, in one allocation (a panel has two such labels).
+QString withHexCode(QLatin1StringView before, qint32 value, int minimumDigits, QLatin1StringView after)
+{
+    char digits[8];
+    const qsizetype length =
+        std::to_chars(digits, digits + sizeof digits, static_cast<quint32>(value), 16).ptr - digits;
+    const qsizetype zeros = qMax<qsizetype>(0, minimumDigits - length);
+    QString text;
+    text.reserve(before.size() + zeros + length + after.size());
+    text.append(before);
+    for (qsizetype i = 0; i < zeros; ++i)
+        text.append(QLatin1Char('0'));
+    for (qsizetype i = 0; i < length; ++i)
+        text.append(QLatin1Char(digits[i] >= 'a' ? char(digits[i] - 'a' + 'A') : digits[i]));
+    text.append(after);
+    return text;
+}
+} // namespace
+
 QString hexCode(qint32 value, int minimumDigits)
 {
-    return QString::number(static_cast<quint32>(value), 16).toUpper().rightJustified(minimumDigits, QLatin1Char('0'));
+    return withHexCode({}, value, minimumDigits, {});
 }
 
 QString serviceName(qint32 service)
@@ -50,7 +74,7 @@ qint32 rankKey(qint32 high, qint32 rank)
 }
 
 CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format,
-                                 const std::function<bool(qint64)> &listed)
+                                 const ListedPilot &listed)
 {
     if (bytes.size() < L::MinimumFileSize)
         throw Error(coreText(QT_TRANSLATE_NOOP(
@@ -64,11 +88,11 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
     panel.airfieldCode = bytes.int32At(L::AirfieldCode);
     if (panel.airfieldCode == -1)
         panel.airfieldCode = bytes.int32At(L::FallbackAirfieldCode);
-    panel.airfieldLabel = QStringLiteral("Terrain (Code ") + hexCode(panel.airfieldCode, 4) + QStringLiteral(" )");
+    panel.airfieldLabel = withHexCode("Terrain (Code "_L1, panel.airfieldCode, 4, " )"_L1);
     panel.airfield = tables::airfieldName(panel.airfieldCode);
     panel.name = ReadString(bytes, L::SquadronName, L::SquadronNameLimit);
     panel.insigniaNumber = bytes.int32At(L::SquadronInsignia);
-    panel.insigniaFile = QStringLiteral("Insig") + hexCode(panel.insigniaNumber, 2) + QStringLiteral(".BMP");
+    panel.insigniaFile = withHexCode("Insig"_L1, panel.insigniaNumber, 2, ".BMP"_L1);
     panel.currentDate = makeDayDate(bytes.int32At(L::CurrentDate), format);
     panel.service = bytes.int32At(L::Service);
     panel.serviceName = serviceName(panel.service);
@@ -85,8 +109,11 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
         const quint8 rank = walked ? roster.ranks.at(i - 1) : bytes.byteAt(offset + L::Rank);
         const QString lastName =
             walked ? roster.lastNames.at(i - 1) : ReadString(bytes, offset + L::LastName, L::LastNameWidth);
-        const QString shortRank = shortRanks.LookupCode(rankKey(panel.service, rank));
-        model.roster.append({offset, shortRank + QLatin1Char(' ') + lastName});
+        const QStringView shortRank = shortRanks.LookupCodeView(rankKey(panel.service, rank));
+        QString caption;
+        caption.reserve(shortRank.size() + 1 + lastName.size());
+        caption.append(shortRank).append(QLatin1Char(' ')).append(lastName);
+        model.roster.append({offset, std::move(caption)});
     }
     return model;
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/bytes.h"
 #include "campaign/regionalformat.h"
+#include "campaign/rosterdiscovery.h"
 #include "campaign/texttable.h"
 
 #include <QDate>
@@ -59,7 +60,7 @@ struct CampaignModel
 // Throws vz::Error when the file is too short to hold the header and the player's record.
 // listed: as discoverRoster's, once the header has been read.
 CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks, const RegionalFormat &format,
-                                 const std::function<bool(qint64)> &listed = {});
+                                 const ListedPilot &listed = {});
 
 QString serviceName(qint32 service);
 // Key of the rank tables: nationality or service times 256 plus the rank, as a 32-bit value.

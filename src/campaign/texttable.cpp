@@ -169,11 +169,16 @@ void TTextData::LoadFromBytes(QByteArray raw)
 
 QString TTextData::LookupCode(qint32 code) const
 {
+    return LookupCodeView(code).toString();
+}
+
+QStringView TTextData::LookupCodeView(qint32 code) const
+{
     const auto it = std::lower_bound(m_texts.begin(), m_texts.end(), quint32(code),
                                      [](const Entry &e, quint32 c) { return e.code < c; });
     if (it == m_texts.end() || it->code != quint32(code))
         return {};
-    return QString(m_content.constData() + it->begin, it->size);
+    return QStringView(m_content.constData() + it->begin, it->size);
 }
 
 } // namespace vz

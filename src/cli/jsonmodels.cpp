@@ -118,7 +118,7 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     // A sheet's lines are handed as they go, so that the buffer stays a piece long (a sheet of
     // thousands of lines is hundreds of kilobytes).
     for (const MedalLine &m : sheet.medals) {
-        w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::Text{"line"_L1, m.text});
+        w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::Text{"line"_L1, medalLineText(m)});
         w.flushIfFull();
     }
     w.endArray();
@@ -150,7 +150,7 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.key("victories"_L1);
     w.beginArray();
     for (const VictoryLine &v : sheet.victories) {
-        w.object(JsonWriter::Text{"line"_L1, v.text}, JsonWriter::Number{"plane_type"_L1, v.planeType});
+        w.object(JsonWriter::Text{"line"_L1, victoryLineText(v)}, JsonWriter::Number{"plane_type"_L1, v.planeType});
         w.flushIfFull();
     }
     w.endArray();

@@ -272,7 +272,7 @@ QByteArray ServiceRecord::pdf() const
             page.y += medal.height() + 6;
         }
         for (const MedalLine &medal : sheet.medals)
-            page.text(medal.text.simplified());
+            page.text(medalLineText(medal).simplified());
         if (sheet.medalCount > sheet.medals.size())
             page.text(tr("… et %1 autres.").arg(sheet.medalCount - sheet.medals.size()));
 

@@ -30,10 +30,11 @@ QJsonObject treeOf(const PilotSheet &sheet)
         traits.append(t);
     QJsonArray victories;
     for (const VictoryLine &v : sheet.victories)
-        victories.append(QJsonObject{{QStringLiteral("line"), v.text}, {QStringLiteral("plane_type"), v.planeType}});
+        victories.append(
+            QJsonObject{{QStringLiteral("line"), victoryLineText(v)}, {QStringLiteral("plane_type"), v.planeType}});
     QJsonArray medals;
     for (const MedalLine &m : sheet.medals)
-        medals.append(QJsonObject{{QStringLiteral("line"), m.text}, {QStringLiteral("code"), m.code}});
+        medals.append(QJsonObject{{QStringLiteral("line"), medalLineText(m)}, {QStringLiteral("code"), m.code}});
     QJsonArray strip;
     for (const MedalSlot &s : sheet.medalStrip)
         strip.append(QJsonObject{

@@ -6,7 +6,11 @@
 #include "campaign/squadronpanel.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
+
+#include <climits>
 
 using namespace vz;
 using build::Campaign;
@@ -55,6 +59,23 @@ PilotSheet playerSheet(const Campaign &c)
 {
     return sheetOf(build::buildCampaign(c).bytes, layout::PlayerPilot);
 }
+
+// Gives the list index message as the pattern it holds.
+class ListIndexTranslator : public QTranslator
+{
+public:
+    explicit ListIndexTranslator(QString pattern) : m_pattern(std::move(pattern)) { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "vz::Core") == 0 && qstrcmp(source, "Index de liste hors limites (%1)") == 0
+            ? m_pattern
+            : QString();
+    }
+
+private:
+    QString m_pattern;
+};
 } // namespace
 
 class TestCampaignModel : public QObject
@@ -294,9 +315,9 @@ private slots:
                 s.lastName,         s.firstName,       s.rankName,   s.nationalityName,
                 s.enlistment.shown, s.flyingTimeLabel, s.scoreShown, QString::number(s.enlistment.dayNumber)};
             for (const VictoryLine &v : s.victories)
-                fields << v.text;
+                fields << victoryLineText(v);
             for (const MedalLine &m : s.medals)
-                fields << m.text;
+                fields << medalLineText(m);
             for (const MedalSlot &m : s.medalStrip)
                 fields << QStringLiteral("%1x%2").arg(m.code).arg(m.count);
             return fields + s.problems;
@@ -364,11 +385,11 @@ private slots:
     {
         const PilotSheet s = playerSheet(build::sampleCampaign());
         QCOMPARE(s.victoryCount, 2);
-        QCOMPARE(s.victories.at(0).text, QStringLiteral("05/03/1917  Sopwith Camel"));
+        QCOMPARE(victoryLineText(s.victories.at(0)), QStringLiteral("05/03/1917  Sopwith Camel"));
         QCOMPARE(s.medalCount, 3);
         // Three blanks between the year and the name.
-        QCOMPARE(s.medals.at(0).text, QStringLiteral("01/04/1917   Croix de guerre"));
-        QCOMPARE(s.medals.at(1).text, QStringLiteral("02/08/1917   Médaille militaire"));
+        QCOMPARE(medalLineText(s.medals.at(0)), QStringLiteral("01/04/1917   Croix de guerre"));
+        QCOMPARE(medalLineText(s.medals.at(1)), QStringLiteral("02/08/1917   Médaille militaire"));
     }
 
     // clang-format off
@@ -429,10 +450,48 @@ private slots:
         c.player.victories = {{{3, 5, 1917}, type}, {{3, 6, 1917}, 1}};
         const PilotSheet s = playerSheet(c);
         QCOMPARE(s.victories.size(), 2);
-        QCOMPARE(s.victories.at(0).text, line);
-        QCOMPARE(s.victories.at(1).text, QStringLiteral("06/03/1917  Aviatik C.I"));
+        QCOMPARE(victoryLineText(s.victories.at(0)), line);
+        QCOMPARE(victoryLineText(s.victories.at(1)), QStringLiteral("06/03/1917  Aviatik C.I"));
         QCOMPARE(s.problems,
                  problem ? QStringList{QStringLiteral("Index de liste hors limites (%1)").arg(type)} : QStringList{});
+    }
+
+    void planeTypeProblemsTranslated_data()
+    {
+        QTest::addColumn<QString>("pattern"); // empty: no translator
+        QTest::newRow("French") << QString();
+        QTest::newRow("English") << QStringLiteral("List index out of bounds (%1)");
+        QTest::newRow("number first") << QStringLiteral("%1: no such plane type");
+        QTest::newRow("number last") << QStringLiteral("No such plane type: %1");
+        QTest::newRow("number alone") << QStringLiteral("%1");
+        QTest::newRow("number twice") << QStringLiteral("%1 (%1)");
+        QTest::newRow("regional number") << QStringLiteral("Index %L1");
+        QTest::newRow("another placeholder") << QStringLiteral("Index %10");
+        QTest::newRow("a percent sign before") << QStringLiteral("100 % out (%1)");
+    }
+
+    // Each victory whose plane type is out of the list is told with the list index message of the
+    // language at the time of the read, its number put in as QString::arg would.
+    void planeTypeProblemsTranslated()
+    {
+        QFETCH(QString, pattern);
+        const QList<qint32> types{44, 44, -1, INT_MIN, INT_MAX, 99, 44};
+        Campaign c;
+        c.player.victories.clear();
+        for (const qint32 type : types)
+            c.player.victories.append({{3, 5, 1917}, type});
+        c.player.victories.append({{3, 6, 1917}, 1});
+        ListIndexTranslator translator(pattern);
+        if (!pattern.isEmpty())
+            QCoreApplication::installTranslator(&translator);
+        const PilotSheet s = playerSheet(c);
+        QStringList expected;
+        for (const qint32 type : types)
+            expected << msg::listIndex(type);
+        QCoreApplication::removeTranslator(&translator);
+        if (!pattern.isEmpty())
+            QCOMPARE(expected.first(), pattern.arg(44));
+        QCOMPARE(s.problems, expected);
     }
 
     // clang-format off
@@ -485,7 +544,7 @@ private slots:
         QVERIFY(!s.status);
         QCOMPARE(s.lastName, QStringLiteral("Garros"));
         QCOMPARE(s.scoreShown, QStringLiteral("3000"));
-        QCOMPARE(s.victories.at(1).text, QStringLiteral("03/02/1917  Probable"));
+        QCOMPARE(victoryLineText(s.victories.at(1)), QStringLiteral("03/02/1917  Probable"));
     }
 
     // clang-format off

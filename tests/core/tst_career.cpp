@@ -181,7 +181,7 @@ private slots:
     {
         const CampaignView view = viewOf(campaignOf(QStringLiteral("13/40/1917/36")));
         const VictoryLine &line = view.pilots.first().sheet->victories.first();
-        QCOMPARE(line.text, QStringLiteral("40/13/1917  Sopwith Camel"));
+        QCOMPARE(victoryLineText(line), QStringLiteral("40/13/1917  Sopwith Camel"));
         QCOMPARE(line.month, 13);
         QCOMPARE(line.day, 40);
         QCOMPARE(line.year, 1917);

@@ -84,9 +84,9 @@ QStringList linesOf(const PilotSheet &sheet)
 {
     QStringList lines{sheet.lastName, sheet.firstName, sheet.portrait, sheet.scoreShown, sheet.enlistment.shown};
     for (const VictoryLine &v : sheet.victories)
-        lines << v.text;
+        lines << victoryLineText(v);
     for (const MedalLine &m : sheet.medals)
-        lines << m.text;
+        lines << medalLineText(m);
     return lines;
 }
 
