@@ -436,6 +436,10 @@ private slots:
         QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << "" << "" << true;
         QTest::newRow("a campaign") << QStringList{"vazavod", "a/campgn01.dat"} << false << 0 << "" << ""
                                     << "a/campgn01.dat" << true;
+        QTest::newRow("a campaign, accents and spaces") << QStringList{"vazavod", "É t/campgn01.dat"} << false << 0 << ""
+                                                        << "" << "É t/campgn01.dat" << true;
+        QTest::newRow("a campaign named like an option, after --")
+            << QStringList{"vazavod", "--", "-x.dat"} << false << 0 << "" << "" << "-x.dat" << false;
         QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << usage << "" << "" << false;
         QTest::newRow("--help in French") << QStringList{"vazavod", "--help"} << true << 0
                                           << "Affiche cette aide et quitte." << "" << "" << false;
