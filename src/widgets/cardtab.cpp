@@ -85,16 +85,20 @@ void CardTab::paintEvent(QPaintEvent *)
 
 void setSilverGround(QAbstractScrollArea *area)
 {
-    // The scroll bars keep the palette they had: a style sheet's engine fixes theirs before the
-    // list's ground is set.
+    constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    constexpr QPalette::ColorRole Roles[] = {QPalette::Base, QPalette::Button, QPalette::Window};
+    // The scroll bars keep the colours they had in those roles: a style sheet's engine fixes
+    // theirs before the list's ground is set.
     for (QScrollBar *bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
         QPalette own = bar->palette();
-        own.setResolveMask(~QPalette::ResolveMask(0));
+        for (const auto group : Groups)
+            for (const auto role : Roles)
+                own.setColor(group, role, own.color(group, role));
         bar->setPalette(own);
     }
     QPalette palette = area->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+    for (const auto group : Groups)
+        for (const auto role : Roles)
             palette.setColor(group, role, Silver);
     area->setPalette(palette);
     // The list fills its whole rectangle; the lines' area lets it show through, as under a style
