@@ -90,8 +90,9 @@ TVEVoduroAppForm::TVEVoduroAppForm(const QString &editorFolder, QWidget *parent,
     setStatusBar(bar);
 
     FormCreate();
-    // The windows are made once, each the first time it is used; the About box with the controls
-    // (its picture is drawn when it is first shown).
+    // The windows are made once, each the first time it is used. The About box too: its rich text
+    // alone brings Qt's text document and HTML reader in.
+    m_aboutBox = [this] { return new TAboutBox(this); };
     m_propertiesForm = [this] { return new TKV3DPropertiesForm(m_folders.settings, this); };
     m_nameForm = [this] { return new TNameEditionForm(this, this); };
     m_killsForm = [this] { return new TKillsConfirmationForm(this, this); };
@@ -134,7 +135,6 @@ void TVEVoduroAppForm::buildControls()
     m_controlsBuilt = true;
     createPanelControls();
     createSheetControls();
-    m_aboutBox = new TAboutBox(this);
     // Made after the window was shown, the panel and the tab control are shown by hand; what
     // they hold shows with them.
     for (QWidget *w : centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

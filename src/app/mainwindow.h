@@ -224,7 +224,7 @@ private:
     std::optional<PilotSheet> m_sheet;
     edit::FileStamp m_stamp;
 
-    TAboutBox *m_aboutBox = nullptr;
+    OnFirstUse<TAboutBox> m_aboutBox;
     OnFirstUse<TKV3DPropertiesForm> m_propertiesForm;
     OnFirstUse<TNameEditionForm> m_nameForm;
     OnFirstUse<TDateConverterForm> m_dateConverterForm;

@@ -3,6 +3,7 @@
 
 #include "app/pilottabcontrol.h"
 #include "pictures/pictures.h"
+#include "widgets/cardtab.h"
 #include "widgets/elidedwidgets.h"
 #include "widgets/widgethelpers.h"
 
@@ -40,7 +41,7 @@ QListWidget *list(QWidget *parent, const char *name, const QRect &geometry, bool
     l->setCursor(Qt::ArrowCursor);
     l->viewport()->setCursor(Qt::ArrowCursor);
     if (silver)
-        l->setStyleSheet(QStringLiteral("QListWidget { background: #C0C0C0; }"));
+        setSilverGround(l);
     return l;
 }
 } // namespace

@@ -1,12 +1,13 @@
 #include "app/pilottabcontrol.h"
 
+#include "widgets/cardtab.h"
+
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
-#include <QToolButton>
 
 namespace vz::ui {
 
@@ -22,14 +23,6 @@ PilotTabControl::PilotTabControl(QWidget *parent)
       m_page(new QWidget),
       m_pageArea(new QScrollArea(this))
 {
-    // The chosen tab stands out like the front tab of a card index. The sheet is parsed once for
-    // all the tabs rather than once per tab, on a strip that holds only them: the pilot sheet below
-    // keeps the plain style.
-    m_strip->setStyleSheet(
-        QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-bottom: none; border-top-left-radius: 4px;"
-                       " border-top-right-radius: 4px; background: #e4e4e4; padding: 2px 6px; }"
-                       "QToolButton:checked { background: #fdfdf8; font-weight: bold; }"
-                       "QToolButton:hover:!checked { background: #f0f0f0; }"));
     m_group->setExclusive(true);
     m_page->setObjectName(QStringLiteral("PilotSheetPage"));
     m_pageArea->setObjectName(QStringLiteral("PilotSheetArea"));
@@ -51,7 +44,7 @@ void PilotTabControl::setTabs(const QStringList &captions)
     m_captions = captions;
     for (int i = 0; i < captions.size(); ++i) {
         if (i == m_buttons.size()) {
-            auto *button = new QToolButton(m_strip);
+            auto *button = new CardTab(m_strip);
             button->setObjectName(QStringLiteral("PilotTab%1").arg(i));
             button->setCheckable(true);
             button->setAutoRaise(false);

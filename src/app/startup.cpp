@@ -76,6 +76,13 @@ bool campaignAlone(int argc, const char *const *argv)
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
+    // A campaign alone, or nothing: no option to read, nothing to answer; the parser and its
+    // texts would only be made to say so.
+    if (arguments.size() < 2 || (arguments.size() == 2 && !arguments.at(1).startsWith(QLatin1Char('-')))) {
+        CommandLine line;
+        line.campaign = arguments.value(1);
+        return line;
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(
         text(QT_TRANSLATE_NOOP("vz::ui::CommandLine", "Éditeur des campagnes de Korvane 3D.")));

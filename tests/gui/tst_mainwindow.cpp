@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <new>
@@ -130,8 +131,30 @@ private slots:
         QCOMPARE(w->findChild<QAction *>("Vazavoddescadrillle1")->text(), QStringLiteral("Visionneur d'escadrillle"));
         QCOMPARE(w->pos(), QPoint(0, 0));
         QCOMPARE(w->minimumSize(), w->maximumSize());
-        QVERIFY(w->findChild<TAboutBox *>("TAboutBox"));
         QVERIFY(m_seams.errors.isEmpty());
+    }
+
+    // The About box is made the first time it is asked for, in the language of that moment, then kept.
+    void aboutBoxMadeWhenFirstAsked()
+    {
+        auto w = newWindow();
+        QVERIFY(!w->findChild<TAboutBox *>("TAboutBox"));
+        auto closeWhenShown = [] {
+            QTimer::singleShot(0, [] {
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+        };
+        closeWhenShown();
+        w->findChild<QAction *>("About1")->trigger();
+        auto *box = w->findChild<TAboutBox *>("TAboutBox");
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), w.get());
+        QCOMPARE(box->windowTitle(), QStringLiteral("A propos de l'Vazavod KV"));
+        QVERIFY(!box->findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
+        closeWhenShown();
+        w->findChild<QAction *>("About1")->trigger();
+        QCOMPARE(w->findChildren<TAboutBox *>().size(), 1);
     }
 
     void openRecordsTheFolders()
@@ -436,6 +459,10 @@ private slots:
         QTest::newRow("nothing") << QStringList{"vazavod"} << false << 0 << "" << "" << "" << true;
         QTest::newRow("a campaign") << QStringList{"vazavod", "a/campgn01.dat"} << false << 0 << "" << ""
                                     << "a/campgn01.dat" << true;
+        QTest::newRow("a campaign, accents and spaces") << QStringList{"vazavod", "É t/campgn01.dat"} << false << 0 << ""
+                                                        << "" << "É t/campgn01.dat" << true;
+        QTest::newRow("a campaign named like an option, after --")
+            << QStringList{"vazavod", "--", "-x.dat"} << false << 0 << "" << "" << "-x.dat" << false;
         QTest::newRow("--help") << QStringList{"vazavod", "--help"} << true << 0 << usage << "" << "" << false;
         QTest::newRow("--help in French") << QStringList{"vazavod", "--help"} << true << 0
                                           << "Affiche cette aide et quitte." << "" << "" << false;
