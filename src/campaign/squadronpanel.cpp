@@ -6,6 +6,10 @@
 #include "campaign/rosterdiscovery.h"
 #include "campaign/tables.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace vz {
 
 namespace L = vz::layout;
@@ -23,7 +27,16 @@ DayDate makeDayDate(qint32 dayNumber, const RegionalFormat &format)
 
 QString hexCode(qint32 value, int minimumDigits)
 {
-    return QString::number(static_cast<quint32>(value), 16).toUpper().rightJustified(minimumDigits, QLatin1Char('0'));
+    // One string, written in place: every pilot and squadron shows its code.
+    char digits[8];
+    const char *const end = std::to_chars(std::begin(digits), std::end(digits), static_cast<quint32>(value), 16).ptr;
+    const qsizetype size = end - digits;
+    const qsizetype width = std::max<qsizetype>(size, minimumDigits);
+    QString text(width, QLatin1Char('0'));
+    QChar *out = text.data() + (width - size);
+    for (const char *digit = digits; digit != end; ++digit)
+        *out++ = QLatin1Char(*digit >= 'a' ? char(*digit - 'a' + 'A') : *digit);
+    return text;
 }
 
 QString serviceName(qint32 service)
