@@ -433,6 +433,15 @@ private slots:
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
         QVERIFY(squadronPlaneLine(r.planes.first()).endsWith(tables::planeTypes().first()));
+        // Every entry kept is the one written at its place, across the windows the read goes through.
+        for (qsizetype i = 0; i < r.airfields.size(); ++i) {
+            const SquadronAirfield expected{int(i % 86), {1, int(1 + i % 28), 1917}};
+            QCOMPARE(r.airfields.at(i), expected);
+        }
+        for (qsizetype i = 0; i < r.planes.size(); ++i) {
+            const SquadronPlane expected{int(i % 43), {1, 1, 1917}, {2, 1, 1917}};
+            QCOMPARE(r.planes.at(i), expected);
+        }
     }
     // Codes as the viewers show them (a squadron's identifier, a pilot's insignia): upper-case
     // hexadecimal of the 32 bits, padded with zeros to the width asked for.
