@@ -10,6 +10,8 @@
 #include "campaign/inifile.h"
 #include "campaign/readfile.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -40,10 +42,21 @@ bool isPrintableAscii(const QString &text)
     return true;
 }
 
+// Whether a Windows-1252 line can hold the text: every character is one that some byte decodes
+// to, and none is a line end or a NUL. (Told by the decoding, without encoding the text.)
 bool storable(const QString &text)
 {
-    QByteArray raw;
-    return vz::encodeText(text, &raw) && !raw.contains('\r') && !raw.contains('\n') && !raw.contains('\0');
+    static const std::array<bool, 65536> decodable = [] {
+        std::array<bool, 65536> table{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        for (const QChar c : vz::decodeText(all))
+            table[c.unicode()] = true;
+        table[u'\r'] = table[u'\n'] = table[u'\0'] = false;
+        return table;
+    }();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return decodable[c.unicode()]; });
 }
 
 // Names that read back as written: a section name that the ']' does not cut, a key that cannot
@@ -246,7 +259,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray raw = vz::fuzz::input(data, size);
+    const QByteArray raw = vz::fuzz::inPlace(data, size);
     QString section = QStringLiteral("Options");
     QString key = QStringLiteral("Campaign");
     QString value = QStringLiteral("3");
@@ -259,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         section = vz::decodeText(names.first(first));
         key = vz::decodeText(names.sliced(first + 1, second - first - 1));
         value = vz::decodeText(names.sliced(second + 1, third - second - 1));
-        content = raw.mid(third + 1);
+        content = QByteArray::fromRawData(raw.constData() + third + 1, raw.size() - third - 1);
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
     // Files at the cap (rare: a tail header) go to disk too, where a read stops one byte past it.
