@@ -153,7 +153,7 @@ public:
     {
         const QString value = file.snapshot ? file.snapshot->readString(section, key, defaultValue) : QString();
         if (m_onDisk) {
-            vz::fuzz::writeScratch(path(), file.bytes);
+            put(file.bytes);
             QString fromFile;
             FUZZ_CHECK(vz::fuzz::errorOf([&] { fromFile = m_ini.readString(section, key, defaultValue); })
                        == file.error);
@@ -176,9 +176,10 @@ public:
         if (!file.snapshot)
             FUZZ_CHECK(message == vz::msg::cannotWrite(path()));
         if (m_onDisk) {
-            vz::fuzz::writeScratch(path(), file.bytes);
+            put(file.bytes);
             FUZZ_CHECK(vz::fuzz::errorOf([&] { m_ini.writeString(section, key, value); }) == message);
-            FUZZ_CHECK(vz::fuzz::readScratch(path()) == after.value_or(file.bytes));
+            m_onFile = vz::fuzz::readScratch(path());
+            FUZZ_CHECK(*m_onFile == after.value_or(file.bytes));
         }
         if (error)
             *error = message;
@@ -186,8 +187,20 @@ public:
     }
 
 private:
+    // The scratch file holds the bytes afterwards. A run on disk reads and writes the same bytes
+    // several times over (the write reads the file its read saw, the next read the file the write
+    // left): each is written once.
+    void put(const QByteArray &bytes) const
+    {
+        if (m_onFile && *m_onFile == bytes)
+            return;
+        vz::fuzz::writeScratch(path(), bytes);
+        m_onFile = bytes;
+    }
+
     vz::IniFile m_ini;
     bool m_onDisk;
+    mutable std::optional<QByteArray> m_onFile; // what the scratch file holds, when known
 };
 
 // The editor's own file: any value is written (a value one line cannot hold goes between quotes)
