@@ -262,12 +262,15 @@ qsizetype contentStart(QByteArrayView raw)
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
 
-// libFuzzer's own mutations, but an input at the caps seldom stays one.
+// libFuzzer's own mutations, but an input at the caps seldom stays one: one mutation in 256. A file
+// at the cap (2 MB, as many lines as bytes when its fill is a line end) costs about as much as
+// five thousand other runs (200 ms), so one in 32 took a tenth to a third of the harness's time,
+// depending on how many such inputs the run had kept.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
 {
     size = LLVMFuzzerMutate(data, size, maxSize);
     const qsizetype at = contentStart(QByteArrayView(data, qsizetype(size)));
-    return vz::fuzz::keepTailsRare(data, size, seed, size_t(at));
+    return vz::fuzz::keepTailsRare(data, size, seed, size_t(at), 256);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
