@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QStringList fewSquadrons = squadronNames(3);
 
     static const QString path = vz::fuzz::scratchPath(QStringLiteral("Filelist.dat"));
-    const vz::Bytes bytes(vz::fuzz::input(data, size), path);
+    const vz::Bytes bytes(vz::fuzz::inPlace(data, size), path);
     const vz::FileList list = vz::readFilelist(bytes);
     const uint pick = size > 0 ? data[size - 1] : 0;
 
@@ -97,10 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     FUZZ_CHECK(vz::filelistProblems(list).size() == (list.problem == Problem::None ? 0 : 1));
 
-    if (!list.codes.isEmpty()) {
+    // The first, the last and a picked code's names, each once.
+    if (const qsizetype n = list.codes.size()) {
+        const qsizetype picked = qsizetype(pick % n);
         checkName(list.codes.first());
-        checkName(list.codes.last());
-        checkName(list.codes.at(pick % list.codes.size()));
+        if (n > 1)
+            checkName(list.codes.last());
+        if (picked != 0 && picked != n - 1)
+            checkName(list.codes.at(picked));
     }
     // A decoding depends on the name alone, and a name is its code's (checked above): a list that
     // repeats a code (most of them do) has each code's name decoded once, the dearest step here.
@@ -116,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The decoding of a name the user never saw in the list: the input's first bytes as text.
-    const QString text = vz::decodeText(bytes.data().left(16));
+    const QString text = vz::decodeText(QByteArrayView(bytes.data()).first(qMin<qsizetype>(16, bytes.size())));
     checkDecoding(text, allSquadrons, true);
     checkDecoding(text, {}, true);
 

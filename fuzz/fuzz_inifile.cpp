@@ -10,6 +10,8 @@
 #include "campaign/inifile.h"
 #include "campaign/readfile.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -40,10 +42,21 @@ bool isPrintableAscii(const QString &text)
     return true;
 }
 
+// Whether a Windows-1252 line can hold the text: every character is one that some byte decodes
+// to, and none is a line end or a NUL. (Told by the decoding, without encoding the text.)
 bool storable(const QString &text)
 {
-    QByteArray raw;
-    return vz::encodeText(text, &raw) && !raw.contains('\r') && !raw.contains('\n') && !raw.contains('\0');
+    static const std::array<bool, 65536> decodable = [] {
+        std::array<bool, 65536> table{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        for (const QChar c : vz::decodeText(all))
+            table[c.unicode()] = true;
+        table[u'\r'] = table[u'\n'] = table[u'\0'] = false;
+        return table;
+    }();
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return decodable[c.unicode()]; });
 }
 
 // Names that read back as written: a section name that the ']' does not cut, a key that cannot
@@ -140,7 +153,7 @@ public:
     {
         const QString value = file.snapshot ? file.snapshot->readString(section, key, defaultValue) : QString();
         if (m_onDisk) {
-            vz::fuzz::writeScratch(path(), file.bytes);
+            put(file.bytes);
             QString fromFile;
             FUZZ_CHECK(vz::fuzz::errorOf([&] { fromFile = m_ini.readString(section, key, defaultValue); })
                        == file.error);
@@ -163,9 +176,10 @@ public:
         if (!file.snapshot)
             FUZZ_CHECK(message == vz::msg::cannotWrite(path()));
         if (m_onDisk) {
-            vz::fuzz::writeScratch(path(), file.bytes);
+            put(file.bytes);
             FUZZ_CHECK(vz::fuzz::errorOf([&] { m_ini.writeString(section, key, value); }) == message);
-            FUZZ_CHECK(vz::fuzz::readScratch(path()) == after.value_or(file.bytes));
+            m_onFile = vz::fuzz::readScratch(path());
+            FUZZ_CHECK(*m_onFile == after.value_or(file.bytes));
         }
         if (error)
             *error = message;
@@ -173,8 +187,20 @@ public:
     }
 
 private:
+    // The scratch file holds the bytes afterwards. A run on disk reads and writes the same bytes
+    // several times over (the write reads the file its read saw, the next read the file the write
+    // left): each is written once.
+    void put(const QByteArray &bytes) const
+    {
+        if (m_onFile && *m_onFile == bytes)
+            return;
+        vz::fuzz::writeScratch(path(), bytes);
+        m_onFile = bytes;
+    }
+
     vz::IniFile m_ini;
     bool m_onDisk;
+    mutable std::optional<QByteArray> m_onFile; // what the scratch file holds, when known
 };
 
 // The editor's own file: any value is written (a value one line cannot hold goes between quotes)
@@ -236,17 +262,20 @@ qsizetype contentStart(QByteArrayView raw)
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
 
-// libFuzzer's own mutations, but an input at the caps seldom stays one.
+// libFuzzer's own mutations, but an input at the caps seldom stays one: one mutation in 256. A file
+// at the cap (2 MB, as many lines as bytes when its fill is a line end) costs about as much as
+// five thousand other runs (200 ms), so one in 32 took a tenth to a third of the harness's time,
+// depending on how many such inputs the run had kept.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
 {
     size = LLVMFuzzerMutate(data, size, maxSize);
     const qsizetype at = contentStart(QByteArrayView(data, qsizetype(size)));
-    return vz::fuzz::keepTailsRare(data, size, seed, size_t(at));
+    return vz::fuzz::keepTailsRare(data, size, seed, size_t(at), 256);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray raw = vz::fuzz::input(data, size);
+    const QByteArray raw = vz::fuzz::inPlace(data, size);
     QString section = QStringLiteral("Options");
     QString key = QStringLiteral("Campaign");
     QString value = QStringLiteral("3");
@@ -259,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         section = vz::decodeText(names.first(first));
         key = vz::decodeText(names.sliced(first + 1, second - first - 1));
         value = vz::decodeText(names.sliced(second + 1, third - second - 1));
-        content = raw.mid(third + 1);
+        content = QByteArray::fromRawData(raw.constData() + third + 1, raw.size() - third - 1);
     }
     content = vz::fuzz::fileOf(content, vz::caps::IniFile);
     // Files at the cap (rare: a tail header) go to disk too, where a read stops one byte past it.

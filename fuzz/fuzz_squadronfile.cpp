@@ -9,6 +9,8 @@
 #include "campaign/squadronfile.h"
 #include "campaign/tables.h"
 
+#include <QVarLengthArray>
+
 #include <cstring>
 
 namespace F = vz::squadronfile;
@@ -17,6 +19,7 @@ namespace {
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the entries are compared with the file's bytes as they lie");
 static_assert(sizeof(vz::SquadronAirfield) == F::AirfieldEntrySize && sizeof(vz::SquadronPlane) == F::PlaneEntrySize);
+static_assert(std::tuple_size_v<decltype(vz::SquadronList::offsets)> == F::RecordCount);
 
 // Whether the entries are the file's own, in order, from at on.
 template<typename Entry>
@@ -44,19 +47,31 @@ struct DateText
     const char *end;
 };
 
+// The first, the last and the picked of n places, each once: a list of one entry makes one line.
+QVarLengthArray<qsizetype, 3> distinctPlaces(qsizetype n, uint pick)
+{
+    QVarLengthArray<qsizetype, 3> places{0};
+    if (n > 1)
+        places.append(n - 1);
+    const qsizetype picked = qsizetype(pick % n);
+    if (picked != 0 && picked != n - 1)
+        places.append(picked);
+    return places;
+}
+
 // The first, the last and the picked entry's lines: the fuzzer reaches every way of making a
 // line, and the viewer and the command line make them all with the same functions.
 void checkLines(const vz::SquadronRecord &record, uint pick)
 {
     if (const qsizetype n = record.airfields.size()) {
-        for (const qsizetype i : {qsizetype(0), n - 1, qsizetype(pick % n)}) {
+        for (const qsizetype i : distinctPlaces(n, pick)) {
             const vz::SquadronAirfield &a = record.airfields.at(i);
             const QString line = vz::squadronAirfieldLine(a);
             FUZZ_CHECK(line.startsWith(DateText(a.since).view()));
         }
     }
     if (const qsizetype n = record.planes.size()) {
-        for (const qsizetype i : {qsizetype(0), n - 1, qsizetype(pick % n)}) {
+        for (const qsizetype i : distinctPlaces(n, pick)) {
             const vz::SquadronPlane &p = record.planes.at(i);
             const QString line = vz::squadronPlaneLine(p);
             const DateText fromText(p.from);
@@ -155,10 +170,9 @@ vz::SquadronRecord checkRecord(const vz::Bytes &bytes, qint64 offset, uint pick,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString path = vz::fuzz::scratchPath(QStringLiteral("Squadron.dat"));
-    const vz::Bytes bytes(vz::fuzz::input(data, size), path);
+    const vz::Bytes bytes(vz::fuzz::inPlace(data, size), path);
     const vz::SquadronList list = vz::readSquadronNames(bytes);
 
-    FUZZ_CHECK(list.offsets.size() == F::RecordCount);
     FUZZ_CHECK(list.nameEnds.back() == list.nameText.size());
     FUZZ_CHECK(list.problems.size() <= 2 * F::RecordCount + 1);
     // The viewer shows one record at a time: the first, the last listed one and one the input
@@ -190,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A record is the dearest step of a run: the last one only when it was not picked already.
     if (last > 0 && last != picked)
         FUZZ_CHECK(checkRecord(bytes, list.offsets.at(last), pick).name == list.name(last));
-    FUZZ_CHECK(size == 0 || list.offsets.first() == 0);
+    FUZZ_CHECK(size == 0 || list.offsets.front() == 0);
     checkProblems(list, pick);
 
     checkRecord(bytes, vz::NoRecord, pick);

@@ -8,7 +8,9 @@
 #include "campaign/texttable.h"
 
 #include <QList>
-#include <QStringList>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,12 +26,33 @@ struct Entry
 
 // Every character of Windows-1252 folds to one character, whatever surrounds it: the folded content
 // has each line's folded key where the content has the key, so no key is folded on its own.
+// The characters of the 256 bytes, as the core decodes them.
+const QString &windows1252()
+{
+    static const QString characters = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        return vz::decodeText(all);
+    }();
+    return characters;
+}
+
+// The same as vz::decodeText, a character a byte, by the harness's own loop: the core's loop is
+// traced for the fuzzer, and the load already runs it on the same bytes.
+QString decodedText(QByteArrayView raw)
+{
+    const QChar *const characters = windows1252().constData();
+    QString text(raw.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char c : raw)
+        *out++ = characters[uchar(c)];
+    return text;
+}
+
 bool foldKeepsPlaces()
 {
-    QByteArray all(256, Qt::Uninitialized);
-    for (int b = 0; b < 256; ++b)
-        all[b] = char(b);
-    const QString decoded = vz::decodeText(all);
+    const QString &decoded = windows1252();
     QString oneByOne;
     for (const QChar c : decoded) {
         const QString folded = QString(c).toCaseFolded();
@@ -64,14 +87,14 @@ qsizetype indexOf(const QList<Entry> &entries, QStringView foldedKey, size_t has
 
 // The table's rules, applied the slow way: a search through the list for every line. *decoded and
 // *folded hold the decoded text and its case folding, which the entries point into.
-QList<Entry> expectedEntries(QByteArray raw, QString *decoded, QString *folded)
+QList<Entry> expectedEntries(QByteArrayView raw, QString *decoded, QString *folded)
 {
     static const bool placesKept = foldKeepsPlaces();
     FUZZ_CHECK(placesKept);
     const qsizetype nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);
-    *decoded = vz::decodeText(raw);
+    *decoded = decodedText(raw);
     *folded = decoded->toCaseFolded();
     const QString &content = *decoded;
 
@@ -108,10 +131,32 @@ QList<Entry> expectedEntries(QByteArray raw, QString *decoded, QString *folded)
     return entries;
 }
 
+// The key LookupCode looks for, folded: the code in hexadecimal, at least four digits, in lower
+// case (upper-case digits fold to them), made here rather than by keyFor, which is checked
+// against it.
+struct FoldedKey
+{
+    explicit FoldedKey(qint32 code)
+    {
+        char16_t digits[8];
+        quint32 v = quint32(code);
+        do {
+            digits[size++] = u"0123456789abcdef"[v & 0xF];
+            v >>= 4;
+        } while (v != 0);
+        while (size < 4)
+            digits[size++] = u'0';
+        std::reverse_copy(digits, digits + size, text);
+    }
+    QStringView view() const { return QStringView(text, size); }
+    char16_t text[8];
+    qsizetype size = 0;
+};
+
 QStringView expectedLookup(const QList<Entry> &entries, qint32 code)
 {
-    const QString key = vz::TTextData::keyFor(code).toCaseFolded(); // folded in place
-    const qsizetype found = indexOf(entries, key, qHash(key));
+    const FoldedKey key(code);
+    const qsizetype found = indexOf(entries, key.view(), qHash(key.view()));
     return found >= 0 ? entries.at(found).text : QStringView();
 }
 
@@ -119,7 +164,7 @@ QStringView expectedLookup(const QList<Entry> &entries, qint32 code)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray raw = vz::fuzz::input(data, size);
+    const QByteArray raw = vz::fuzz::inPlace(data, size);
 
     // The table first holds other entries, which the input's load must replace. (Loading the same
     // bytes twice would not tell a load that adds to the content: it gives the same table again.)
@@ -133,16 +178,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     vz::TTextData table = before;
     table.LoadFromBytes(raw);
     // At most one entry per line.
-    FUZZ_CHECK(table.count() <= raw.count('\n') + raw.count('\r') + 1);
+    const qsizetype lineEnds = raw.count('\n') + raw.count('\r');
+    FUZZ_CHECK(table.count() <= lineEnds + 1);
     const int loaded = table.count();
 
     // The codes looked up: a few fixed ones, every key of the table, the input's first words.
-    QList<qint32> codes{0, 1, -1, 0x101, 0xABCD, 0x7FFFFFFF, qint32(0x80000000)};
+    QVarLengthArray<qint32, 64> codes{0, 1, -1, 0x101, 0xABCD, 0x7FFFFFFF, qint32(0x80000000)};
     for (size_t i = 0; i + 4 <= size && i < 16; i += 4)
-        codes << qint32(quint32(data[i]) | quint32(data[i + 1]) << 8 | quint32(data[i + 2]) << 16
-                        | quint32(data[i + 3]) << 24);
+        codes.append(qint32(quint32(data[i]) | quint32(data[i + 1]) << 8 | quint32(data[i + 2]) << 16
+                            | quint32(data[i + 3]) << 24));
     // The plain list is quadratic; long tables are compared with a fresh load instead (below).
-    const bool small = raw.count('\n') + raw.count('\r') <= 400;
+    const bool small = lineEnds <= 400;
     QString content;
     QString folded;
     QList<Entry> entries;
@@ -153,16 +199,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             bool ok = false;
             const quint32 code = entry.key.toUInt(&ok, 16);
             if (ok)
-                codes << qint32(code);
+                codes.append(qint32(code));
         }
     }
-    QStringList found;
-    found.reserve(codes.size());
+    // Texts as views of the table, which outlives them; one code a run, picked by the input, is
+    // looked up as a string too, and its key made by keyFor.
+    QVarLengthArray<QStringView, 64> found;
     for (const qint32 code : codes) {
-        found << table.LookupCode(code);
+        found.append(table.textOf(code));
         if (small)
             FUZZ_CHECK(found.last() == expectedLookup(entries, code));
     }
+    const qsizetype picked = size > 0 ? data[size - 1] % codes.size() : 0;
+    const QString text = table.LookupCode(codes.at(picked));
+    FUZZ_CHECK(text == found.at(picked) && text.isNull() == found.at(picked).isEmpty());
+    FUZZ_CHECK(vz::TTextData::keyFor(codes.at(picked)).toCaseFolded() == FoldedKey(codes.at(picked)).view());
 
     // For a long table the plain list is not made: the content must still be the input's alone,
     // as a fresh table loads it.
@@ -171,7 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fresh.LoadFromBytes(raw);
         FUZZ_CHECK(fresh.count() == loaded);
         for (qsizetype i = 0; i < codes.size(); ++i)
-            FUZZ_CHECK(fresh.LookupCode(codes.at(i)) == found.at(i));
+            FUZZ_CHECK(fresh.textOf(codes.at(i)) == found.at(i));
     }
 
     // Now and then the file is read by path, which must give the same table, again in place of
@@ -180,14 +231,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QString path = vz::fuzz::scratchPath(QStringLiteral("Medals.txt"));
     vz::fuzz::writeScratch(path, raw);
-    table = before;
+    vz::TTextData fromFile = before;
     try {
-        table.LoadFromFile(path);
+        fromFile.LoadFromFile(path);
     } catch (const vz::Error &) {
         FUZZ_CHECK(!"a readable table file was refused");
     }
-    FUZZ_CHECK(table.count() == loaded);
+    FUZZ_CHECK(fromFile.count() == loaded);
     for (qsizetype i = 0; i < codes.size(); ++i)
-        FUZZ_CHECK(table.LookupCode(codes.at(i)) == found.at(i));
+        FUZZ_CHECK(fromFile.LookupCode(codes.at(i)) == found.at(i));
     return 0;
 }

@@ -131,14 +131,14 @@ inline QByteArray tailInput(char fill, quint8 choice, const QByteArray &start)
 }
 
 // Once an input with a tail header is in the corpus, libFuzzer's own mutations keep the header, and
-// most runs would be files of megabytes. A mutation keeps it one time in 32: inputs at the caps
+// most runs would be files of megabytes. A mutation keeps it one time in oneIn: inputs at the caps
 // stay rare. The file's bytes begin at offset at of the input. Returns the new size.
-inline size_t keepTailsRare(uint8_t *data, size_t size, unsigned int seed, size_t at = 0)
+inline size_t keepTailsRare(uint8_t *data, size_t size, unsigned int seed, size_t at = 0, unsigned int oneIn = 32)
 {
     if (at > size)
         return size;
     const QByteArrayView file(data + at, qsizetype(size - at));
-    if (!file.startsWith(QByteArrayView(TailTag)) || file.size() < TailHeader || seed % 32 == 0)
+    if (!file.startsWith(QByteArrayView(TailTag)) || file.size() < TailHeader || seed % oneIn == 0)
         return size;
     std::memmove(data + at, data + at + TailHeader, size - at - size_t(TailHeader));
     return size - size_t(TailHeader);

@@ -269,7 +269,7 @@ PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals
         int n = 0;
         const auto promotionLine = [&](qint32 rank) {
             QString line = shownDayNumber(bytes.int32At(L::PromotionDates + 4 * n), format);
-            const QStringView name = ranks.LookupCodeView(rankKey(sheet.nationality, rank));
+            const QStringView name = ranks.textOf(rankKey(sheet.nationality, rank));
             line.reserve(line.size() + 1 + name.size());
             line.append(QLatin1Char(' ')).append(name);
             return line;

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace vz {
 
@@ -114,10 +116,21 @@ qint32 int32Of(const char *at)
     return qFromLittleEndian<qint32>(at);
 }
 
-StoredDate dateOf(const char *at)
+// Used where the entries are not copied whole.
+[[maybe_unused]] StoredDate dateOf(const char *at)
 {
     return {int32Of(at), int32Of(at + 4), int32Of(at + 8)};
 }
+
+// The entries lie in the file as their structs do in memory on a little-endian machine: a window
+// of entries is copied whole.
+constexpr bool DatesAsStored = Q_BYTE_ORDER == Q_LITTLE_ENDIAN && sizeof(StoredDate) == 12
+    && std::is_trivially_copyable_v<StoredDate> && offsetof(StoredDate, day) == 4 && offsetof(StoredDate, year) == 8;
+constexpr bool AirfieldsAsStored = DatesAsStored && sizeof(SquadronAirfield) == F::AirfieldEntrySize
+    && std::is_trivially_copyable_v<SquadronAirfield> && offsetof(SquadronAirfield, since) == 4;
+constexpr bool PlanesAsStored = DatesAsStored && sizeof(SquadronPlane) == F::PlaneEntrySize
+    && std::is_trivially_copyable_v<SquadronPlane> && offsetof(SquadronPlane, from) == 4
+    && offsetof(SquadronPlane, to) == 16;
 
 void appendNumber(QString &out, qint32 value)
 {
@@ -194,7 +207,6 @@ SquadronList readSquadronNames(const Bytes &bytes)
     SquadronList list;
     list.path = bytes.path();
     list.size = bytes.size();
-    list.offsets.resize(F::RecordCount, NoRecord);
     list.nameText.reserve(qMin<qint64>(bytes.size(), F::RecordCount * F::NameWidth));
     qint64 position = 0;
     int cutRecord = -1;
@@ -325,8 +337,12 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
                 const qsizetype first = record.airfields.size();
                 record.airfields.resize(first + held);
                 SquadronAirfield *out = record.airfields.data() + first;
-                for (qint64 j = 0; j < held; ++j, entry += F::AirfieldEntrySize)
-                    out[j] = {int32Of(entry), dateOf(entry + 4)};
+                if constexpr (AirfieldsAsStored) {
+                    std::memcpy(static_cast<void *>(out), entry, size_t(F::AirfieldEntrySize * held));
+                } else {
+                    for (qint64 j = 0; j < held; ++j, entry += F::AirfieldEntrySize)
+                        out[j] = {int32Of(entry), dateOf(entry + 4)};
+                }
             }
             i += qint32(held);
             at += F::AirfieldEntrySize * held;
@@ -363,16 +379,21 @@ SquadronRecord squadronRecord(const Bytes &bytes, qint64 offset)
                 held = 1;
                 record.planes.append(plane);
             } else {
+                // The entries before the first of a wrong type are kept, the list stops there.
+                qint64 valid = 0;
+                while (valid < held && !typeStops(int32Of(entry + F::PlaneEntrySize * valid)))
+                    ++valid;
                 const qsizetype first = record.planes.size();
-                record.planes.resize(first + held);
+                record.planes.resize(first + valid);
                 SquadronPlane *out = record.planes.data() + first;
-                for (qint64 j = 0; j < held; ++j, entry += F::PlaneEntrySize) {
-                    if (typeStops(int32Of(entry))) {
-                        record.planes.resize(first + j);
-                        return;
-                    }
-                    out[j] = {int32Of(entry), dateOf(entry + 4), dateOf(entry + 16)};
+                if constexpr (PlanesAsStored) {
+                    std::memcpy(static_cast<void *>(out), entry, size_t(F::PlaneEntrySize * valid));
+                } else {
+                    for (qint64 j = 0; j < valid; ++j, entry += F::PlaneEntrySize)
+                        out[j] = {int32Of(entry), dateOf(entry + 4), dateOf(entry + 16)};
                 }
+                if (valid < held)
+                    return;
             }
             i += qint32(held);
             at += F::PlaneEntrySize * held;
@@ -408,12 +429,13 @@ QString squadronRecordError(const SquadronRecord &record)
 
 QString squadronAirfieldLine(const SquadronAirfield &airfield)
 {
-    const auto name = tables::airfieldName(airfield.code);
+    const auto name = tables::airfieldNameParts(airfield.code);
     QString line;
-    line.reserve(GameDateTextLength + (name ? name->size() : 16));
+    line.reserve(GameDateTextLength + (name ? name->prefix.size() + name->place.size() : 16));
     appendDate(line, airfield.since);
     if (name) {
-        line += *name;
+        line += name->prefix;
+        line += name->place;
     } else {
         line += QLatin1StringView("? (");
         appendNumber(line, airfield.code);

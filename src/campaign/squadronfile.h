@@ -49,12 +49,21 @@ struct SquadronProblem
     friend bool operator==(const SquadronProblem &, const SquadronProblem &) = default;
 };
 
+constexpr std::array<qint64, squadronfile::RecordCount> noRecords()
+{
+    std::array<qint64, squadronfile::RecordCount> offsets{};
+    for (qint64 &offset : offsets)
+        offset = NoRecord;
+    return offsets;
+}
+
 // The names and offsets of the 190 records, as the squadron viewer lists them.
 struct SquadronList
 {
     QString path;
-    qint64 size = 0;         // of the file
-    QVector<qint64> offsets; // always 190; NoRecord past the end of the file
+    qint64 size = 0; // of the file
+    // NoRecord past the end of the file; in place, as the names' ends are: no allocation a list.
+    std::array<qint64, squadronfile::RecordCount> offsets = noRecords();
     QVector<SquadronProblem> problems;
     // The names one after another, name k ending at nameEnds[k]: one string for the 190.
     QString nameText;

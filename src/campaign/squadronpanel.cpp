@@ -109,7 +109,7 @@ CampaignModel buildCampaignModel(const Bytes &bytes, const TTextData &shortRanks
         const quint8 rank = walked ? roster.ranks.at(i - 1) : bytes.byteAt(offset + L::Rank);
         const QString lastName =
             walked ? roster.lastNames.at(i - 1) : ReadString(bytes, offset + L::LastName, L::LastNameWidth);
-        const QStringView shortRank = shortRanks.LookupCodeView(rankKey(panel.service, rank));
+        const QStringView shortRank = shortRanks.textOf(rankKey(panel.service, rank));
         QString caption;
         caption.reserve(shortRank.size() + 1 + lastName.size());
         caption.append(shortRank).append(QLatin1Char(' ')).append(lastName);

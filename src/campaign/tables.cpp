@@ -171,10 +171,20 @@ std::optional<int> airfieldRow(qint32 code)
 // One name, made from the constant table: the list of all 352 is built only for the viewers.
 std::optional<QString> airfieldName(qint32 code)
 {
+    const auto parts = airfieldNameParts(code);
+    if (!parts)
+        return std::nullopt;
+    QString name;
+    name.reserve(parts->prefix.size() + parts->place.size());
+    return name.append(parts->prefix).append(parts->place);
+}
+
+std::optional<AirfieldNameParts> airfieldNameParts(qint32 code)
+{
     const quint32 c = quint32(code);
     for (const Region &region : regions) {
         if (c >= region.firstCode && c - region.firstCode < quint32(region.count))
-            return region.prefix.toString().append(region.places[c - region.firstCode]);
+            return AirfieldNameParts{region.prefix, region.places[c - region.firstCode]};
     }
     return std::nullopt;
 }

@@ -15,6 +15,13 @@ const QStringList &airfields();
 // with gaps between regions; codes are taken as unsigned, so a negative code has no row.
 std::optional<int> airfieldRow(qint32 code);
 std::optional<QString> airfieldName(qint32 code);
+// The same name as its region's prefix and its place, without a string of its own.
+struct AirfieldNameParts
+{
+    QStringView prefix;
+    QStringView place;
+};
+std::optional<AirfieldNameParts> airfieldNameParts(qint32 code);
 
 // Indexed by the squadron's service (0 German, 1 French, 2 British, 3 American).
 const QStringList &serviceNames();

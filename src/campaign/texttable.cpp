@@ -4,9 +4,8 @@
 #include "campaign/error.h"
 #include "campaign/readfile.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace vz {
@@ -85,6 +84,108 @@ bool codeOfKey(QByteArrayView key, quint32 *code)
     return true;
 }
 
+// For each byte, the first byte whose Windows-1252 character folds to the same character: two keys
+// fold to the same text exactly when their bytes map to the same bytes, since every character of
+// the code page folds to one character. Keys are compared without a folded copy of each.
+const std::array<uchar, 256> &foldClasses()
+{
+    static const std::array<uchar, 256> classes = [] {
+        std::array<uchar, 256> table{};
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString decoded = decodeText(all);
+        std::array<QString, 256> folded;
+        for (int b = 0; b < 256; ++b) {
+            folded[b] = QString(decoded.at(b)).toCaseFolded();
+            int first = 0;
+            while (folded[first] != folded[b])
+                ++first;
+            table[b] = uchar(first);
+        }
+        return table;
+    }();
+    return classes;
+}
+
+// The keys that are no code's, each with whether its last line so far has a text: only how many
+// of them remain is kept. An open-addressing table of views of the file's bytes: no string, no
+// node a key.
+class OtherKeys
+{
+public:
+    void apply(QByteArrayView key, bool hasText)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        const quint32 hash = hashOf(key);
+        Slot *slot = find(key, hash);
+        if (!slot->used) {
+            *slot = {key, hash, true, false};
+            ++m_used;
+        }
+        m_remaining += int(hasText) - int(slot->hasText);
+        slot->hasText = hasText;
+    }
+
+    int remaining() const { return m_remaining; }
+
+private:
+    struct Slot
+    {
+        QByteArrayView key;
+        quint32 hash = 0;
+        bool used = false;
+        bool hasText = false;
+    };
+
+    static quint32 hashOf(QByteArrayView key)
+    {
+        const std::array<uchar, 256> &classes = foldClasses();
+        quint32 hash = 2166136261u; // FNV-1a over the fold classes
+        for (const char c : key)
+            hash = (hash ^ classes[uchar(c)]) * 16777619u;
+        return hash;
+    }
+
+    static bool sameKey(QByteArrayView a, QByteArrayView b)
+    {
+        if (a.size() != b.size())
+            return false;
+        const std::array<uchar, 256> &classes = foldClasses();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (classes[uchar(a[i])] != classes[uchar(b[i])])
+                return false;
+        }
+        return true;
+    }
+
+    // The key's slot, or the free one where it goes.
+    Slot *find(QByteArrayView key, quint32 hash)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (!slot.used || (slot.hash == hash && sameKey(slot.key, key)))
+                return &slot;
+        }
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(16, 2 * m_slots.size()));
+        old.swap(m_slots);
+        for (const Slot &slot : old) {
+            if (slot.used)
+                *find(slot.key, slot.hash) = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+    int m_remaining = 0;
+};
+
 // Hexadecimal of the 32-bit value in upper case, at least four digits.
 QString hexKey(qint32 code)
 {
@@ -132,7 +233,7 @@ void TTextData::LoadFromBytes(QByteArray raw)
     // The shipped tables' lines are some twenty bytes long: enough for them without a regrowth.
     entries.reserve(size_t(bytes.size() / 16 + 1));
     bool sorted = true;
-    QSet<QString> otherKeys;
+    OtherKeys otherKeys;
     forEachLine(bytes, [&](QByteArrayView line, qsizetype tab) {
         const QByteArrayView key = tab >= 0 ? line.first(tab) : QByteArrayView();
         const QByteArrayView text = trimControls(tab >= 0 ? line.sliced(tab + 1) : line);
@@ -140,10 +241,8 @@ void TTextData::LoadFromBytes(QByteArray raw)
         if (codeOfKey(key, &code)) {
             sorted = sorted && (entries.empty() || entries.back().code < code) && !text.isEmpty();
             entries.push_back({code, text.data() - bytes.data(), text.size()});
-        } else if (text.isEmpty()) {
-            otherKeys.remove(decodeText(key).toCaseFolded());
         } else {
-            otherKeys.insert(decodeText(key).toCaseFolded());
+            otherKeys.apply(key, !text.isEmpty());
         }
     });
     // The shipped tables list each code once, in order: nothing to sort out.
@@ -162,23 +261,28 @@ void TTextData::LoadFromBytes(QByteArray raw)
         entries.resize(kept);
     }
 
-    m_count = int(entries.size() + otherKeys.size());
+    m_count = int(entries.size()) + otherKeys.remaining();
     m_texts = std::move(entries);
     m_content = std::move(content);
 }
 
-QString TTextData::LookupCode(qint32 code) const
-{
-    return LookupCodeView(code).toString();
-}
-
-QStringView TTextData::LookupCodeView(qint32 code) const
+const TTextData::Entry *TTextData::entryOf(qint32 code) const
 {
     const auto it = std::lower_bound(m_texts.begin(), m_texts.end(), quint32(code),
                                      [](const Entry &e, quint32 c) { return e.code < c; });
-    if (it == m_texts.end() || it->code != quint32(code))
-        return {};
-    return QStringView(m_content.constData() + it->begin, it->size);
+    return it == m_texts.end() || it->code != quint32(code) ? nullptr : &*it;
+}
+
+QString TTextData::LookupCode(qint32 code) const
+{
+    const Entry *entry = entryOf(code);
+    return entry ? QString(m_content.constData() + entry->begin, entry->size) : QString();
+}
+
+QStringView TTextData::textOf(qint32 code) const
+{
+    const Entry *entry = entryOf(code);
+    return entry ? QStringView(m_content.constData() + entry->begin, entry->size) : QStringView();
 }
 
 } // namespace vz

@@ -24,8 +24,8 @@ public:
     // The text of the first entry whose key is the code in upper-case hexadecimal, at least four
     // digits (negative codes as their eight-digit two's complement); empty text when none.
     QString LookupCode(qint32 code) const;
-    // The same text as a view of the table, valid while the table is unchanged.
-    QStringView LookupCodeView(qint32 code) const;
+    // The same text as a view of the table, valid until the table is loaded again or destroyed.
+    QStringView textOf(qint32 code) const;
 
     int count() const { return m_count; }
 
@@ -44,6 +44,8 @@ private:
         qsizetype begin;
         qsizetype size;
     };
+    const Entry *entryOf(qint32 code) const;
+
     std::vector<Entry> m_texts;
     QString m_content;
     int m_count = 0;

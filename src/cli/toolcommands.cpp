@@ -63,7 +63,7 @@ void squadronsCommand(const Invocation &args, const Context &context)
     const Bytes bytes = readFileBytes(squadronFilePath(gameFolder));
     const SquadronList list = readSquadronNames(bytes);
     QJsonArray records;
-    for (int k = 0; k < list.offsets.size(); ++k)
+    for (int k = 0; k < squadronfile::RecordCount; ++k)
         records.append(squadronJson(k, squadronRecord(bytes, list.offsets.at(k))));
     printJson(streams,
               {{QStringLiteral("records"), records},

@@ -142,7 +142,7 @@ QStringList TSquadronEditorForm::ReadSquadrons(const QString &path)
     m_offsets.clear();
     const SquadronList list = readSquadronNames(path);
     m_squadronsListBox->addItems(list.names());
-    m_offsets = list.offsets;
+    m_offsets = QVector<qint64>(list.offsets.begin(), list.offsets.end());
     return squadronProblemTexts(list);
 }
 

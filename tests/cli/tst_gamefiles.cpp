@@ -76,7 +76,7 @@ private slots:
         const QVector<Squadron> squadrons = build::numberedSquadrons();
         const SquadronList list = readSquadronNames(bytesOf(build::squadronFile(squadrons)));
         QCOMPARE(list.names().size(), 190);
-        QCOMPARE(list.offsets.size(), 190);
+        QCOMPARE(list.offsets.size(), std::size_t(190));
         QVERIFY2(list.problems.isEmpty(), qPrintable(squadronProblemTexts(list).join('\n')));
         qint64 expected = 0;
         for (int k = 0; k < 190; ++k) {
@@ -288,7 +288,7 @@ private slots:
         const Bytes bytes = bytesOf(file);
         const SquadronList list = readSquadronNames(bytes);
         QCOMPARE(list.names().size(), 190);
-        QCOMPARE(list.offsets.size(), 190);
+        QCOMPARE(list.offsets.size(), std::size_t(190));
         QCOMPARE(list.problems.size(), 1);
         const QString start = QStringLiteral("Le fichier Squadron.dat est plus court que prévu (%1 octets)");
         const QString text = squadronProblemText(list, list.problems.first());

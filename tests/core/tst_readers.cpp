@@ -11,6 +11,7 @@
 #include "campaign/pilotsheet.h"
 #include "campaign/rosterdiscovery.h"
 #include "campaign/squadronfile.h"
+#include "campaign/squadronpanel.h"
 #include "campaign/tables.h"
 #include "testsupport.h"
 
@@ -432,7 +433,44 @@ private slots:
         QCOMPARE(r.airfields.size(), qMin(airfields, MaximumShownSquadronLines));
         QCOMPARE(r.planes.size(), qMin(planes, MaximumShownSquadronLines));
         QVERIFY(squadronPlaneLine(r.planes.first()).endsWith(tables::planeTypes().first()));
+        // Every entry kept is the one written at its place, across the windows the read goes through.
+        for (qsizetype i = 0; i < r.airfields.size(); ++i) {
+            const SquadronAirfield expected{int(i % 86), {1, int(1 + i % 28), 1917}};
+            QCOMPARE(r.airfields.at(i), expected);
+        }
+        for (qsizetype i = 0; i < r.planes.size(); ++i) {
+            const SquadronPlane expected{int(i % 43), {1, 1, 1917}, {2, 1, 1917}};
+            QCOMPARE(r.planes.at(i), expected);
+        }
     }
+    // Codes as the viewers show them (a squadron's identifier, a pilot's insignia): upper-case
+    // hexadecimal of the 32 bits, padded with zeros to the width asked for.
+    // clang-format off
+    void hexCodes_data()
+    {
+        QTest::addColumn<qint32>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << 2 << "00";
+        QTest::newRow("one digit padded") << 7 << 2 << "07";
+        QTest::newRow("letters in upper case") << 0xab << 2 << "AB";
+        QTest::newRow("wider than asked") << 0x1f2 << 2 << "1F2";
+        QTest::newRow("padded to eight") << 0xabc << 8 << "00000ABC";
+        QTest::newRow("no padding asked") << 5 << 0 << "5";
+        QTest::newRow("minus one as its 32 bits") << -1 << 2 << "FFFFFFFF";
+        QTest::newRow("lowest value") << INT_MIN << 2 << "80000000";
+        QTest::newRow("highest value") << INT_MAX << 10 << "007FFFFFFF";
+    }
+    // clang-format on
+
+    void hexCodes()
+    {
+        QFETCH(qint32, value);
+        QFETCH(int, digits);
+        QFETCH(QString, text);
+        QCOMPARE(hexCode(value, digits), text);
+    }
+
     // A record cut by the end of the file shows what lies before the cut and names the first field
     // past the end, wherever the cut falls (a date triple cut after its month names its day).
     // clang-format off

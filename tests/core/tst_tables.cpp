@@ -87,12 +87,16 @@ void TstTables::airfieldCode()
     if (row < 0) {
         QVERIFY2(!gotRow, qPrintable(QStringLiteral("unexpected row %1").arg(gotRow.value_or(-1))));
         QVERIFY(!gotName);
+        QVERIFY(!tables::airfieldNameParts(code));
         return;
     }
     QVERIFY(gotRow);
     QCOMPARE(*gotRow, row);
     QVERIFY(gotName);
     QCOMPARE(*gotName, name);
+    const auto parts = tables::airfieldNameParts(code);
+    QVERIFY(parts);
+    QCOMPARE(parts->prefix.toString() + parts->place.toString(), name);
     QCOMPARE(tables::airfields().at(row), name);
 }
 

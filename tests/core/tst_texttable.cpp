@@ -143,6 +143,8 @@ void TestTextTable::lookup()
     vz::TTextData fromBytes;
     fromBytes.LoadFromBytes(file);
     QCOMPARE(fromBytes.LookupCode(code), text);
+    QCOMPARE(fromBytes.textOf(code).toString(), text);
+    QCOMPARE(fromBytes.LookupCode(code).isNull(), text.isEmpty());
 }
 
 // clang-format off
@@ -158,6 +160,24 @@ void TestTextTable::countAfterLoad_data()
     QTest::newRow("removing a missing key does nothing") << QByteArray("0000\ta\r\n0009\t\r\n") << 1;
     QTest::newRow("lines without TAB share the empty key") << QByteArray("one\r\ntwo\r\n0001\ta\r\n") << 2;
     QTest::newRow("an empty line removes the keyless entry") << QByteArray("one\r\n\r\n0001\ta\r\n") << 1;
+    // Keys that name no code are compared as Qt folds their Windows-1252 characters.
+    QTest::newRow("other keys in either case count once") << QByteArray("Nom\ta\r\nNOM\tb\r\nnom\tc\r\n") << 1;
+    QTest::newRow("other key removed in other case") << QByteArray("Nom\ta\r\nNOM\t\r\n") << 0;
+    QTest::newRow("other key removed then added again") << QByteArray("x\ta\r\nX\t\r\nx\tb\r\n") << 1;
+    QTest::newRow("accents fold to their small letters") << QByteArray("\xc9t\xe9\ta\r\n\xe9T\xc9\tb\r\n") << 1;
+    QTest::newRow("the upper range folds too") << QByteArray("\x8c\x8a\x8e\x9f\ta\r\n\x9c\x9a\x9e\xff\tb\r\n") << 1;
+    QTest::newRow("accents are other letters") << QByteArray("e\ta\r\n\xe9\tb\r\nE\tc\r\n") << 2;
+    QTest::newRow("micro sign is no m") << QByteArray("\xb5\ta\r\nm\tb\r\nM\tc\r\n") << 2;
+    QTest::newRow("longer key is another") << QByteArray("ab\ta\r\nabc\tb\r\nAB\tc\r\n") << 2;
+    QTest::newRow("a key like a code but longer") << QByteArray("000A0\ta\r\n000a0\tb\r\n0000a\tc\r\n") << 2;
+    QTest::newRow("other keys with codes") << QByteArray("0001\ta\r\nx\tb\r\n0001\tc\r\nX\t\r\n") << 1;
+    // More keys than the first table of keys holds: it grows and finds the earlier ones again.
+    QByteArray many;
+    for (int i = 0; i < 100; ++i)
+        many += "key" + QByteArray::number(i) + "\tt\r\n";
+    for (int i = 0; i < 100; i += 2)
+        many += "KEY" + QByteArray::number(i) + "\t\r\n";
+    QTest::newRow("a hundred other keys, half removed") << many << 50;
 }
 // clang-format on
 
