@@ -73,19 +73,14 @@ qint32 int32In(const char *field)
     return qFromLittleEndian<qint32>(field);
 }
 
-// A date text, then between (if any) and name, in one allocation.
-QString lineText(qint32 month, qint32 day, qint32 year, QChar between, QStringView name)
+// A line's parts in one allocation.
+QString lineText(LineParts parts)
 {
-    char date[GameDateTextLength];
-    const qsizetype length = writeGameDate(date, month, day, year) - date;
-    const qsizetype gap = between.isNull() ? 0 : 1;
-    QString text(length + gap + name.size(), Qt::Uninitialized);
+    QString text(parts.head.size() + parts.name.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (qsizetype i = 0; i < length; ++i)
-        *out++ = QLatin1Char(date[i]);
-    if (gap)
-        *out++ = between;
-    std::copy(name.begin(), name.end(), out);
+    for (const char c : parts.head)
+        *out++ = QLatin1Char(c);
+    std::copy(parts.name.begin(), parts.name.end(), out);
     return text;
 }
 // pattern.arg(value) in one allocation when the pattern's one '%' is a "%1" (a damaged list names
@@ -107,15 +102,29 @@ QString withNumber(const QString &pattern, qint32 value)
 }
 } // namespace
 
+LineParts victoryLineParts(const VictoryLine &line, char *head)
+{
+    return {QLatin1StringView(head, writeGameDate(head, line.month, line.day, line.year)),
+            tables::planeTypeText(line.planeType).value_or(QStringView())};
+}
+
+LineParts medalLineParts(const MedalLine &line, char *head)
+{
+    char *end = writeGameDate(head, line.month, line.day, line.year);
+    *end++ = ' ';
+    return {QLatin1StringView(head, end), line.name};
+}
+
 QString victoryLineText(const VictoryLine &line)
 {
-    return lineText(line.month, line.day, line.year, QChar(),
-                    tables::planeTypeText(line.planeType).value_or(QStringView()));
+    char head[LineHeadLength];
+    return lineText(victoryLineParts(line, head));
 }
 
 QString medalLineText(const MedalLine &line)
 {
-    return lineText(line.month, line.day, line.year, QLatin1Char(' '), line.name);
+    char head[LineHeadLength];
+    return lineText(medalLineParts(line, head));
 }
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,

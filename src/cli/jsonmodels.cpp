@@ -117,8 +117,10 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.beginArray();
     // A sheet's lines are handed as they go, so that the buffer stays a piece long (a sheet of
     // thousands of lines is hundreds of kilobytes).
+    char head[LineHeadLength];
     for (const MedalLine &m : sheet.medals) {
-        w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::Text{"line"_L1, medalLineText(m)});
+        const LineParts line = medalLineParts(m, head);
+        w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::TwoPartText{"line"_L1, line.head, line.name});
         w.flushIfFull();
     }
     w.endArray();
@@ -150,7 +152,9 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.key("victories"_L1);
     w.beginArray();
     for (const VictoryLine &v : sheet.victories) {
-        w.object(JsonWriter::Text{"line"_L1, victoryLineText(v)}, JsonWriter::Number{"plane_type"_L1, v.planeType});
+        const LineParts line = victoryLineParts(v, head);
+        w.object(JsonWriter::TwoPartText{"line"_L1, line.head, line.name},
+                 JsonWriter::Number{"plane_type"_L1, v.planeType});
         w.flushIfFull();
     }
     w.endArray();

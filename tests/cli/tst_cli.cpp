@@ -283,16 +283,24 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<qint64>("number");
         QTest::addColumn<QString>("text");
+        // -1: the text as one field; else its first split units (plain ASCII) as the head of two parts.
+        QTest::addColumn<int>("split");
         const QList<qint64> numbers{0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 123456789, -1, -10000,
                                     std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
         for (const qint64 n : numbers)
-            QTest::addRow("%lld", n) << 1 << "first" << n << "12/03/1917 Albatros D.III";
-        QTest::newRow("text to escape") << 1 << "first" << qint64(7) << "\"é€\\\t\x01😀 abcdefghij";
-        QTest::newRow("empty text") << 1 << "first" << qint64(7) << "";
-        QTest::newRow("after a value") << 2 << "after" << qint64(12) << "x";
-        QTest::newRow("after a key") << 3 << "key" << qint64(12) << "x";
-        QTest::newRow("top") << 0 << "first" << qint64(12) << "x";
-        QTest::newRow("indent past 32 spaces") << 9 << "after" << qint64(12) << "x";
+            QTest::addRow("%lld", n) << 1 << "first" << n << "12/03/1917 Albatros D.III" << -1;
+        QTest::newRow("text to escape") << 1 << "first" << qint64(7) << "\"é€\\\t\x01😀 abcdefghij" << -1;
+        QTest::newRow("empty text") << 1 << "first" << qint64(7) << "" << -1;
+        QTest::newRow("after a value") << 2 << "after" << qint64(12) << "x" << -1;
+        QTest::newRow("after a key") << 3 << "key" << qint64(12) << "x" << -1;
+        QTest::newRow("top") << 0 << "first" << qint64(12) << "x" << -1;
+        QTest::newRow("indent past 32 spaces") << 9 << "after" << qint64(12) << "x" << -1;
+        QTest::newRow("two parts") << 1 << "first" << qint64(7) << "12/03/1917  Albatros D.III" << 12;
+        QTest::newRow("two parts, a tail to escape") << 1 << "first" << qint64(7) << "12/03/1917   \"é€\\\t\x01😀 abcdefghij" << 13;
+        QTest::newRow("two parts, no head") << 1 << "first" << qint64(7) << "Morane Saulnier \"N\"" << 0;
+        QTest::newRow("two parts, no tail") << 1 << "first" << qint64(7) << "-2147483648/12/1917  " << 21;
+        QTest::newRow("two parts after a value") << 2 << "after" << qint64(12) << "01/01/1918  x" << 12;
+        QTest::newRow("two parts past 32 spaces") << 9 << "after" << qint64(12) << "01/01/1918  x" << 12;
     }
     // clang-format on
 
@@ -302,6 +310,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(qint64, number);
         QFETCH(QString, text);
+        QFETCH(int, split);
         using W = cli::JsonWriter;
         QString streamed;
         QTextStream out(&streamed);
@@ -314,8 +323,14 @@ private slots:
             w.beginObject();
             w.key(QLatin1StringView("k"));
         }
-        w.object(W::Number{QLatin1StringView("code"), number}, W::Text{QLatin1StringView("line"), text},
-                 W::Number{QLatin1StringView("x"), 40});
+        const QByteArray head = text.left(std::max(split, 0)).toLatin1();
+        if (split < 0)
+            w.object(W::Number{QLatin1StringView("code"), number}, W::Text{QLatin1StringView("line"), text},
+                     W::Number{QLatin1StringView("x"), 40});
+        else
+            w.object(W::Number{QLatin1StringView("code"), number},
+                     W::TwoPartText{QLatin1StringView("line"), QLatin1StringView(head), QStringView(text).mid(split)},
+                     W::Number{QLatin1StringView("x"), 40});
         if (place == "key")
             w.endObject();
         for (int i = 0; i < depth; ++i)
