@@ -52,6 +52,27 @@ constexpr int LineHeadLength = GameDateTextLength + 1;
 LineParts victoryLineParts(const VictoryLine &line, char *head);
 LineParts medalLineParts(const MedalLine &line, char *head);
 
+// The same parts, with the heads kept by day: a view's thousands of lines share a few hundred
+// days. A head given stays valid until the next call.
+class LineHeads
+{
+public:
+    LineParts victory(const VictoryLine &line);
+    LineParts medal(const MedalLine &line);
+
+private:
+    struct Day
+    {
+        qint32 month = 0;
+        qint32 day = 0;
+        qint32 year = 0;
+        int length = -1; // of the date text, which a blank follows
+        char text[LineHeadLength];
+    };
+    const Day &day(qint32 month, qint32 day, qint32 year);
+    std::array<Day, 64> m_days;
+};
+
 // One slot of the medal strip: medal image `code` with count image `count` over it, at (x, 1).
 // Slots past the 240-pixel strip are kept; the window simply cannot show them.
 struct MedalSlot

@@ -209,6 +209,13 @@ void JsonWriter::escaped(QStringView text)
     m_used = escapeTo(room(6 * text.size() + 2), text) - m_data;
 }
 
+QByteArray JsonWriter::escapedText(QStringView text)
+{
+    QByteArray bytes(6 * text.size(), Qt::Uninitialized);
+    bytes.truncate(escapeUnquotedTo(bytes.data(), text) - bytes.constData());
+    return bytes;
+}
+
 char *JsonWriter::escapeUnquotedTo(char *out, QStringView text)
 {
     const char16_t *p = text.utf16();

@@ -67,22 +67,27 @@ public:
         char *write(char *out) const { return escapeTo(out, value); }
     };
     // A key and a text given as two parts: head, plain ASCII with nothing to escape (a line's
-    // date), then tail, escaped: a sheet's line without a string made for it.
+    // date), then tail, already escaped (escapedText): a sheet's line without a string made for
+    // it, and a name that thousands of lines repeat escaped once.
     struct TwoPartText
     {
         QLatin1StringView name;
         QLatin1StringView head;
-        QStringView tail;
-        qsizetype most() const { return name.size() + head.size() + 6 * tail.size() + 2; }
+        QByteArrayView tail;
+        qsizetype most() const { return name.size() + head.size() + tail.size() + 2; }
         char *write(char *out) const
         {
             *out++ = '"';
             std::memcpy(out, head.data(), size_t(head.size()));
-            out = escapeUnquotedTo(out + head.size(), tail);
+            out += head.size();
+            std::memcpy(out, tail.data(), size_t(tail.size()));
+            out += tail.size();
             *out++ = '"';
             return out;
         }
     };
+    // text as a value writes it, without the quotes.
+    static QByteArray escapedText(QStringView text);
     // A whole object of these fields, in the bytes that beginObject, a field() each and endObject
     // write, with one look at the room left: the short objects of an answer's long lists (a
     // strip's medals, a sheet's lines). Inline, so that each key's copy has the size of its literal.
