@@ -73,14 +73,19 @@ qint32 int32In(const char *field)
     return qFromLittleEndian<qint32>(field);
 }
 
-// A line's parts in one allocation.
-QString lineText(LineParts parts)
+// A date text, then between (if any) and name, in one allocation.
+QString lineText(qint32 month, qint32 day, qint32 year, QChar between, QStringView name)
 {
-    QString text(parts.head.size() + parts.name.size(), Qt::Uninitialized);
+    char date[GameDateTextLength];
+    const qsizetype length = writeGameDate(date, month, day, year) - date;
+    const qsizetype gap = between.isNull() ? 0 : 1;
+    QString text(length + gap + name.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (const char c : parts.head)
-        *out++ = QLatin1Char(c);
-    std::copy(parts.name.begin(), parts.name.end(), out);
+    for (qsizetype i = 0; i < length; ++i)
+        *out++ = QLatin1Char(date[i]);
+    if (gap)
+        *out++ = between;
+    std::copy(name.begin(), name.end(), out);
     return text;
 }
 // pattern.arg(value) in one allocation when the pattern's one '%' is a "%1" (a damaged list names
@@ -151,14 +156,12 @@ LineParts LineHeads::medal(const MedalLine &line)
 
 QString victoryLineText(const VictoryLine &line)
 {
-    char head[LineHeadLength];
-    return lineText(victoryLineParts(line, head));
+    return lineText(line.month, line.day, line.year, QChar(), planeName(line));
 }
 
 QString medalLineText(const MedalLine &line)
 {
-    char head[LineHeadLength];
-    return lineText(medalLineParts(line, head));
+    return lineText(line.month, line.day, line.year, QLatin1Char(' '), line.name);
 }
 
 PilotSheet buildPilotSheet(const Bytes &bytes, qint64 p, const TTextData &medals, const TTextData &ranks,
