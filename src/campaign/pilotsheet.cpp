@@ -107,10 +107,56 @@ QString withNumber(const QString &pattern, qint32 value)
 }
 } // namespace
 
+namespace {
+QStringView planeName(const VictoryLine &line)
+{
+    return tables::planeTypeText(line.planeType).value_or(QStringView());
+}
+} // namespace
+
+// A victory line's head is the date text; a medal line's, the date text and a blank.
+LineParts victoryLineParts(const VictoryLine &line, char *head)
+{
+    return {QLatin1StringView(head, writeGameDate(head, line.month, line.day, line.year)), planeName(line)};
+}
+
+LineParts medalLineParts(const MedalLine &line, char *head)
+{
+    char *end = writeGameDate(head, line.month, line.day, line.year);
+    *end++ = ' ';
+    return {QLatin1StringView(head, end), line.name};
+}
+
+const LineHeads::Day &LineHeads::day(qint32 month, qint32 day, qint32 year)
+{
+    // Nearly a day count: the days of two months or two years take different places.
+    Day &d = m_days[(quint32(day) + 31 * quint32(month) + 372 * quint32(year)) % m_days.size()];
+    if (d.length < 0 || d.month != month || d.day != day || d.year != year) {
+        char *end = writeGameDate(d.text, month, day, year);
+        d.length = int(end - d.text);
+        *end = ' ';
+        d.month = month;
+        d.day = day;
+        d.year = year;
+    }
+    return d;
+}
+
+LineParts LineHeads::victory(const VictoryLine &line)
+{
+    const Day &d = day(line.month, line.day, line.year);
+    return {QLatin1StringView(d.text, d.length), planeName(line)};
+}
+
+LineParts LineHeads::medal(const MedalLine &line)
+{
+    const Day &d = day(line.month, line.day, line.year);
+    return {QLatin1StringView(d.text, d.length + 1), line.name};
+}
+
 QString victoryLineText(const VictoryLine &line)
 {
-    return lineText(line.month, line.day, line.year, QChar(),
-                    tables::planeTypeText(line.planeType).value_or(QStringView()));
+    return lineText(line.month, line.day, line.year, QChar(), planeName(line));
 }
 
 QString medalLineText(const MedalLine &line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/bytes.h"
+#include "campaign/gamedate.h"
 #include "campaign/regionalformat.h"
 #include "campaign/squadronpanel.h"
 #include "campaign/texttable.h"
@@ -38,6 +39,39 @@ struct MedalLine
 QString victoryLineText(const VictoryLine &line);
 // What the medals list shows: the date text, a blank, the medal's name.
 QString medalLineText(const MedalLine &line);
+
+// A line's text as its two parts: the head (the date text, and a medal line's blank: plain ASCII)
+// written into head, which holds LineHeadLength bytes, then the name. An answer of thousands of
+// lines writes them where they go rather than as a string each.
+struct LineParts
+{
+    QLatin1StringView head;
+    QStringView name;
+};
+constexpr int LineHeadLength = GameDateTextLength + 1;
+LineParts victoryLineParts(const VictoryLine &line, char *head);
+LineParts medalLineParts(const MedalLine &line, char *head);
+
+// The same parts, with the heads kept by day: a view's thousands of lines share a few hundred
+// days. A head given stays valid until the next call.
+class LineHeads
+{
+public:
+    LineParts victory(const VictoryLine &line);
+    LineParts medal(const MedalLine &line);
+
+private:
+    struct Day
+    {
+        qint32 month = 0;
+        qint32 day = 0;
+        qint32 year = 0;
+        int length = -1; // of the date text, which a blank follows
+        char text[LineHeadLength];
+    };
+    const Day &day(qint32 month, qint32 day, qint32 year);
+    std::array<Day, 64> m_days;
+};
 
 // One slot of the medal strip: medal image `code` with count image `count` over it, at (x, 1).
 // Slots past the 240-pixel strip are kept; the window simply cannot show them.

@@ -34,6 +34,10 @@ namespace vz::cli {
 
 Streams Streams::standard()
 {
+    // The streams hand stdout whole pieces and flush after each: stdio's own buffer only split
+    // each 64 KB piece of a long answer into two or three writes.
+    static const bool unbuffered = std::setvbuf(stdout, nullptr, _IONBF, 0) == 0;
+    Q_UNUSED(unbuffered);
     static QTextStream out(stdout);
     static QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

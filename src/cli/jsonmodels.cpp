@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace vz::cli {
@@ -98,7 +100,46 @@ void write(JsonWriter &w, const DayDate &date)
     w.endObject();
 }
 
-void write(JsonWriter &w, const PilotSheet &sheet)
+// What a view's lines repeat, kept as the answer's bytes: their days, and their names escaped by
+// code, each checked against the line's name (a view's lines name a few dozen planes and medals).
+class LineTexts
+{
+public:
+    LineParts victory(const VictoryLine &line) { return m_heads.victory(line); }
+    LineParts medal(const MedalLine &line) { return m_heads.medal(line); }
+    QByteArrayView planeName(const VictoryLine &line, QStringView name)
+    {
+        return escaped(m_planes, line.planeType, name);
+    }
+    QByteArrayView medalName(const MedalLine &line, QStringView name) { return escaped(m_medals, line.code, name); }
+
+private:
+    struct Name
+    {
+        qint32 code = 0;
+        QString text;
+        QByteArray escaped;
+        bool made = false;
+    };
+    using Names = std::array<Name, 64>;
+    static QByteArrayView escaped(Names &names, qint32 code, QStringView text)
+    {
+        Name &n = names[quint32(code) % names.size()];
+        if (!n.made || n.code != code || QStringView(n.text) != text) {
+            n.code = code;
+            n.text = text.toString();
+            n.escaped = JsonWriter::escapedText(text);
+            n.made = true;
+        }
+        return n.escaped;
+    }
+
+    LineHeads m_heads;
+    Names m_planes;
+    Names m_medals;
+};
+
+void write(JsonWriter &w, const PilotSheet &sheet, LineTexts &lines)
 {
     w.beginObject();
     w.key("enlistment"_L1);
@@ -118,7 +159,9 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     // A sheet's lines are handed as they go, so that the buffer stays a piece long (a sheet of
     // thousands of lines is hundreds of kilobytes).
     for (const MedalLine &m : sheet.medals) {
-        w.object(JsonWriter::Number{"code"_L1, m.code}, JsonWriter::Text{"line"_L1, medalLineText(m)});
+        const LineParts line = lines.medal(m);
+        w.object(JsonWriter::Number{"code"_L1, m.code},
+                 JsonWriter::TwoPartText{"line"_L1, line.head, lines.medalName(m, line.name)});
         w.flushIfFull();
     }
     w.endArray();
@@ -150,7 +193,9 @@ void write(JsonWriter &w, const PilotSheet &sheet)
     w.key("victories"_L1);
     w.beginArray();
     for (const VictoryLine &v : sheet.victories) {
-        w.object(JsonWriter::Text{"line"_L1, victoryLineText(v)}, JsonWriter::Number{"plane_type"_L1, v.planeType});
+        const LineParts line = lines.victory(v);
+        w.object(JsonWriter::TwoPartText{"line"_L1, line.head, lines.planeName(v, line.name)},
+                 JsonWriter::Number{"plane_type"_L1, v.planeType});
         w.flushIfFull();
     }
     w.endArray();
@@ -183,6 +228,7 @@ void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorT
                        const RegionalFormat &format)
 {
     JsonWriter w(streams.out);
+    LineTexts lines;
     // Nothing is written before the header is checked: a file refused prints no half answer.
     bool started = false;
     const auto start = [&] {
@@ -197,7 +243,7 @@ void printCampaignView(const Streams &streams, const Bytes &bytes, const EditorT
     const CampaignView view = buildCampaignView(bytes, tables, format, [&](PilotResult &&p) {
         start();
         if (p.sheet) {
-            write(w, *p.sheet);
+            write(w, *p.sheet, lines);
         } else {
             w.object(JsonWriter::Text{"error"_L1, p.error}, JsonWriter::Number{"offset"_L1, p.offset});
         }

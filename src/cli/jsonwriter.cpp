@@ -209,9 +209,15 @@ void JsonWriter::escaped(QStringView text)
     m_used = escapeTo(room(6 * text.size() + 2), text) - m_data;
 }
 
-char *JsonWriter::escapeTo(char *out, QStringView text)
+QByteArray JsonWriter::escapedText(QStringView text)
 {
-    *out++ = '"';
+    QByteArray bytes(6 * text.size(), Qt::Uninitialized);
+    bytes.truncate(escapeUnquotedTo(bytes.data(), text) - bytes.constData());
+    return bytes;
+}
+
+char *JsonWriter::escapeUnquotedTo(char *out, QStringView text)
+{
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p != end) {
@@ -303,7 +309,6 @@ char *JsonWriter::escapeTo(char *out, QStringView text)
             *out++ = char(0x80 | (u & 0x3F));
         }
     }
-    *out++ = '"';
     return out;
 }
 

@@ -66,6 +66,28 @@ public:
         qsizetype most() const { return name.size() + 6 * value.size() + 2; }
         char *write(char *out) const { return escapeTo(out, value); }
     };
+    // A key and a text given as two parts: head, plain ASCII with nothing to escape (a line's
+    // date), then tail, already escaped (escapedText): a sheet's line without a string made for
+    // it, and a name that thousands of lines repeat escaped once.
+    struct TwoPartText
+    {
+        QLatin1StringView name;
+        QLatin1StringView head;
+        QByteArrayView tail;
+        qsizetype most() const { return name.size() + head.size() + tail.size() + 2; }
+        char *write(char *out) const
+        {
+            *out++ = '"';
+            std::memcpy(out, head.data(), size_t(head.size()));
+            out += head.size();
+            std::memcpy(out, tail.data(), size_t(tail.size()));
+            out += tail.size();
+            *out++ = '"';
+            return out;
+        }
+    };
+    // text as a value writes it, without the quotes.
+    static QByteArray escapedText(QStringView text);
     // A whole object of these fields, in the bytes that beginObject, a field() each and endObject
     // write, with one look at the room left: the short objects of an answer's long lists (a
     // strip's medals, a sheet's lines). Inline, so that each key's copy has the size of its literal.
@@ -110,7 +132,14 @@ private:
     void escaped(QStringView text);
     // text between quotes, escaped as QJsonDocument does, at out (room for 6 bytes a unit and the
     // quotes); returns the end.
-    static char *escapeTo(char *out, QStringView text);
+    static char *escapeTo(char *out, QStringView text)
+    {
+        *out++ = '"';
+        out = escapeUnquotedTo(out, text);
+        *out++ = '"';
+        return out;
+    }
+    static char *escapeUnquotedTo(char *out, QStringView text);
     // A whole number's digits at out (room for 24 bytes), as to_chars writes them; those below
     // 10,000 (most of an answer's) without its call.
     Q_ALWAYS_INLINE static char *number(char *out, qint64 v)

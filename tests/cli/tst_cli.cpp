@@ -4,6 +4,7 @@
 
 #include "campaign/campaignview.h"
 #include "campaign/editorfolder.h"
+#include "campaign/pilotsheet.h"
 #include "cli/jsonmodels.h"
 #include "cli/jsonwriter.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <climits>
 #include <limits>
 #include <new>
 
@@ -256,6 +258,9 @@ private slots:
                     p->victories.append({{3, 1 + i % 28, 1917}, i % 43});
                     p->medals.append({{4, 1 + i % 28, 1918}, i % 20});
                 }
+                // Codes that share the place of a name the view keeps for the codes above.
+                p->victories.append({{3, 2, 1917}, 36 + 64});
+                p->medals.append({{4, 2, 1918}, 3 + 64});
             }
         }
         if (damagedWingman)
@@ -283,16 +288,25 @@ private slots:
         QTest::addColumn<QString>("place");
         QTest::addColumn<qint64>("number");
         QTest::addColumn<QString>("text");
+        // -1: the text as one field; else its first split units (plain ASCII) as the head of two
+        // parts, the rest escaped apart as the tail.
+        QTest::addColumn<int>("split");
         const QList<qint64> numbers{0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 123456789, -1, -10000,
                                     std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
         for (const qint64 n : numbers)
-            QTest::addRow("%lld", n) << 1 << "first" << n << "12/03/1917 Albatros D.III";
-        QTest::newRow("text to escape") << 1 << "first" << qint64(7) << "\"é€\\\t\x01😀 abcdefghij";
-        QTest::newRow("empty text") << 1 << "first" << qint64(7) << "";
-        QTest::newRow("after a value") << 2 << "after" << qint64(12) << "x";
-        QTest::newRow("after a key") << 3 << "key" << qint64(12) << "x";
-        QTest::newRow("top") << 0 << "first" << qint64(12) << "x";
-        QTest::newRow("indent past 32 spaces") << 9 << "after" << qint64(12) << "x";
+            QTest::addRow("%lld", n) << 1 << "first" << n << "12/03/1917 Albatros D.III" << -1;
+        QTest::newRow("text to escape") << 1 << "first" << qint64(7) << "\"é€\\\t\x01😀 abcdefghij" << -1;
+        QTest::newRow("empty text") << 1 << "first" << qint64(7) << "" << -1;
+        QTest::newRow("after a value") << 2 << "after" << qint64(12) << "x" << -1;
+        QTest::newRow("after a key") << 3 << "key" << qint64(12) << "x" << -1;
+        QTest::newRow("top") << 0 << "first" << qint64(12) << "x" << -1;
+        QTest::newRow("indent past 32 spaces") << 9 << "after" << qint64(12) << "x" << -1;
+        QTest::newRow("two parts") << 1 << "first" << qint64(7) << "12/03/1917  Albatros D.III" << 12;
+        QTest::newRow("two parts, a tail to escape") << 1 << "first" << qint64(7) << "12/03/1917   \"é€\\\t\x01😀 abcdefghij" << 13;
+        QTest::newRow("two parts, no head") << 1 << "first" << qint64(7) << "Morane Saulnier \"N\"" << 0;
+        QTest::newRow("two parts, no tail") << 1 << "first" << qint64(7) << "-2147483648/12/1917  " << 21;
+        QTest::newRow("two parts after a value") << 2 << "after" << qint64(12) << "01/01/1918  x" << 12;
+        QTest::newRow("two parts past 32 spaces") << 9 << "after" << qint64(12) << "01/01/1918  x" << 12;
     }
     // clang-format on
 
@@ -302,6 +316,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(qint64, number);
         QFETCH(QString, text);
+        QFETCH(int, split);
         using W = cli::JsonWriter;
         QString streamed;
         QTextStream out(&streamed);
@@ -314,8 +329,15 @@ private slots:
             w.beginObject();
             w.key(QLatin1StringView("k"));
         }
-        w.object(W::Number{QLatin1StringView("code"), number}, W::Text{QLatin1StringView("line"), text},
-                 W::Number{QLatin1StringView("x"), 40});
+        const QByteArray head = text.left(std::max(split, 0)).toLatin1();
+        const QByteArray tail = W::escapedText(QStringView(text).mid(std::max(split, 0)));
+        if (split < 0)
+            w.object(W::Number{QLatin1StringView("code"), number}, W::Text{QLatin1StringView("line"), text},
+                     W::Number{QLatin1StringView("x"), 40});
+        else
+            w.object(W::Number{QLatin1StringView("code"), number},
+                     W::TwoPartText{QLatin1StringView("line"), QLatin1StringView(head), tail},
+                     W::Number{QLatin1StringView("x"), 40});
         if (place == "key")
             w.endObject();
         for (int i = 0; i < depth; ++i)
@@ -330,6 +352,45 @@ private slots:
         const QByteArray expected =
             tree.isObject() ? QJsonDocument(tree.toObject()).toJson() : QJsonDocument(tree.toArray()).toJson();
         QCOMPARE(streamed.toUtf8(), expected);
+    }
+
+    // A view's line heads kept by day against each line's own: days that share a place among the
+    // kept ones (64 apart in the day count, also only by the year or only by the month), and
+    // dates too long for the war's short ways; each list is taken twice, the second time from
+    // what is kept.
+    // clang-format off
+    void lineHeadsByDay_data()
+    {
+        QTest::addColumn<QList<QList<qint32>>>("dates"); // month, day, year
+        QTest::newRow("the same day") << QList<QList<qint32>>{{3, 5, 1917}, {3, 5, 1917}, {3, 5, 1917}};
+        QTest::newRow("days that share a place") << QList<QList<qint32>>{{3, 5, 1917}, {3, 69, 1917}, {3, 5, 1917}, {5, 7, 1917}, {3, 69, 1917}};
+        QTest::newRow("only the year differs") << QList<QList<qint32>>{{1, 1, 1917}, {1, 1, 1933}, {1, 1, 1917}};
+        QTest::newRow("only the month differs") << QList<QList<qint32>>{{1, 1, 1917}, {65, 1, 1917}, {1, 1, 1917}};
+        QTest::newRow("long dates") << QList<QList<qint32>>{{INT_MIN, INT_MIN, INT_MIN}, {-1, 0, 99}, {INT_MAX, -5, 12345}, {3, 5, 1917}};
+    }
+    // clang-format on
+
+    void lineHeadsByDay()
+    {
+        QFETCH(QList<QList<qint32>>, dates);
+        LineHeads heads;
+        for (int round = 0; round < 2; ++round) {
+            for (const QList<qint32> &d : dates) {
+                const VictoryLine victory{36, true, d[0], d[1], d[2]};
+                const MedalLine medal{3, d[0], d[1], d[2], QStringLiteral("Croix de guerre")};
+                char own[LineHeadLength];
+                const LineParts v = victoryLineParts(victory, own);
+                const QString victoryHead = v.head;
+                const LineParts kept = heads.victory(victory);
+                QCOMPARE(QString(kept.head), victoryHead);
+                QCOMPARE(kept.name, v.name);
+                const LineParts m = medalLineParts(medal, own);
+                const QString medalHead = m.head;
+                const LineParts keptMedal = heads.medal(medal);
+                QCOMPARE(QString(keptMedal.head), medalHead);
+                QCOMPARE(keptMedal.name, m.name);
+            }
+        }
     }
 
     // clang-format off
